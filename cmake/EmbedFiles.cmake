@@ -1,0 +1,21 @@
+# Turns binary files into a C++ source with one byte array each, so the pictures
+# travel inside the executable without needing Qt's resource system.
+# Run as: cmake -DOUTPUT=file.cpp -DNAMESPACE=ns -DFILES="name=path|..." -P EmbedFiles.cmake
+set(body "// Generated from the pictures in assets/; do not edit.\n#include <cstdint>\n#include <span>\n\nnamespace ${NAMESPACE} {\n")
+string(REPLACE "|" ";" FILES "${FILES}")
+foreach(entry IN LISTS FILES)
+  string(REPLACE "=" ";" pair "${entry}")
+  list(GET pair 0 name)
+  list(GET pair 1 path)
+  file(READ "${path}" hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  string(APPEND body "static const std::uint8_t ${name}_bytes[${size}] = {\n${bytes}};\n")
+  string(APPEND body "std::span<const std::uint8_t> ${name}() { return {${name}_bytes, ${size}}; }\n\n")
+endforeach()
+string(APPEND body "}  // namespace ${NAMESPACE}\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,13 @@
+// The embedded pictures of the window.
+#include "app/pictures.h"
+
+#include "assets/embedded.h"
+
+namespace app {
+
+Pictures embeddedPictures() {
+    return {assets::title(), assets::hero_left(), assets::hero_right(), assets::corner_left(),
+            assets::corner_right()};
+}
+
+}  // namespace app

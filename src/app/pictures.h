@@ -1,0 +1,20 @@
+// The five pictures of the window and the icon, embedded as JPEG/PNG bytes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace app {
+
+struct Pictures {
+    std::span<const std::uint8_t> title;        // Label2, 400 x 200
+    std::span<const std::uint8_t> heroLeft;     // Image2, 250 x 350
+    std::span<const std::uint8_t> heroRight;    // Image1, 250 x 350
+    std::span<const std::uint8_t> cornerLeft;   // Image4, 200 x 200
+    std::span<const std::uint8_t> cornerRight;  // Image3, 200 x 200
+};
+
+// The pictures stored in the executable.
+Pictures embeddedPictures();
+
+}  // namespace app

@@ -1,0 +1,60 @@
+// Starting a game in either mode, the gold and names screens, and the way back
+// to the main menu.
+#include "game/game.h"
+#include "game/screens.h"
+
+namespace game {
+
+void Game::startGame(int single) {
+    s.singleGame = single;
+    for (chel* h : {&s.hero1, &s.hero2}) {
+        h->lastMagic = 0;
+        h->artCount = 0;
+        h->arts.fill(0);
+    }
+    s.ochki1 = 20;
+    s.ochki2 = 20;
+    s.shopPlayer = 1;
+
+    screens::hide(screens::mainMenu(w));
+    w.Label5.setVisible(false);
+    screens::show(screens::gold(w));
+    for (int p = 1; p <= 2; ++p)
+        for (int k = 1; k <= 6; ++k) {
+            w.slot(p, k).setCaption("Путой слот");
+            // An empty slot must not keep the hint of an artifact from an earlier battle.
+            w.slot(p, k).setHint("Пустой слот");
+        }
+    w.Memo1.setText("");
+    w.OstalMesto.setCaption("Уже куплено 0 артефактов");
+}
+
+void Game::chooseGold(std::int32_t amount) {
+    s.hero1.dengi = amount;
+    s.hero2.dengi = amount;
+    screens::hide(screens::gold(w));
+    screens::show(screens::names(w, s.singleGame == 1));
+}
+
+void Game::saveNames() {
+    screens::hide(screens::names(w, false));
+    s.hero1.name = w.EditName1.text();
+    w.ChooseHero1.setCaption("Выберите героя " + s.hero1.name);
+    if (s.singleGame == 1) {
+        s.hero2.name = "Компьютер";
+    } else {
+        s.hero2.name = w.EditName2.text();
+        w.ChooseHero2.setCaption("Выберите героя " + s.hero2.name);
+    }
+    screens::show(screens::classChoice(w, s.singleGame == 1));
+    s.hero1.artCount = 0;
+    s.hero2.artCount = 0;
+}
+
+void Game::toMainMenu() {
+    for (ui::Control* c : w.controls())
+        if (c != &w.Button6 && c != &w.Label5) c->setVisible(false);
+    screens::show(screens::mainMenu(w));
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// The hero record and the game-wide values: all the state of one run, in memory only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// A hero. Each characteristic is held as the integer the rules use and as the
+// decimal text the labels show; a text keeps the value it was last refreshed with.
+struct chel {
+    std::string name;
+    std::int32_t dengi = 0;
+    std::string dengiText;
+    std::int32_t clas = 0;
+    std::array<std::int32_t, 6> arts{};
+    std::int32_t lastMagic = 0;
+    std::int32_t artCount = 0;
+    std::int32_t sila = 0;
+    std::string silaText;
+    std::int32_t lovk = 0;
+    std::string lovkText;
+    std::int32_t konc = 0;
+    std::string koncText;
+    std::int32_t hp = 0;
+    std::string hpText;
+    std::int32_t mp = 0;
+    std::string mpText;
+    std::int32_t hpreg = 0;
+    std::string hpregText;
+    std::int32_t mpreg = 0;
+    std::string mpregText;
+    std::int32_t toch = 0;
+    std::string tochText;
+    std::int32_t uclon = 0;
+    std::string uclonText;
+    std::int32_t ispart = 0;
+    std::string ispartText;
+    std::int32_t atak = 0;
+    std::string atakText;
+    std::int32_t bron = 0;
+    std::string bronText;
+    std::int32_t hpMax = 0;
+    std::int32_t mpMax = 0;
+};
+
+struct GameState {
+    chel hero1;
+    chel hero2;
+    std::int32_t ochki1 = 20;
+    std::int32_t ochki2 = 20;
+    std::string ochki1Text;
+    std::string ochki2Text;
+    std::string clasText1;
+    std::string clasText2;
+    std::int32_t shopPlayer = 1;
+    std::string artCountText;
+    std::int32_t singleGame = 0;
+    std::int32_t compVariant = 0;
+    std::int32_t hod = 1;
+    std::int32_t uron = 0;
+    std::string uronText;
+    std::int32_t roll = 0;
+    std::int32_t mpBurn = 0;
+    // Per body part k: index 2k when player 1 attacks, 2k+1 when player 2 attacks.
+    std::array<std::int32_t, 10> hitChance{};
+    std::array<std::string, 10> procentText{};
+    std::array<std::string, 10> atakaText{};
+    std::int32_t tutorStep = 0;
+
+    chel& hero(int player) { return player == 2 ? hero2 : hero1; }
+    const chel& hero(int player) const { return player == 2 ? hero2 : hero1; }
+};
+
+// Decimal text of a whole number, as every display text holds it.
+inline std::string dec(std::int32_t v) { return std::to_string(v); }
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The shop's "Готово": hand-over to player 2, the computer's purchases, the battle start.
+#include "game/game.h"
+
+namespace game {
+
+void Game::konecShop1Click() {}
+void Game::handOverShop() {}
+void Game::computerShopping() {}
+void Game::startBattle() {}
+std::string Game::attackText(std::int32_t) { return {}; }
+void Game::computeAttackRanges(int) {}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+// Setters of the control model: each one records that something changed.
+#include "ui/control.h"
+
+#include "ui/form.h"
+
+namespace ui {
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Label: return "Label";
+        case Kind::Button: return "Button";
+        case Kind::Edit: return "Edit";
+        case Kind::RadioGroup: return "RadioGroup";
+        case Kind::Memo: return "Memo";
+        case Kind::LinkText: return "LinkText";
+        case Kind::Image: return "Image";
+        case Kind::PieGauge: return "PieGauge";
+    }
+    return "?";
+}
+
+Control::Control(Form& owner, Kind kind, std::string name, Rect bounds, bool visible)
+    : owner_(owner), kind_(kind), name_(std::move(name)), bounds_(bounds), visible_(visible),
+      font_(owner.font()) {
+    owner_.adopt(this);
+}
+
+void Control::touch() {
+    ++revision_;
+    owner_.touch();
+}
+
+template <class T>
+static bool assign(T& field, T value) {
+    if (field == value) return false;
+    field = std::move(value);
+    return true;
+}
+
+void Control::setBounds(Rect r) {
+    if (assign(bounds_, r)) touch();
+}
+void Control::setVisible(bool v) {
+    if (assign(visible_, v)) touch();
+}
+void Control::setCaption(std::string text) {
+    if (assign(caption_, std::move(text))) touch();
+}
+void Control::setHint(std::string text) {
+    if (assign(hint_, std::move(text))) touch();
+}
+void Control::setFont(Font f) {
+    if (assign(font_, std::move(f))) touch();
+}
+void Control::setCursor(Cursor c) {
+    if (assign(cursor_, c)) touch();
+}
+
+bool Control::hasCaption() const {
+    switch (kind_) {
+        case Kind::Label:
+        case Kind::Button:
+        case Kind::LinkText:
+        case Kind::RadioGroup: return true;
+        default: return false;
+    }
+}
+
+void Control::click() {
+    if (onClick_) {
+        // A copy, so a handler may replace handlers without pulling the rug from under itself.
+        auto handler = onClick_;
+        handler();
+    }
+}
+
+Label::Label(Form& owner, std::string name, Rect bounds, std::string caption, Font font,
+             bool visible, bool autoSize)
+    : Control(owner, Kind::Label, std::move(name), bounds, visible), autoSize_(autoSize) {
+    setCaption(std::move(caption));
+    setFont(std::move(font));
+}
+
+Button::Button(Form& owner, std::string name, Rect bounds, std::string caption, Font font,
+               bool visible)
+    : Control(owner, Kind::Button, std::move(name), bounds, visible) {
+    setCaption(std::move(caption));
+    setFont(std::move(font));
+}
+
+LinkText::LinkText(Form& owner, std::string name, Rect bounds, std::string caption, Font font,
+                   bool visible)
+    : Control(owner, Kind::LinkText, std::move(name), bounds, visible) {
+    setCaption(std::move(caption));
+    setFont(std::move(font));
+    setCursor(Cursor::Hand);
+}
+
+Edit::Edit(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible)
+    : Control(owner, Kind::Edit, std::move(name), bounds, visible), text_(std::move(text)) {
+    setFont(std::move(font));
+}
+
+void Edit::setText(std::string t) {
+    if (assign(text_, std::move(t))) touch();
+}
+
+RadioGroup::RadioGroup(Form& owner, std::string name, Rect bounds, std::string caption,
+                       std::vector<std::string> items, int index, Font font, bool visible)
+    : Control(owner, Kind::RadioGroup, std::move(name), bounds, visible),
+      items_(std::move(items)), index_(index) {
+    setCaption(std::move(caption));
+    setFont(std::move(font));
+}
+
+void RadioGroup::setIndex(int i) {
+    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    if (assign(index_, i)) touch();
+}
+
+Memo::Memo(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible,
+           bool scrollBar)
+    : Control(owner, Kind::Memo, std::move(name), bounds, visible), text_(std::move(text)),
+      scrollBar_(scrollBar) {
+    setFont(std::move(font));
+    lastSet_ = revision();
+}
+
+void Memo::setText(std::string t) {
+    text_ = std::move(t);
+    touch();
+    lastSet_ = revision();
+}
+
+void Memo::prepend(const std::string& t) {
+    if (t.empty()) return;
+    text_.insert(0, t);
+    touch();
+}
+
+Image::Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
+             bool visible, bool autoSize)
+    : Control(owner, Kind::Image, std::move(name), bounds, visible), jpeg_(jpeg),
+      autoSize_(autoSize) {}
+
+PieGauge::PieGauge(Form& owner, std::string name, Rect bounds, std::uint32_t fillColor,
+                   bool visible)
+    : Control(owner, Kind::PieGauge, std::move(name), bounds, visible), fill_(fillColor) {}
+
+void PieGauge::setMinValue(int v) {
+    if (assign(min_, v)) touch();
+}
+void PieGauge::setMaxValue(int v) {
+    if (assign(max_, v)) touch();
+}
+void PieGauge::setProgress(int v) {
+    if (assign(progress_, v)) touch();
+}
+
+}  // namespace ui

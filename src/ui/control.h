@@ -1,0 +1,200 @@
+// The control model: plain data for every kind of control the window holds.
+// It knows nothing of Qt; the binding in qt/ renders it, the runner reads it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+// Heights are character heights in pixels, as the window was designed with.
+struct Font {
+    std::string family;
+    int height = 11;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::uint32_t color = 0x000000;  // 0xRRGGBB
+    bool cyrillic = false;           // asks for a Cyrillic character set
+    bool operator==(const Font&) const = default;
+};
+
+enum class Cursor { Default, Help, Cross, Hand };
+
+enum class Kind { Label, Button, Edit, RadioGroup, Memo, LinkText, Image, PieGauge };
+
+const char* kindName(Kind kind);
+
+// Common properties. Every setter that changes a value bumps the control's
+// revision (and the form's), so a renderer can skip what has not changed.
+class Control {
+public:
+    Control(Form& owner, Kind kind, std::string name, Rect bounds, bool visible);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    Form& form() const { return owner_; }
+
+    Rect bounds() const { return bounds_; }
+    void setBounds(Rect r);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+
+    // Caption of labels, buttons, links and radio groups (the group's title).
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text);
+    bool hasCaption() const;
+
+    const std::string& hint() const { return hint_; }
+    void setHint(std::string text);
+
+    const Font& font() const { return font_; }
+    void setFont(Font f);
+
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor c);
+
+    // The click handler: what a user's click (or a press from the program) runs.
+    void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    bool hasClickHandler() const { return static_cast<bool>(onClick_); }
+    void click();
+
+    std::uint64_t revision() const { return revision_; }
+
+protected:
+    void touch();
+
+private:
+    Form& owner_;
+    Kind kind_;
+    std::string name_;
+    Rect bounds_;
+    bool visible_;
+    std::string caption_;
+    std::string hint_;
+    Font font_;
+    Cursor cursor_ = Cursor::Default;
+    std::function<void()> onClick_;
+    std::uint64_t revision_ = 1;
+};
+
+// Static text; autoSize labels take the size of their caption when rendered.
+class Label : public Control {
+public:
+    Label(Form& owner, std::string name, Rect bounds, std::string caption, Font font, bool visible,
+          bool autoSize = true);
+    bool autoSize() const { return autoSize_; }
+
+private:
+    bool autoSize_;
+};
+
+class Button : public Control {
+public:
+    Button(Form& owner, std::string name, Rect bounds, std::string caption, Font font, bool visible);
+};
+
+// A static text with a single-line border and a hand cursor, used as a hyperlink.
+class LinkText : public Control {
+public:
+    LinkText(Form& owner, std::string name, Rect bounds, std::string caption, Font font,
+             bool visible);
+};
+
+// Single-line text field.
+class Edit : public Control {
+public:
+    Edit(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible);
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+
+private:
+    std::string text_;
+};
+
+// A captioned frame with one radio item per line; one item is always selected.
+class RadioGroup : public Control {
+public:
+    RadioGroup(Form& owner, std::string name, Rect bounds, std::string caption,
+               std::vector<std::string> items, int index, Font font, bool visible);
+    const std::vector<std::string>& items() const { return items_; }
+    int index() const { return index_; }
+    // Out-of-range indices are ignored: the group always keeps one item selected.
+    void setIndex(int i);
+
+private:
+    std::vector<std::string> items_;
+    int index_;
+};
+
+// Multi-line, read-only text box. Lines are separated by '\n'.
+// Text put in front by prepend() is tracked, so a renderer can insert just the
+// new part instead of laying out the whole text again.
+class Memo : public Control {
+public:
+    Memo(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible,
+         bool scrollBar);
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+    void prepend(const std::string& t);
+    bool scrollBar() const { return scrollBar_; }
+    // Revision of the last setText(); prepends after it keep the old text as the tail.
+    std::uint64_t lastSetRevision() const { return lastSet_; }
+
+private:
+    std::string text_;
+    bool scrollBar_;
+    std::uint64_t lastSet_ = 0;
+};
+
+// A picture stored with the window as JPEG bytes; decoded by the renderer.
+class Image : public Control {
+public:
+    Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
+          bool visible, bool autoSize);
+    std::span<const std::uint8_t> jpeg() const { return jpeg_; }
+    bool autoSize() const { return autoSize_; }
+
+private:
+    std::span<const std::uint8_t> jpeg_;
+    bool autoSize_;
+};
+
+// Pie gauge: black background, no border, a pie of the fill colour that shows
+// progress as a share of max - min.
+class PieGauge : public Control {
+public:
+    PieGauge(Form& owner, std::string name, Rect bounds, std::uint32_t fillColor, bool visible);
+    int minValue() const { return min_; }
+    int maxValue() const { return max_; }
+    int progress() const { return progress_; }
+    std::uint32_t fillColor() const { return fill_; }
+    void setMinValue(int v);
+    void setMaxValue(int v);
+    void setProgress(int v);
+
+private:
+    int min_ = 0;
+    int max_ = 100;
+    int progress_ = 0;
+    std::uint32_t fill_;
+};
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// The window model: lookup by name, Esc and closing.
+#include "ui/form.h"
+
+namespace ui {
+
+Form::Form(std::string name, std::string caption, int clientWidth, int clientHeight, Font font)
+    : name_(std::move(name)), caption_(std::move(caption)), width_(clientWidth),
+      height_(clientHeight), font_(std::move(font)) {}
+
+void Form::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    touch();
+}
+
+void Form::pressEscape() {
+    if (cancel_ && cancel_->visible()) cancel_->click();
+}
+
+void Form::close() {
+    if (closed_) return;
+    closed_ = true;
+    touch();
+}
+
+Control* Form::find(std::string_view name) const {
+    for (Control* c : controls_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+// The window as plain data: caption, client size, the controls in creation order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class Form {
+public:
+    Form(std::string name, std::string caption, int clientWidth, int clientHeight, Font font);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form() = default;
+
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string c);
+    int clientWidth() const { return width_; }
+    int clientHeight() const { return height_; }
+    const Font& font() const { return font_; }
+
+    bool stayOnTop() const { return stayOnTop_; }
+    void setStayOnTop(bool v) { stayOnTop_ = v; }
+
+    // The button that Esc clicks while it is visible.
+    Button* cancelButton() const { return cancel_; }
+    void setCancelButton(Button* b) { cancel_ = b; }
+    // Esc: clicks the cancel button when it is visible; does nothing otherwise.
+    void pressEscape();
+
+    bool closed() const { return closed_; }
+    void close();
+
+    // The controls in creation order (the order they were declared in).
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* find(std::string_view name) const;
+
+    // Bumped by every change of any control: nothing changed when it is the same.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    friend class Control;
+    void adopt(Control* c) { controls_.push_back(c); }
+    void touch() { ++revision_; }
+
+    std::string name_;
+    std::string caption_;
+    int width_;
+    int height_;
+    Font font_;
+    bool stayOnTop_ = false;
+    Button* cancel_ = nullptr;
+    bool closed_ = false;
+    std::vector<Control*> controls_;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace ui
