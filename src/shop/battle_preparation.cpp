@@ -7,7 +7,5 @@ void Game::konecShop1Click() {}
 void Game::handOverShop() {}
 void Game::computerShopping() {}
 void Game::startBattle() {}
-std::string Game::attackText(std::int32_t) { return {}; }
-void Game::computeAttackRanges(int) {}
 
 }  // namespace game
