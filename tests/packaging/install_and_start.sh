@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks the files a desktop needs,
+# and starts the installed program offscreen.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/quillor-torvel \
+         share/applications/org.example.QuillorTorvel.desktop \
+         share/metainfo/org.example.QuillorTorvel.metainfo.xml \
+         share/icons/hicolor/48x48/apps/quillor-torvel.png \
+         share/icons/hicolor/256x256/apps/quillor-torvel.png \
+         share/icons/hicolor/scalable/apps/quillor-torvel.svg; do
+    [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=$prefix/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$prefix/bin/quillor-torvel" >"$prefix/out.log" 2>&1 &
+pid=$!
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"; status=$?
+    echo "the installed program ended by itself with status $status:"; cat "$prefix/out.log"
+    exit 1
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "the installed program started and kept running"
