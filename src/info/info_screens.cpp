@@ -28,8 +28,9 @@ void Game::openDownloadPage() {
 
 // The subject goes as it is, underscore and all; encoding it is the shell's business.
 void Game::openMail() {
-    shell.open("mailto:" + std::string(app::kMailAddress) + "?x-priority=normal&subject=Тема_письма",
-               platform::ShowCommand::ShowNormal);
+    shell.open(
+        "mailto:" + std::string(app::kMailAddress) + "?x-priority=normal&subject=Тема_письма",
+        platform::ShowCommand::ShowNormal);
 }
 
 // Closing the window ends the program; nothing is kept, so nothing is asked.

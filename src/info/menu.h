@@ -15,6 +15,8 @@ inline void leaveMainMenu(app::MainWindow& w) {
 }
 
 // Label5 is not among the menu's controls: a winner's message, once put away, stays away.
-inline void returnToMainMenu(app::MainWindow& w) { game::screens::show(game::screens::mainMenu(w)); }
+inline void returnToMainMenu(app::MainWindow& w) {
+    game::screens::show(game::screens::mainMenu(w));
+}
 
 }  // namespace info

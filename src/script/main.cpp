@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     }
     std::ifstream file(argv[1], std::ios::binary);
     if (!file) {
-        std::cerr << "quillor-torvel-script: cannot open " << argv[1] << ": " << std::strerror(errno)
-                  << '\n';
+        std::cerr << "quillor-torvel-script: cannot open " << argv[1] << ": "
+                  << std::strerror(errno) << '\n';
         return script::kBadScenario;
     }
     return runner.run(file, std::cout, std::cerr);

@@ -51,8 +51,9 @@ void needArguments(const std::string& command, const std::vector<std::string>& a
 std::uint64_t parseNumber(const std::string& text, std::uint64_t max, const char* range) {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
-    const bool digitsOnly =
-        !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+        return ch >= '0' && ch <= '9';
+    });
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (!digitsOnly || ec != std::errc() || ptr != end || value > max)
         throw ScenarioError("bad number: " + text + " (" + range + ")");
@@ -84,10 +85,15 @@ std::vector<Property> propertiesOf(const ui::Control& c, bool emptyHint) {
     if (c.hasCaption()) p.emplace_back(n + ".caption", c.caption());
     if (emptyHint || !c.hint().empty()) p.emplace_back(n + ".hint", c.hint());
     switch (c.kind()) {
-        case ui::Kind::Edit: p.emplace_back(n + ".text", static_cast<const ui::Edit&>(c).text()); break;
-        case ui::Kind::Memo: p.emplace_back(n + ".text", static_cast<const ui::Memo&>(c).text()); break;
+        case ui::Kind::Edit:
+            p.emplace_back(n + ".text", static_cast<const ui::Edit&>(c).text());
+            break;
+        case ui::Kind::Memo:
+            p.emplace_back(n + ".text", static_cast<const ui::Memo&>(c).text());
+            break;
         case ui::Kind::RadioGroup:
-            p.emplace_back(n + ".index", std::to_string(static_cast<const ui::RadioGroup&>(c).index()));
+            p.emplace_back(n + ".index",
+                           std::to_string(static_cast<const ui::RadioGroup&>(c).index()));
             break;
         case ui::Kind::PieGauge: {
             const auto& g = static_cast<const ui::PieGauge&>(c);
@@ -102,7 +108,9 @@ std::vector<Property> propertiesOf(const ui::Control& c, bool emptyHint) {
 }
 
 void addHero(std::vector<Property>& p, const std::string& h, const game::chel& c) {
-    auto add = [&](const char* key, std::string value) { p.emplace_back(h + "." + key, std::move(value)); };
+    auto add = [&](const char* key, std::string value) {
+        p.emplace_back(h + "." + key, std::move(value));
+    };
     auto num = [&](const char* key, std::int32_t value) { add(key, std::to_string(value)); };
     add("name", c.name);
     num("dengi", c.dengi);
@@ -117,12 +125,18 @@ void addHero(std::vector<Property>& p, const std::string& h, const game::chel& c
         std::int32_t value;
         const std::string& text;
     } stats[] = {
-        {"sila", "silaText", c.sila, c.silaText},       {"lovk", "lovkText", c.lovk, c.lovkText},
-        {"konc", "koncText", c.konc, c.koncText},       {"hp", "hpText", c.hp, c.hpText},
-        {"mp", "mpText", c.mp, c.mpText},               {"hpreg", "hpregText", c.hpreg, c.hpregText},
-        {"mpreg", "mpregText", c.mpreg, c.mpregText},   {"toch", "tochText", c.toch, c.tochText},
-        {"uclon", "uclonText", c.uclon, c.uclonText},   {"ispart", "ispartText", c.ispart, c.ispartText},
-        {"atak", "atakText", c.atak, c.atakText},       {"bron", "bronText", c.bron, c.bronText},
+        {"sila", "silaText", c.sila, c.silaText},
+        {"lovk", "lovkText", c.lovk, c.lovkText},
+        {"konc", "koncText", c.konc, c.koncText},
+        {"hp", "hpText", c.hp, c.hpText},
+        {"mp", "mpText", c.mp, c.mpText},
+        {"hpreg", "hpregText", c.hpreg, c.hpregText},
+        {"mpreg", "mpregText", c.mpreg, c.mpregText},
+        {"toch", "tochText", c.toch, c.tochText},
+        {"uclon", "uclonText", c.uclon, c.uclonText},
+        {"ispart", "ispartText", c.ispart, c.ispartText},
+        {"atak", "atakText", c.atak, c.atakText},
+        {"bron", "bronText", c.bron, c.bronText},
     };
     for (const auto& s : stats) {
         num(s.key, s.value);
@@ -189,7 +203,9 @@ std::vector<Property> Runner::stateProperties() const {
     std::vector<Property> p;
     addHero(p, "hero1", s.hero1);
     addHero(p, "hero2", s.hero2);
-    auto num = [&](const char* key, std::int32_t value) { p.emplace_back(key, std::to_string(value)); };
+    auto num = [&](const char* key, std::int32_t value) {
+        p.emplace_back(key, std::to_string(value));
+    };
     num("ochki1", s.ochki1);
     num("ochki2", s.ochki2);
     p.emplace_back("ochki1Text", s.ochki1Text);
@@ -234,7 +250,8 @@ std::optional<std::string> Runner::lookup(std::string_view key) const {
     const std::string_view owner = key.substr(0, key.find('.'));
     if (owner.size() < key.size() && owner == session.window.name())
         candidates = formProperties();
-    else if (const ui::Control* c = owner.size() < key.size() ? session.window.find(owner) : nullptr)
+    else if (const ui::Control* c =
+                 owner.size() < key.size() ? session.window.find(owner) : nullptr)
         candidates = propertiesOf(*c, true);
     else
         candidates = stateProperties();
@@ -260,7 +277,8 @@ void Runner::execute(const std::string& line, std::ostream& out) {
         const std::string key = rest.substr(0, eq);
         const std::string written = rest.substr(eq + 1);
         const auto expected = unescapeValue(written);
-        if (!expected) throw ScenarioError("bad escape in " + written + " (\\n, \\\\ and \\s are known)");
+        if (!expected)
+            throw ScenarioError("bad escape in " + written + " (\\n, \\\\ and \\s are known)");
         const auto actual = lookup(key);
         if (!actual) throw ScenarioError("unknown key: " + key);
         if (*actual != *expected)
@@ -291,14 +309,17 @@ void Runner::execute(const std::string& line, std::ostream& out) {
         if (args.empty()) throw ScenarioError("missing argument: draws N ...");
         std::vector<std::int32_t> values;
         for (const auto& a : args)
-            values.push_back(static_cast<std::int32_t>(parseNumber(a, 0x7FFFFFFF, "0 <= N < 2^31")));
+            values.push_back(
+                static_cast<std::int32_t>(parseNumber(a, 0x7FFFFFFF, "0 <= N < 2^31")));
         for (auto v : values) random.queue(v);
     } else if (command == "random") {
         needArguments(command, args, 1, "S");
-        random.fallback(static_cast<std::uint32_t>(parseNumber(args[0], 0xFFFFFFFF, "0 <= S < 2^32")));
+        random.fallback(
+            static_cast<std::uint32_t>(parseNumber(args[0], 0xFFFFFFFF, "0 <= S < 2^32")));
     } else if (command == "clock") {
         needArguments(command, args, 1, "S");
-        clock.set(static_cast<std::int64_t>(parseNumber(args[0], 0x7FFFFFFFFFFFFFFF, "0 <= S < 2^63")));
+        clock.set(
+            static_cast<std::int64_t>(parseNumber(args[0], 0x7FFFFFFFFFFFFFFF, "0 <= S < 2^63")));
     } else if (command == "click") {
         needArguments(command, args, 1, "NAME");
         ui::Control& c = control(args[0]);
@@ -314,17 +335,20 @@ void Runner::execute(const std::string& line, std::ostream& out) {
     } else if (command == "select") {
         needArguments(command, args, 2, "NAME INDEX");
         ui::Control& c = control(args[0]);
-        if (c.kind() != ui::Kind::RadioGroup) throw ScenarioError(c.name() + " is not a radio group");
+        if (c.kind() != ui::Kind::RadioGroup)
+            throw ScenarioError(c.name() + " is not a radio group");
         userReaches(c);
         auto& group = static_cast<ui::RadioGroup&>(c);
         const auto count = static_cast<std::uint64_t>(group.items().size());
         const std::uint64_t index = parseNumber(args[1], 0x7FFFFFFF, "an item index");
         if (index >= count)
-            throw ScenarioError(c.name() + " has no item " + args[1] + " (it has " + std::to_string(count) + ")");
+            throw ScenarioError(c.name() + " has no item " + args[1] + " (it has " +
+                                std::to_string(count) + ")");
         group.setIndex(static_cast<int>(index));
     } else if (command == "key") {
         needArguments(command, args, 1, "Escape");
-        if (args[0] != "Escape") throw ScenarioError("unknown key name: " + args[0] + " (only Escape)");
+        if (args[0] != "Escape")
+            throw ScenarioError("unknown key name: " + args[0] + " (only Escape)");
         w.pressEscape();
     } else if (command == "close") {
         needArguments(command, args, 0, "(no arguments)");
@@ -344,7 +368,8 @@ void Runner::execute(const std::string& line, std::ostream& out) {
     } else if (command == "shell") {
         needArguments(command, args, 0, "(no arguments)");
         for (const auto& r : shell.requests())
-            out << "shell=open " << escapeValue(r.address) << ' ' << platform::showCommandName(r.show) << '\n';
+            out << "shell=open " << escapeValue(r.address) << ' '
+                << platform::showCommandName(r.show) << '\n';
     } else if (command == "seeds") {
         needArguments(command, args, 0, "(no arguments)");
         out << "seeds=" << seedList() << '\n';
@@ -372,8 +397,9 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
         } catch (const ScenarioError& e) {
             return fail(kBadScenario, e.what());
         } catch (const platform::NoDrawQueued& e) {
-            return fail(kBadScenario,
-                        std::string(e.what()) + " (queue values with draws or set a sequence with random)");
+            return fail(
+                kBadScenario,
+                std::string(e.what()) + " (queue values with draws or set a sequence with random)");
         } catch (const std::exception& e) {
             // In the game the toolkit's error box would show it; a scenario cannot go on.
             return fail(kBadScenario, std::string("a handler raised an error: ") + e.what());

@@ -1,5 +1,7 @@
 // The scenario runner driven through string streams: what it prints, how it
 // escapes, and how it reports a bad scenario or a failed expectation.
+#include "script/runner.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "script/runner.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST(RunnerState, PrintsEveryKeyInOrderWithTablesJoined) {
 
     std::vector<std::string> keys;
     for (const char* h : {"hero1", "hero2"}) {
-        for (const char* k : {"name", "dengi", "dengiText", "clas", "arts", "lastMagic", "artCount"})
+        for (const char* k :
+             {"name", "dengi", "dengiText", "clas", "arts", "lastMagic", "artCount"})
             keys.push_back(std::string(h) + "." + k);
         for (const char* k : {"sila", "lovk", "konc", "hp", "mp", "hpreg", "mpreg", "toch", "uclon",
                               "ispart", "atak", "bron"}) {
@@ -104,10 +106,10 @@ TEST(RunnerState, PrintsEveryKeyInOrderWithTablesJoined) {
         keys.push_back(std::string(h) + ".hpMax");
         keys.push_back(std::string(h) + ".mpMax");
     }
-    for (const char* k : {"ochki1", "ochki2", "ochki1Text", "ochki2Text", "clasText1", "clasText2",
-                          "shopPlayer", "artCountText", "singleGame", "compVariant", "hod", "uron",
-                          "uronText", "roll", "mpBurn", "hitChance", "procentText", "atakaText",
-                          "tutorStep"})
+    for (const char* k :
+         {"ochki1", "ochki2", "ochki1Text", "ochki2Text", "clasText1", "clasText2", "shopPlayer",
+          "artCountText", "singleGame", "compVariant", "hod", "uron", "uronText", "roll", "mpBurn",
+          "hitChance", "procentText", "atakaText", "tutorStep"})
         keys.push_back(k);
 
     const auto printed = lines(r.out);
@@ -148,15 +150,16 @@ TEST(RunnerSeeds, PrintsEverySeedSoFar) {
 TEST(RunnerShell, PrintsEachRequestWithItsShowCommand) {
     const Outcome r = play("shell\nclick Button4\nclick StaticText1\nclick StaticText2\nshell\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "shell=open " + std::string(app::kDownloadUrl) + " SW_SHOW\nshell=open mailto:" +
-                         std::string(app::kMailAddress) +
+    EXPECT_EQ(r.out, "shell=open " + std::string(app::kDownloadUrl) +
+                         " SW_SHOW\nshell=open mailto:" + std::string(app::kMailAddress) +
                          "?x-priority=normal&subject=Тема_письма SW_SHOWNORMAL\n");
 }
 
 TEST(RunnerEscaping, ValuesArePrintedEscapedAndReadBackByExpect) {
     EXPECT_EQ(script::escapeValue("a\\b\nc"), "a\\\\b\\nc");
     EXPECT_EQ(script::unescapeValue("a\\\\b\\nc\\s"), std::optional<std::string>("a\\b\nc "));
-    for (const char* bad : {"\\", "x\\t", "\\N"}) EXPECT_EQ(script::unescapeValue(bad), std::nullopt) << bad;
+    for (const char* bad : {"\\", "x\\t", "\\N"})
+        EXPECT_EQ(script::unescapeValue(bad), std::nullopt) << bad;
 
     // What type receives is kept exactly: backslashes and trailing blanks too.
     const Outcome r = play(
@@ -166,8 +169,9 @@ TEST(RunnerEscaping, ValuesArePrintedEscapedAndReadBackByExpect) {
         "expect Memo2.text=Обучение. Обучение поможет вам \\nразобраться \\nв игре Торвель. Для "
         "простоты изучения всё \\nобучение разделено на шаги. Желаю удачи!\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "ChooseHero1.visible=1\nChooseHero1.caption=Выберите героя a\\\\nb \nChooseHero1.index=0\n");
+    EXPECT_EQ(
+        r.out,
+        "ChooseHero1.visible=1\nChooseHero1.caption=Выберите героя a\\\\nb \nChooseHero1.index=0\n");
 }
 
 TEST(RunnerExpect, ComparesEveryKindOfKey) {
@@ -183,7 +187,8 @@ TEST(RunnerExpect, ComparesEveryKindOfKey) {
 }
 
 TEST(RunnerExpect, AMismatchStopsWithStatusOne) {
-    const Outcome r = play("click MulGame\nexpect singleGame=1\nexpect hero1.dengi=400\nfrobnicate\n");
+    const Outcome r =
+        play("click MulGame\nexpect singleGame=1\nexpect hero1.dengi=400\nfrobnicate\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "line 3: hero1.dengi: expected 400, got 0\n");
 
@@ -218,7 +223,8 @@ TEST(RunnerErrors, ABadScenarioStopsWithStatusTwoAndTheReason) {
         {"type\n", "line 1: missing argument: type NAME TEXT\n"},
         {"select ChooseHero1 0\n", "line 1: ChooseHero1 is hidden\n"},
         {"select Newgame 0\n", "line 1: Newgame is not a radio group\n"},
-        {"press Savenames\nselect ChooseHero1 10\n", "line 2: ChooseHero1 has no item 10 (it has 10)\n"},
+        {"press Savenames\nselect ChooseHero1 10\n",
+         "line 2: ChooseHero1 has no item 10 (it has 10)\n"},
         {"press Savenames\nselect ChooseHero1 -1\n", "line 2: bad number: -1 (an item index)\n"},
         {"press Savenames\nselect ChooseHero1\n", "line 2: missing argument: select NAME INDEX\n"},
         {"draws\n", "line 1: missing argument: draws N ...\n"},
@@ -226,7 +232,8 @@ TEST(RunnerErrors, ABadScenarioStopsWithStatusTwoAndTheReason) {
         {"draws -1\n", "line 1: bad number: -1 (0 <= N < 2^31)\n"},
         {"draws +1\n", "line 1: bad number: +1 (0 <= N < 2^31)\n"},
         {"draws 12x\n", "line 1: bad number: 12x (0 <= N < 2^31)\n"},
-        {"draws 99999999999999999999999\n", "line 1: bad number: 99999999999999999999999 (0 <= N < 2^31)\n"},
+        {"draws 99999999999999999999999\n",
+         "line 1: bad number: 99999999999999999999999 (0 <= N < 2^31)\n"},
         {"random\n", "line 1: missing argument: random S\n"},
         {"random 4294967296\n", "line 1: bad number: 4294967296 (0 <= S < 2^32)\n"},
         {"clock soon\n", "line 1: bad number: soon (0 <= S < 2^63)\n"},
@@ -268,23 +275,27 @@ TEST(RunnerDraws, ADrawWithNothingQueuedIsABadScenario) {
     // A handler that rolls, as the battle's handlers will.
     runner.session.window.Button6.setOnClick([&g] { g.s.roll = g.rollPercent(); });
 
-    Outcome r = play(runner, "draws 150 2147483647\nclick Button6\nexpect roll=49\nclick Button6\n"
-                             "expect roll=33\nclick Button6\n");
+    Outcome r = play(runner,
+                     "draws 150 2147483647\nclick Button6\nexpect roll=49\nclick Button6\n"
+                     "expect roll=33\nclick Button6\n");
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err,
-              "line 6: a random number was drawn with nothing queued (queue values with draws or set "
-              "a sequence with random)\n");
+    EXPECT_EQ(
+        r.err,
+        "line 6: a random number was drawn with nothing queued (queue values with draws or set "
+        "a sequence with random)\n");
 
     // With a sequence set, the queue still comes first.
-    r = play(runner, "random 5\ndraws 202\nclick Button6\nexpect roll=0\nclick Button6\nclick Button6\n");
+    r = play(runner,
+             "random 5\ndraws 202\nclick Button6\nexpect roll=0\nclick Button6\nclick Button6\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(runner.random.draws(), 6u);
 }
 
 TEST(RunnerLines, CarriageReturnsCommentsAndBlankLines) {
-    const Outcome r = play("# two players\r\n\r\nclick Newgame\r\n   \r\nexpect singleGame=0\r\n"
-                           "click gold500\r\ntype EditName2 Вася \r\nexpect EditName2.text=Вася\\s\r\n"
-                           "#expect nothing=1\n");
+    const Outcome r = play(
+        "# two players\r\n\r\nclick Newgame\r\n   \r\nexpect singleGame=0\r\n"
+        "click gold500\r\ntype EditName2 Вася \r\nexpect EditName2.text=Вася\\s\r\n"
+        "#expect nothing=1\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(play("").status, 0);
 }
@@ -292,9 +303,11 @@ TEST(RunnerLines, CarriageReturnsCommentsAndBlankLines) {
 TEST(RunnerCommands, UserCommandsAndProgramPresses) {
     script::Runner runner;
     // press runs a hidden control's handler; click would refuse it.
-    Outcome r = play(runner, "click Newgame\nclick gold500\npress gold400\nexpect hero1.dengi=400\nexpect hero2.dengi=400\n"
-                             "expect EditName1.visible=1\nclick Savenames\nselect ChooseHero1 9\n"
-                             "expect ChooseHero1.index=9\n");
+    Outcome r = play(
+        runner,
+        "click Newgame\nclick gold500\npress gold400\nexpect hero1.dengi=400\nexpect hero2.dengi=400\n"
+        "expect EditName1.visible=1\nclick Savenames\nselect ChooseHero1 9\n"
+        "expect ChooseHero1.index=9\n");
     EXPECT_EQ(r.status, 0) << r.err;
     // Esc away from the main menu does nothing; the close box closes whatever is shown.
     r = play(runner, "key Escape\nexpect Form1.closed=0\nclose\n");
