@@ -1,0 +1,32 @@
+# Scenarios played by the runner: one test per tests/scenarios/*.scn, which must
+# run to its end with every expectation holding, and a few that must fail in
+# the way the runner promises.
+if(TARGET quillor-torvel-script)
+  set(scenario_dir ${CMAKE_CURRENT_LIST_DIR}/../scenarios)
+  file(GLOB scenario_files CONFIGURE_DEPENDS ${scenario_dir}/*.scn)
+  foreach(scenario IN LISTS scenario_files)
+    get_filename_component(stem ${scenario} NAME_WE)
+    add_test(NAME scenario.${stem} COMMAND $<TARGET_FILE:quillor-torvel-script> ${scenario})
+  endforeach()
+
+  set(expect_status ${CMAKE_CURRENT_LIST_DIR}/../support/expect_status.cmake)
+  add_test(NAME scenario.failing_expectation_exits_1
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=1
+                   -DSCENARIO=${scenario_dir}/failing/expectation_fails.scn
+                   "-DERROR=^line 5: ochki1: expected 21, got 20"
+                   -P ${expect_status})
+  add_test(NAME scenario.command_after_close_exits_2
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
+                   -DSCENARIO=${scenario_dir}/failing/closed_window.scn
+                   "-DERROR=^line 3: the window is closed"
+                   -P ${expect_status})
+  add_test(NAME scenario.missing_file_exits_2
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
+                   -DSCENARIO=${scenario_dir}/no-such-scenario.scn
+                   "-DERROR=^quillor-torvel-script: cannot open .*no-such-scenario.scn: No such file"
+                   -P ${expect_status})
+  add_test(NAME scenario.from_standard_input
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=0
+                   -DINPUT=${scenario_dir}/screen_flow.scn
+                   -P ${expect_status})
+endif()
