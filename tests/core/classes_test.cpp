@@ -72,8 +72,8 @@ TEST(Classes, TableFromChoiceToBattle) {
             EXPECT_EQ(h.sila, c.sila);
             EXPECT_EQ(h.konc, c.konc);
             EXPECT_EQ(h.lovk, c.lovk);
-            EXPECT_EQ(c.sila + c.konc + c.lovk, 90);
         }
+        EXPECT_EQ(c.sila + c.konc + c.lovk, 90);
         EXPECT_EQ(f.s.clasText1, c.name);
         EXPECT_EQ(f.s.clasText2, c.name);
         EXPECT_EQ(f.w.ClasProkachka1.caption(), std::string("Класс-") + c.name);
