@@ -1,9 +1,74 @@
 // Class choice: confirmed by the players or drawn at random.
+#include "game/classes_table.h"
 #include "game/game.h"
+#include "game/screens.h"
+#include "game/training_texts.h"
 
 namespace game {
 
-void Game::saveClasses() {}
-void Game::randomClasses() {}
+namespace {
+
+void takeClass(chel& hero, std::int32_t id) {
+    const HeroClass& c = *findClass(id);
+    hero.clas = id;
+    hero.sila = c.sila;
+    hero.konc = c.konc;
+    hero.lovk = c.lovk;
+}
+
+void fillTrainingSide(const chel& hero, const std::string& clasText, const std::string& ochkiText,
+                      ui::Label& name, ui::Label& clas, ui::Label& har, ui::Label& ostalos,
+                      std::initializer_list<ui::Button*> buttons) {
+    name.setCaption("Распределите ваши очки обучения " + hero.name);
+    clas.setCaption("Класс-" + clasText);
+    har.setCaption(baseLine(hero));
+    ostalos.setCaption(kPointsLeft + ochkiText);
+    for (ui::Button* b : buttons) b->setVisible(true);
+}
+
+// Everything after the radio groups hold their choice: the heroes' classes and
+// the training screen. The computer's hero is always a death knight.
+void applyClasses(Game& g, bool single) {
+    GameState& s = g.s;
+    app::MainWindow& w = g.w;
+    takeClass(s.hero1, w.ChooseHero1.index() + 1);
+    takeClass(s.hero2, single ? 8 : w.ChooseHero2.index() + 1);
+    for (chel* h : {&s.hero1, &s.hero2}) {
+        h->silaText = dec(h->sila);
+        h->koncText = dec(h->konc);
+        h->lovkText = dec(h->lovk);
+    }
+    s.clasText1 = std::string(findClass(s.hero1.clas)->name);
+    s.clasText2 = std::string(findClass(s.hero2.clas)->name);
+
+    screens::hide(screens::classChoice(w, false));
+    screens::show(screens::training(w, single));
+    fillTrainingSide(s.hero1, s.clasText1, s.ochki1Text, w.NameProkachka1, w.ClasProkachka1,
+                     w.HarProkachka1, w.Ostalos1,
+                     {&w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1});
+    if (!single)
+        fillTrainingSide(s.hero2, s.clasText2, s.ochki2Text, w.NameProkachka2, w.ClasProkachka2,
+                         w.HarProkachka2, w.Ostalos2,
+                         {&w.SilaProkachka2, &w.KoncProkachka2, &w.LovkProkachka2});
+}
+
+}  // namespace
+
+void Game::saveClasses() {
+    s.ochki1Text = dec(s.ochki1);
+    s.ochki2Text = dec(s.ochki2);
+    applyClasses(*this, s.singleGame == 1);
+}
+
+void Game::randomClasses() {
+    s.ochki1Text = dec(s.ochki1);
+    s.ochki2Text = dec(s.ochki2);
+    seedFromClock();
+    // The groups keep the drawn classes, so the next game's class screen shows them.
+    w.ChooseHero1.setIndex(random.next() % 10);
+    w.ChooseHero2.setIndex(random.next() % 10);
+    // The button exists only in a game of two players: both heroes come from their groups.
+    applyClasses(*this, false);
+}
 
 }  // namespace game
