@@ -1,8 +1,55 @@
 // The computer opponent's moves.
+#include <algorithm>
+#include <span>
+
+#include "battle/spells_table.h"
 #include "game/game.h"
 
 namespace game {
 
-void Game::computerMove() {}
+namespace {
+
+constexpr int kChest = 0;  // the chest attack, Grud
+
+// One option of a plan: the slot of B2..B4 it presses, or the chest, and when
+// it applies (read from the computer's hero at the moment it is looked at).
+struct Option {
+    int press;
+    bool (*applies)(const chel& c);
+};
+
+// clang-format off
+constexpr Option plan0[] = {
+    {2, [](const chel& c) { return c.mp >= 400 && c.lastMagic != 2; }},
+    {3, [](const chel& c) { return c.mp >= 400 && c.lastMagic == 2 && c.arts[2] == 16; }},
+    {kChest, [](const chel& c) { return c.mp < 400; }},
+};
+constexpr Option plan1[] = {
+    {2, [](const chel& c) { return c.mp >= 400 && c.lastMagic != 2; }},
+    {4, [](const chel& c) { return c.mp >= 300 && c.lastMagic != 4; }},
+    {kChest, [](const chel& c) { return c.mp < 300; }},
+};
+// clang-format on
+
+}  // namespace
+
+void Game::computerMove() {
+    const std::span<const Option> plan = s.compVariant == 0 ? std::span<const Option>(plan0)
+                                                            : std::span<const Option>(plan1);
+    const auto option = std::find_if(plan.begin(), plan.end(),
+                                     [this](const Option& o) { return o.applies(s.hero2); });
+    // The computer always moves: when no option applies, or the cast it picks
+    // would be refused (B4 holding an artifact without a spell), it strikes the
+    // chest instead. A refused press would leave it on its turn, and that
+    // press's own endOfMove would ask it again without end.
+    int press = option == plan.end() ? kChest : option->press;
+    if (press != kChest && !battle::canCast(s, 2, press)) press = kChest;
+
+    // The press makes the whole move, with its own endOfMove; nothing more here.
+    if (press == kChest)
+        w.Grud.click();
+    else
+        w.slot(2, press).click();
+}
 
 }  // namespace game

@@ -1,9 +1,69 @@
 // The end of every move, and the end of the battle.
 #include "game/game.h"
+#include "game/screens.h"
 
 namespace game {
 
-void Game::endOfMove() {}
-void Game::endBattle() {}
+namespace {
+
+bool beaten(const chel& h) { return h.hp - h.hpreg <= 0; }
+
+void clampAtZero(std::int32_t& v) {
+    if (v < 0) v = 0;
+}
+
+void capAt(std::int32_t& v, std::int32_t cap) {
+    if (v > cap) v = cap;
+}
+
+}  // namespace
+
+void Game::endOfMove() {
+    clampAtZero(s.hero1.hp);
+    clampAtZero(s.hero1.mp);
+    clampAtZero(s.hero2.hp);
+    clampAtZero(s.hero2.mp);
+
+    // The computer's whole move, with its own endOfMove, runs here; everything
+    // below reads the heroes afresh.
+    if (s.singleGame == 1 && s.hod == 2) computerMove();
+
+    capAt(s.hero1.hp, s.hero1.hpMax);
+    capAt(s.hero2.hp, s.hero2.hpMax);
+    capAt(s.hero1.mp, s.hero1.mpMax);
+    capAt(s.hero2.mp, s.hero2.mpMax);
+
+    w.CGauge1.setProgress(s.hero1.hp);
+    w.CGauge2.setProgress(s.hero1.mp);
+    w.CGauge3.setProgress(s.hero2.hp);
+    w.CGauge4.setProgress(s.hero2.mp);
+
+    for (chel* h : {&s.hero1, &s.hero2}) {
+        h->hpText = dec(h->hp);
+        h->mpText = dec(h->mp);
+    }
+    w.HarHP1.setCaption(s.hero1.hpText);
+    w.HarMP1.setCaption(s.hero1.mpText);
+    w.HarHP2.setCaption(s.hero2.hpText);
+    w.HarMP2.setCaption(s.hero2.mpText);
+
+    if (!beaten(s.hero1) && !beaten(s.hero2)) return;
+    endBattle();
+}
+
+void Game::endBattle() {
+    static const std::string victory = " выиграл! Поздравляем его со славной победой!";
+    screens::hide(screens::battle(w));
+    screens::show(screens::mainMenu(w));
+    // Both beaten: player 1's hero is named, the second caption wins.
+    if (beaten(s.hero1)) {
+        w.Label5.setVisible(true);
+        w.Label5.setCaption(s.hero2.name + victory);
+    }
+    if (beaten(s.hero2)) {
+        w.Label5.setVisible(true);
+        w.Label5.setCaption(s.hero1.name + victory);
+    }
+}
 
 }  // namespace game
