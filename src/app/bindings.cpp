@@ -1,6 +1,8 @@
 // The click of every button and link, bound to its operation.
 #include "app/bindings.h"
 
+#include "app/keyboard.h"
+
 namespace app {
 
 void bindHandlers(MainWindow& w, game::Game& g) {
@@ -52,6 +54,9 @@ void bindHandlers(MainWindow& w, game::Game& g) {
     w.StaticText1.setOnClick([&g] { g.openDownloadPage(); });
     w.StaticText2.setOnClick([&g] { g.openMail(); });
     w.Button1.setOnClick([&g] { g.exitGame(); });
+
+    // Keyboard play in battle
+    w.setOnKey([&w, &g](std::string_view key) { return pressBattleKey(w, g.s, key); });
 }
 
 }  // namespace app

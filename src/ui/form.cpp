@@ -17,6 +17,14 @@ void Form::pressEscape() {
     if (cancel_ && cancel_->visible()) cancel_->click();
 }
 
+bool Form::pressKey(std::string_view key) {
+    if (key == "Escape") {
+        pressEscape();
+        return true;
+    }
+    return onKey_ ? onKey_(key) : false;
+}
+
 void Form::close() {
     if (closed_) return;
     closed_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // Esc: clicks the cancel button when it is visible; does nothing otherwise.
     void pressEscape();
 
+    // Other keys ("1".."9", "F1".."F12"): the handler says whether it used the key.
+    void setOnKey(std::function<bool(std::string_view key)> handler) { onKey_ = std::move(handler); }
+    bool pressKey(std::string_view key);
+
     bool closed() const { return closed_; }
     void close();
 
@@ -55,6 +60,7 @@ private:
     Font font_;
     bool stayOnTop_ = false;
     Button* cancel_ = nullptr;
+    std::function<bool(std::string_view)> onKey_;
     bool closed_ = false;
     std::vector<Control*> controls_;
     std::uint64_t revision_ = 1;

@@ -106,8 +106,13 @@ TEST(ScreenFlow, ModesDifferOnlyInWhatLaterStepsDo) {
 
 TEST(ScreenFlow, NewGameResetsOnlyWhatItOwns) {
     GameFixture f;
-    f.s.hero1 = {.name = "old", .dengi = 7, .arts = {1, 2, 3, 0, 0, 0}, .lastMagic = 3,
-                 .artCount = 3, .hp = 900, .hpMax = 1000};
+    f.s.hero1.name = "old";
+    f.s.hero1.dengi = 7;
+    f.s.hero1.arts = {1, 2, 3, 0, 0, 0};
+    f.s.hero1.lastMagic = 3;
+    f.s.hero1.artCount = 3;
+    f.s.hero1.hp = 900;
+    f.s.hero1.hpMax = 1000;
     f.s.hero2.artCount = 6;
     f.s.hero2.arts.fill(16);
     f.s.ochki1 = 0;

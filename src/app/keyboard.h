@@ -1,0 +1,16 @@
+// Keyboard play in battle: 1..5 strike, F1..F8 cast from the mover's slots.
+#pragma once
+
+#include <string_view>
+
+#include "app/main_window.h"
+#include "game/state.h"
+
+namespace app {
+
+// Clicks the control a battle key stands for, exactly as a mouse click would:
+// only while the battle screen is shown and only a visible control. Returns
+// whether the key meant anything.
+bool pressBattleKey(MainWindow& w, const game::GameState& s, std::string_view key);
+
+}  // namespace app
