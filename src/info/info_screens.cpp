@@ -8,6 +8,6 @@ void Game::openCredits() {}
 void Game::infoBack() {}
 void Game::openDownloadPage() {}
 void Game::openMail() {}
-void Game::exitGame() {}
+void Game::exitGame() { w.close(); }
 
 }  // namespace game
