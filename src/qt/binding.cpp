@@ -183,10 +183,10 @@ QWidget* Binding::create(Slot& s, QWidget* parent) {
             return w;
         }
         case ui::Kind::Image: {
-            auto* image = static_cast<ui::Image*>(c);
+            // Decoded before the widget exists, so a bad picture leaves no widget behind.
+            const QPixmap pixmap = toPixmap(platform::decodeJpeg(static_cast<ui::Image*>(c)->jpeg()));
             auto* w = new ClickableLabel(parent);
             w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            const QPixmap pixmap = toPixmap(platform::decodeJpeg(image->jpeg()));
             s.picture = pixmap.size();
             w->setPixmap(pixmap);
             connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });

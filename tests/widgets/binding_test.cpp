@@ -213,6 +213,43 @@ TEST(Binding, RefreshTouchesOnlyWhatChanged) {
     EXPECT_EQ(button->geometry(), QRect(20, 50, 120, 30));
 }
 
+TEST(Binding, AClickRunsTheHandlerThenRefreshes) {
+    struct ClickForm : ui::Form {
+        ClickForm() : ui::Form("Clicks", "Clicks", 400, 200, app::fonts::kWindow) {
+            button.setOnClick([this] { status.setCaption("кнопка"); });
+            link.setOnClick([this] { status.setCaption("ссылка"); });
+        }
+        ui::Label status{*this, "status", {8, 8, 0, 16}, "", app::fonts::S13, true};
+        ui::Button button{*this, "button", {8, 40, 100, 25}, "Нажми", app::fonts::kWindow, true};
+        ui::LinkText link{*this, "link", {8, 80, 200, 24}, "Ссылка", app::fonts::S16L, true};
+    } form;
+    QWidget parent;
+    parent.resize(400, 200);
+    qt::Binding binding(form, &parent);
+    int actions = 0;
+    QObject::connect(&binding, &qt::Binding::actionDone, [&] { ++actions; });
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    auto* status = qobject_cast<QLabel*>(binding.widget(form.status));
+
+    QWidget* link = binding.widget(form.link);
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    EXPECT_EQ(status->text(), "ссылка");
+    EXPECT_EQ(status->size(), status->sizeHint());
+
+    QWidget* button = binding.widget(form.button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    EXPECT_EQ(status->text(), "кнопка");
+    EXPECT_EQ(actions, 2);
+
+    // A press that ends outside the link is no click.
+    QTest::mousePress(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    EXPECT_EQ(status->text(), "кнопка");
+    EXPECT_EQ(actions, 2);
+}
+
 // Every change to the memo's document: where, how much was removed and added.
 struct Change {
     int position, removed, added;
