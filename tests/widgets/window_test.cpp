@@ -49,7 +49,9 @@ TEST(Window, IsTheFixedTopmostCentredGameWindow) {
     const QRect area = g.window.screen()->availableGeometry();
     const QRect frame = g.window.frameGeometry();
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
-    if (frame.width() <= area.width()) EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    if (frame.width() <= area.width()) {
+        EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    }
     EXPECT_EQ(g.shown(), kMainMenu);
     screenshot(g.window, "main_menu");
 }
