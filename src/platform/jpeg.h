@@ -1,0 +1,28 @@
+// Decoding the window's JPEG pictures from memory with libjpeg, without Qt.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A decoded picture: rows top to bottom, four bytes a pixel (R, G, B, 255).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Raised for bytes that are not a complete, valid JPEG picture.
+struct JpegError : std::runtime_error {
+    explicit JpegError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Decodes a whole JPEG file held in memory. A picture that libjpeg only warns
+// about (a truncated or damaged file) is rejected too, so nothing half-drawn is shown.
+Picture decodeJpeg(std::span<const std::uint8_t> bytes);
+
+}  // namespace platform

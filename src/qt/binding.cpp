@@ -1,0 +1,318 @@
+// Creating the widgets of a form and repainting them by difference: each slot
+// remembers what it last applied, so a refresh sets only properties that changed.
+#include "qt/binding.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <cstring>
+#include <string>
+
+#include "platform/jpeg.h"
+#include "qt/application.h"
+#include "qt/clickable_label.h"
+#include "qt/convert.h"
+#include "qt/pie_gauge.h"
+#include "qt/radio_group_box.h"
+
+namespace qt {
+
+namespace {
+
+QPixmap toPixmap(const platform::Picture& picture) {
+    QImage image(picture.width, picture.height, QImage::Format_RGBX8888);
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(y), picture.rgba.data() + row * static_cast<std::size_t>(y), row);
+    return QPixmap::fromImage(image);
+}
+
+// Tooltips take text that looks like markup as rich text; hints are plain text.
+QString plainToolTip(const std::string& hint) {
+    const QString text = toQString(hint);
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+void applyFont(QWidget* w, const ui::Font& font) {
+    w->setFont(toQFont(font));
+    QPalette p = w->palette();
+    const QColor colour = toQColor(font.color);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+}
+
+void applyCursor(QWidget* w, ui::Kind kind, ui::Cursor cursor) {
+    // A text box shows its cursor over its viewport; by default that is the text beam.
+    if (kind == ui::Kind::Memo) {
+        auto* memo = static_cast<QPlainTextEdit*>(w);
+        memo->viewport()->setCursor(cursor == ui::Cursor::Default ? Qt::IBeamCursor
+                                                                  : cursorShape(cursor));
+    }
+    if (cursor == ui::Cursor::Default) w->unsetCursor();
+    else w->setCursor(cursorShape(cursor));
+}
+
+}  // namespace
+
+// What was last applied to one widget.
+struct Binding::Slot {
+    ui::Control* control = nullptr;
+    QWidget* widget = nullptr;
+    bool applied = false;
+    std::uint64_t revision = 0;
+    bool visible = false;
+    ui::Rect bounds;
+    std::string caption;
+    std::string hint;
+    ui::Font font;
+    ui::Cursor cursor = ui::Cursor::Default;
+    std::string text;            // Edit
+    std::size_t textLength = 0;  // Memo: bytes of the model's text now shown
+    int index = -1;              // RadioGroup
+    int min = 0, max = 0, progress = 0;  // PieGauge
+    std::uint32_t fill = 0;
+    QSize picture;               // Image
+};
+
+Binding::Binding(ui::Form& form, QWidget* parent) : QObject(parent), form_(form) {
+    for (ui::Control* c : form.controls()) {
+        auto slot = std::make_unique<Slot>();
+        slot->control = c;
+        slot->widget = create(*slot, parent);
+        slot->widget->setObjectName(toQString(c->name()));
+        byControl_[c] = slot.get();
+        slots_.push_back(std::move(slot));
+    }
+    // Pictures lie underneath, so labels placed over them stay readable.
+    for (auto& s : slots_)
+        if (s->control->kind() == ui::Kind::Image) s->widget->lower();
+    refresh();
+}
+
+Binding::~Binding() = default;
+
+QWidget* Binding::widget(const ui::Control& control) const {
+    const auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : it->second->widget;
+}
+
+void Binding::perform(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        deferException(std::current_exception());
+        return;
+    }
+    refresh();
+    emit actionDone();
+}
+
+QWidget* Binding::create(Slot& s, QWidget* parent) {
+    ui::Control* c = s.control;
+    switch (c->kind()) {
+        case ui::Kind::Label: {
+            auto* w = new ClickableLabel(parent);
+            w->setTextFormat(Qt::PlainText);
+            w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            return w;
+        }
+        case ui::Kind::Button: {
+            auto* w = new QPushButton(parent);
+            w->setAutoDefault(false);
+            connect(w, &QPushButton::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            return w;
+        }
+        case ui::Kind::LinkText: {
+            auto* w = new ClickableLabel(parent);
+            w->setTextFormat(Qt::PlainText);
+            w->setFrameStyle(QFrame::Box | QFrame::Plain);
+            w->setLineWidth(1);
+            w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            return w;
+        }
+        case ui::Kind::Edit: {
+            auto* edit = static_cast<ui::Edit*>(c);
+            auto* w = new QLineEdit(parent);
+            // Only the user's typing is written back; the binding's own setText is not.
+            connect(w, &QLineEdit::textEdited, this, [this, edit, &s](const QString& text) {
+                perform([edit, &s, text] {
+                    edit->setText(text.toStdString());
+                    s.text = edit->text();
+                });
+            });
+            return w;
+        }
+        case ui::Kind::RadioGroup: {
+            auto* group = static_cast<ui::RadioGroup*>(c);
+            QStringList items;
+            for (const std::string& item : group->items()) items << toQString(item);
+            auto* w = new RadioGroupBox(items, parent);
+            connect(w, &RadioGroupBox::chosen, this, [this, group, &s](int index) {
+                perform([group, &s, index] {
+                    group->setIndex(index);
+                    s.index = group->index();
+                    group->click();
+                });
+            });
+            return w;
+        }
+        case ui::Kind::Memo: {
+            auto* w = new QPlainTextEdit(parent);
+            w->setReadOnly(true);
+            w->setUndoRedoEnabled(false);
+            w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            w->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w->setVerticalScrollBarPolicy(static_cast<ui::Memo*>(c)->scrollBar()
+                                              ? Qt::ScrollBarAlwaysOn
+                                              : Qt::ScrollBarAlwaysOff);
+            // Information boxes wear the scroll-bar colour of the system, not the white of an edit.
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Button));
+            w->setPalette(p);
+            return w;
+        }
+        case ui::Kind::Image: {
+            // Decoded before the widget exists, so a bad picture leaves no widget behind.
+            const QPixmap pixmap = toPixmap(platform::decodeJpeg(static_cast<ui::Image*>(c)->jpeg()));
+            auto* w = new ClickableLabel(parent);
+            w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            s.picture = pixmap.size();
+            w->setPixmap(pixmap);
+            connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            return w;
+        }
+        case ui::Kind::PieGauge: {
+            auto* w = new PieGaugeWidget(parent);
+            connect(w, &PieGaugeWidget::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            return w;
+        }
+    }
+    return new QWidget(parent);
+}
+
+void Binding::refresh() {
+    if (form_.revision() == appliedRevision_) return;
+    for (auto& s : slots_)
+        if (!s->applied || s->control->revision() != s->revision) apply(*s);
+    appliedRevision_ = form_.revision();
+}
+
+void Binding::apply(Slot& s) {
+    const ui::Control& c = *s.control;
+    QWidget* w = s.widget;
+    const bool all = !s.applied;
+    bool resize = false;  // an auto-size label takes the size of its text
+
+    if (all || c.font() != s.font) {
+        applyFont(w, c.font());
+        s.font = c.font();
+        resize = true;
+    }
+
+    if (c.hasCaption() && (all || c.caption() != s.caption)) {
+        const QString caption = toQString(c.caption());
+        switch (c.kind()) {
+            case ui::Kind::Button: static_cast<QPushButton*>(w)->setText(noMnemonic(caption)); break;
+            case ui::Kind::RadioGroup: static_cast<RadioGroupBox*>(w)->setTitle(noMnemonic(caption)); break;
+            default: static_cast<QLabel*>(w)->setText(caption); break;
+        }
+        s.caption = c.caption();
+        resize = true;
+    }
+
+    switch (c.kind()) {
+        case ui::Kind::Edit: {
+            const auto& edit = static_cast<const ui::Edit&>(c);
+            if (all || edit.text() != s.text) {
+                static_cast<QLineEdit*>(w)->setText(toQString(edit.text()));
+                s.text = edit.text();
+            }
+            break;
+        }
+        case ui::Kind::RadioGroup: {
+            const auto& group = static_cast<const ui::RadioGroup&>(c);
+            if (all || group.index() != s.index) {
+                static_cast<RadioGroupBox*>(w)->setIndex(group.index());
+                s.index = group.index();
+            }
+            break;
+        }
+        case ui::Kind::Memo: {
+            const auto& memo = static_cast<const ui::Memo&>(c);
+            auto* box = static_cast<QPlainTextEdit*>(w);
+            const std::string& text = memo.text();
+            if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
+                box->setPlainText(toQString(text));
+            } else if (text.size() > s.textLength) {
+                // Only prepends since the last refresh: the shown text is the tail, so the
+                // new front part goes in at the start instead of laying everything out again.
+                QTextCursor cursor(box->document());
+                cursor.movePosition(QTextCursor::Start);
+                cursor.insertText(toQString(text.substr(0, text.size() - s.textLength)));
+            }
+            s.textLength = text.size();
+            break;
+        }
+        case ui::Kind::PieGauge: {
+            const auto& gauge = static_cast<const ui::PieGauge&>(c);
+            auto* pie = static_cast<PieGaugeWidget*>(w);
+            if (all || gauge.minValue() != s.min || gauge.maxValue() != s.max ||
+                gauge.progress() != s.progress) {
+                pie->setValues(gauge.minValue(), gauge.maxValue(), gauge.progress());
+                s.min = gauge.minValue();
+                s.max = gauge.maxValue();
+                s.progress = gauge.progress();
+            }
+            if (all || gauge.fillColor() != s.fill) {
+                pie->setFillColor(toQColor(gauge.fillColor()));
+                s.fill = gauge.fillColor();
+            }
+            break;
+        }
+        default: break;
+    }
+
+    const bool autoLabel =
+        c.kind() == ui::Kind::Label && static_cast<const ui::Label&>(c).autoSize();
+    if (all || c.bounds() != s.bounds || (autoLabel && resize)) {
+        const ui::Rect r = c.bounds();
+        if (autoLabel) {
+            w->move(r.left, r.top);
+            w->adjustSize();
+        } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
+            w->setGeometry(r.left, r.top, s.picture.width(), s.picture.height());
+        } else {
+            w->setGeometry(r.left, r.top, r.width, r.height);
+        }
+        s.bounds = r;
+    }
+
+    if (all || c.hint() != s.hint) {
+        w->setToolTip(c.hint().empty() ? QString() : plainToolTip(c.hint()));
+        s.hint = c.hint();
+    }
+    if (all || c.cursor() != s.cursor) {
+        applyCursor(w, c.kind(), c.cursor());
+        s.cursor = c.cursor();
+    }
+    if (all || c.visible() != s.visible) {
+        w->setVisible(c.visible());
+        s.visible = c.visible();
+    }
+
+    s.revision = c.revision();
+    s.applied = true;
+}
+
+}  // namespace qt

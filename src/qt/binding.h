@@ -1,0 +1,52 @@
+// The binding of a ui::Form to Qt widgets: one widget per control, created in
+// the form's order, kept in step with the form by difference. It knows the
+// kinds of controls, not the game.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace qt {
+
+class Binding : public QObject {
+    Q_OBJECT
+public:
+    // Creates the widgets as children of parent and applies every property.
+    // Throws platform::JpegError for a picture that cannot be decoded.
+    Binding(ui::Form& form, QWidget* parent);
+    ~Binding() override;
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+    // Brings the widgets in line with the form, touching only what changed since the last call.
+    void refresh();
+
+    // Runs a user's action (a click's handler, Esc), then refreshes and reports actionDone().
+    // An exception from the action is handed to the application's error handling.
+    void perform(const std::function<void()>& action);
+
+    QWidget* widget(const ui::Control& control) const;
+    ui::Form& form() const { return form_; }
+
+signals:
+    void actionDone();
+
+private:
+    struct Slot;
+    QWidget* create(Slot& slot, QWidget* parent);
+    void apply(Slot& slot);
+
+    ui::Form& form_;
+    std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
+    std::unordered_map<const ui::Control*, Slot*> byControl_;
+    std::uint64_t appliedRevision_ = 0;
+};
+
+}  // namespace qt

@@ -1,0 +1,38 @@
+// The pie gauge: black, borderless, a pie of the fill colour from twelve o'clock
+// clockwise for the share (progress - min) / (max - min), and the percentage in the middle.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace qt {
+
+class PieGaugeWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PieGaugeWidget(QWidget* parent = nullptr);
+
+    void setValues(int minValue, int maxValue, int progress);
+    void setFillColor(const QColor& color);
+
+    // 0..1, clamped; 0 when the range is empty (max <= min).
+    double share() const;
+    // The whole percentage shown as text, truncated like the share.
+    int percent() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int min_ = 0;
+    int max_ = 100;
+    int progress_ = 0;
+    QColor fill_ = Qt::red;
+};
+
+}  // namespace qt

@@ -1,0 +1,78 @@
+// The top-level window of a form.
+#include "qt/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+
+#include "assets/embedded.h"
+#include "qt/convert.h"
+
+namespace qt {
+
+Window::Window(ui::Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), binding_(form, this) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (form.stayOnTop()) flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    setFixedSize(form.clientWidth(), form.clientHeight());
+    caption_ = form.caption();
+    setWindowTitle(toQString(caption_));
+
+    const auto icon = assets::icon();
+    QPixmap pixmap;
+    // The icon is decoration: a window without one still plays.
+    if (pixmap.loadFromData(icon.data(), static_cast<uint>(icon.size()), "PNG"))
+        setWindowIcon(QIcon(pixmap));
+
+    connect(&binding_, &Binding::actionDone, this, &Window::sync);
+    centre();
+}
+
+void Window::centre() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size();
+    move(area.left() + (area.width() - size.width()) / 2,
+         area.top() + (area.height() - size.height()) / 2);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Once the platform window exists its frame may have grown: centre the frame, not the client.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        centre();
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        binding_.perform([this] { form_.pressEscape(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    // The close box closes the game as Exit does.
+    form_.close();
+    event->accept();
+}
+
+void Window::sync() {
+    if (form_.caption() != caption_) {
+        caption_ = form_.caption();
+        setWindowTitle(toQString(caption_));
+    }
+    if (form_.closed() && isVisible()) close();
+}
+
+}  // namespace qt

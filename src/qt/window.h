@@ -1,0 +1,38 @@
+// The game's window: a fixed-size top-level widget that shows a ui::Form through a
+// Binding, passes Esc to the form, and closes when the form is closed.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "qt/binding.h"
+#include "ui/form.h"
+
+namespace qt {
+
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    // Throws what creating the widgets throws (a picture that cannot be decoded).
+    explicit Window(ui::Form& form, QWidget* parent = nullptr);
+
+    Binding& binding() { return binding_; }
+    QWidget* widget(const ui::Control& control) const { return binding_.widget(control); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // After every action: refresh, follow the caption, close once the form is closed.
+    void sync();
+    void centre();
+
+    ui::Form& form_;
+    Binding binding_;
+    std::string caption_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace qt

@@ -1,0 +1,95 @@
+// Decoding the window's pictures, and refusing bytes that are not a whole JPEG.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/pictures.h"
+#include "platform/jpeg.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes copyOf(std::span<const std::uint8_t> s) { return Bytes(s.begin(), s.end()); }
+
+TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
+    const app::Pictures p = app::embeddedPictures();
+    struct Case {
+        const char* name;
+        std::span<const std::uint8_t> bytes;
+        int width, height;
+    };
+    const Case cases[] = {{"title", p.title, 400, 200},
+                          {"heroLeft", p.heroLeft, 250, 350},
+                          {"heroRight", p.heroRight, 250, 350},
+                          {"cornerLeft", p.cornerLeft, 200, 200},
+                          {"cornerRight", p.cornerRight, 200, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::Picture pic = platform::decodeJpeg(c.bytes);
+        EXPECT_EQ(pic.width, c.width);
+        EXPECT_EQ(pic.height, c.height);
+        ASSERT_EQ(pic.rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+        // Every pixel is opaque, and the picture is not one flat colour.
+        bool opaque = true;
+        bool varied = false;
+        for (std::size_t i = 0; i < pic.rgba.size(); i += 4) {
+            opaque = opaque && pic.rgba[i + 3] == 255;
+            varied = varied || pic.rgba[i] != pic.rgba[0] || pic.rgba[i + 1] != pic.rgba[1] ||
+                     pic.rgba[i + 2] != pic.rgba[2];
+        }
+        EXPECT_TRUE(opaque);
+        EXPECT_TRUE(varied);
+    }
+}
+
+TEST(Jpeg, BadInputThrowsWithTheReason) {
+    const Bytes good = copyOf(app::embeddedPictures().title);
+    const std::string prefix = "cannot decode picture: ";
+
+    Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    Bytes badHeader = good;
+    // The start-of-frame marker's precision byte: 8 is the only one libjpeg accepts here.
+    for (std::size_t i = 0; i + 4 < badHeader.size(); ++i)
+        if (badHeader[i] == 0xFF && badHeader[i + 1] == 0xC0) {
+            badHeader[i + 4] = 3;
+            break;
+        }
+    ASSERT_NE(badHeader, good);
+    Bytes garbage(500);
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    Bytes noMarkers(good.begin(), good.begin() + 2);  // only the start-of-image marker
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* reason;  // a part of libjpeg's message
+    };
+    const Case cases[] = {{"empty", {}, "Empty input file"},
+                          {"garbage", garbage, "Not a JPEG file"},
+                          {"truncated", truncated, "Premature end of JPEG file"},
+                          {"start of image only", noMarkers, "contains no image"},
+                          {"corrupted header", badHeader, "precision"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            platform::decodeJpeg(c.bytes);
+            ADD_FAILURE() << "decoded without an error";
+        } catch (const platform::JpegError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(prefix, 0), 0u) << what;
+            EXPECT_GT(what.size(), prefix.size()) << what;
+            EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+        }
+    }
+}
+
+TEST(Jpeg, DecodesAgainAfterAFailure) {
+    // A failure must leave nothing behind that spoils the next decode.
+    EXPECT_THROW(platform::decodeJpeg(Bytes{0xFF, 0xD8, 0xFF}), platform::JpegError);
+    EXPECT_EQ(platform::decodeJpeg(app::embeddedPictures().cornerLeft).width, 200);
+}
+
+}  // namespace

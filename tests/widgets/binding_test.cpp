@@ -1,0 +1,315 @@
+// The binding: a widget per control with the control's properties, and a refresh
+// that repaints only what changed.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QToolTip>
+#include <vector>
+
+#include "app/fonts.h"
+#include "qt/binding.h"
+#include "qt/convert.h"
+#include "qt/pie_gauge.h"
+#include "support.h"
+
+namespace {
+
+using widget_tests::GameWindow;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void checkCaption(const ui::Control& c, QWidget* w) {
+    switch (c.kind()) {
+        case ui::Kind::Button:
+            EXPECT_EQ(qobject_cast<QPushButton*>(w)->text(), qt::noMnemonic(q(c.caption())));
+            break;
+        case ui::Kind::RadioGroup:
+            EXPECT_EQ(qobject_cast<QGroupBox*>(w)->title(), qt::noMnemonic(q(c.caption())));
+            break;
+        case ui::Kind::Label:
+        case ui::Kind::LinkText: {
+            auto* label = qobject_cast<QLabel*>(w);
+            EXPECT_EQ(label->text(), q(c.caption()));
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            break;
+        }
+        default: break;
+    }
+}
+
+void checkKind(const ui::Control& c, QWidget* w) {
+    switch (c.kind()) {
+        case ui::Kind::Label: ASSERT_TRUE(qobject_cast<QLabel*>(w)); break;
+        case ui::Kind::Button: ASSERT_TRUE(qobject_cast<QPushButton*>(w)); break;
+        case ui::Kind::Edit:
+            ASSERT_TRUE(qobject_cast<QLineEdit*>(w));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text(), q(static_cast<const ui::Edit&>(c).text()));
+            break;
+        case ui::Kind::RadioGroup: {
+            const auto& group = static_cast<const ui::RadioGroup&>(c);
+            const auto radios = w->findChildren<QRadioButton*>();
+            ASSERT_EQ(radios.size(), static_cast<qsizetype>(group.items().size()));
+            for (std::size_t i = 0; i < group.items().size(); ++i) {
+                EXPECT_EQ(radios[static_cast<qsizetype>(i)]->text(), qt::noMnemonic(q(group.items()[i])));
+                EXPECT_EQ(radios[static_cast<qsizetype>(i)]->isChecked(), static_cast<int>(i) == group.index());
+            }
+            break;
+        }
+        case ui::Kind::Memo: {
+            const auto& memo = static_cast<const ui::Memo&>(c);
+            auto* box = qobject_cast<QPlainTextEdit*>(w);
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(box->isReadOnly());
+            EXPECT_EQ(box->toPlainText(), q(memo.text()));
+            EXPECT_EQ(box->verticalScrollBarPolicy(),
+                      memo.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button));
+            break;
+        }
+        case ui::Kind::LinkText:
+            ASSERT_TRUE(qobject_cast<QLabel*>(w));
+            EXPECT_EQ(qobject_cast<QLabel*>(w)->frameShape(), QFrame::Box);
+            break;
+        case ui::Kind::Image:
+            ASSERT_TRUE(qobject_cast<QLabel*>(w));
+            EXPECT_FALSE(qobject_cast<QLabel*>(w)->pixmap().isNull());
+            break;
+        case ui::Kind::PieGauge: ASSERT_TRUE(qobject_cast<qt::PieGaugeWidget*>(w)); break;
+    }
+}
+
+TEST(Binding, CreatesAWidgetPerControlWithItsProperties) {
+    GameWindow g;
+    ASSERT_EQ(g.w.controls().size(), 183u);
+    for (const ui::Control* c : g.w.controls()) {
+        SCOPED_TRACE(c->name());
+        QWidget* w = g.window.widget(*c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), q(c->name()));
+        EXPECT_EQ(w->parentWidget(), &g.window);
+        checkKind(*c, w);
+        checkCaption(*c, w);
+        EXPECT_EQ(w->isHidden(), !c->visible());
+
+        const ui::Rect r = c->bounds();
+        EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
+        const bool autoLabel = c->kind() == ui::Kind::Label && static_cast<const ui::Label*>(c)->autoSize();
+        if (autoLabel) {
+            EXPECT_EQ(w->size(), w->sizeHint());
+            EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(q(c->caption())));
+        } else {
+            // The auto-size pictures are as large as designed, so every other widget is too.
+            EXPECT_EQ(w->size(), QSize(r.width, r.height));
+        }
+
+        const ui::Font& f = c->font();
+        EXPECT_EQ(w->font().families(), qt::fontFamilies(f.family));
+        EXPECT_TRUE(w->font().families().contains(QFontInfo(w->font()).family()))
+            << QFontInfo(w->font()).family().toStdString();
+        EXPECT_EQ(w->font().pixelSize(), f.height);
+        EXPECT_EQ(w->font().bold(), f.bold);
+        EXPECT_EQ(w->font().italic(), f.italic);
+        EXPECT_EQ(w->font().underline(), f.underline);
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), qt::toQColor(f.color));
+        EXPECT_EQ(w->palette().color(QPalette::ButtonText), qt::toQColor(f.color));
+
+        EXPECT_EQ(w->toolTip(), q(c->hint()));
+        QWidget* pointer = c->kind() == ui::Kind::Memo ? qobject_cast<QPlainTextEdit*>(w)->viewport() : w;
+        const Qt::CursorShape expected =
+            c->cursor() == ui::Cursor::Default
+                ? (c->kind() == ui::Kind::Memo ? Qt::IBeamCursor : Qt::ArrowCursor)
+                : qt::cursorShape(c->cursor());
+        EXPECT_EQ(pointer->cursor().shape(), expected);
+    }
+}
+
+TEST(Binding, FontsFallBackToMetricLookAlikes) {
+    EXPECT_EQ(qt::fontFamilies("MS Sans Serif"),
+              (QStringList{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}));
+    EXPECT_EQ(qt::fontFamilies("Times New Roman"),
+              (QStringList{"Times New Roman", "Liberation Serif", "DejaVu Serif"}));
+    EXPECT_EQ(qt::fontFamilies("Arial"), (QStringList{"Arial"}));
+    // Without the Windows fonts, a sans font stays sans and a serif font serif.
+    const QString sans = QFontInfo(qt::toQFont(app::fonts::S13)).family();
+    const QString serif = QFontInfo(qt::toQFont(app::fonts::T19)).family();
+    EXPECT_TRUE(sans == "MS Sans Serif" || sans == "Liberation Sans" || sans == "DejaVu Sans") << sans.toStdString();
+    EXPECT_TRUE(serif == "Times New Roman" || serif == "Liberation Serif" || serif == "DejaVu Serif")
+        << serif.toStdString();
+}
+
+TEST(Binding, CursorsMapToQtShapes) {
+    EXPECT_EQ(qt::cursorShape(ui::Cursor::Help), Qt::WhatsThisCursor);
+    EXPECT_EQ(qt::cursorShape(ui::Cursor::Cross), Qt::CrossCursor);
+    EXPECT_EQ(qt::cursorShape(ui::Cursor::Hand), Qt::PointingHandCursor);
+    EXPECT_EQ(qt::cursorShape(ui::Cursor::Default), Qt::ArrowCursor);
+}
+
+TEST(Binding, LabelsLieOverPicturesAndHintsShowAsTooltips) {
+    GameWindow g;
+    // Label1 sits on the title picture: the label, not the picture, is on top.
+    const QWidget* label1 = g.widget(g.w.Label1);
+    EXPECT_EQ(g.window.childAt(label1->geometry().center()), label1);
+    const QWidget* play = g.widget(g.w.MulGame);
+    EXPECT_EQ(g.window.childAt(play->geometry().center()), play);
+
+    QWidget* title = g.widget(g.w.Label2);
+    const QPoint at(10, 10);
+    QHelpEvent help(QEvent::ToolTip, at, title->mapToGlobal(at));
+    QApplication::sendEvent(title, &help);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(app::kTitleHint));
+    QToolTip::hideText();
+}
+
+// A small form of one control of each changing kind.
+struct TestForm : ui::Form {
+    TestForm() : ui::Form("Test", "Test", 400, 300, app::fonts::kWindow) {}
+    ui::Label label{*this, "label", {8, 8, 0, 13}, "one", app::fonts::S13, true};
+    ui::Button button{*this, "button", {8, 40, 100, 25}, "Кнопка", app::fonts::kWindow, true};
+    ui::Memo memo{*this, "memo", {8, 80, 300, 150}, "первая строка", app::fonts::S13, true, true};
+};
+
+TEST(Binding, RefreshTouchesOnlyWhatChanged) {
+    TestForm form;
+    QWidget parent;
+    qt::Binding binding(form, &parent);
+    auto* label = qobject_cast<QLabel*>(binding.widget(form.label));
+    auto* button = qobject_cast<QPushButton*>(binding.widget(form.button));
+    ASSERT_EQ(label->text(), "one");
+
+    // A mark that only a repaint of the label's caption would wipe out.
+    label->setText("mark");
+    binding.refresh();  // the form did not change
+    EXPECT_EQ(label->text(), "mark");
+
+    form.button.setCaption("Другая & кнопка");
+    binding.refresh();  // another control changed
+    EXPECT_EQ(button->text(), "Другая && кнопка");
+    EXPECT_EQ(label->text(), "mark");
+
+    form.label.setHint("подсказка");
+    binding.refresh();  // the label changed, but not its caption
+    EXPECT_EQ(label->toolTip(), "подсказка");
+    EXPECT_EQ(label->text(), "mark");
+
+    form.label.setCaption("a longer caption");
+    binding.refresh();
+    EXPECT_EQ(label->text(), "a longer caption");
+    EXPECT_EQ(label->size(), label->sizeHint());
+
+    form.label.setVisible(false);
+    form.button.setBounds({20, 50, 120, 30});
+    binding.refresh();
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(button->geometry(), QRect(20, 50, 120, 30));
+}
+
+TEST(Binding, AClickRunsTheHandlerThenRefreshes) {
+    struct ClickForm : ui::Form {
+        ClickForm() : ui::Form("Clicks", "Clicks", 400, 200, app::fonts::kWindow) {
+            button.setOnClick([this] { status.setCaption("кнопка"); });
+            link.setOnClick([this] { status.setCaption("ссылка"); });
+        }
+        ui::Label status{*this, "status", {8, 8, 0, 16}, "", app::fonts::S13, true};
+        ui::Button button{*this, "button", {8, 40, 100, 25}, "Нажми", app::fonts::kWindow, true};
+        ui::LinkText link{*this, "link", {8, 80, 200, 24}, "Ссылка", app::fonts::S16L, true};
+    } form;
+    QWidget parent;
+    parent.resize(400, 200);
+    qt::Binding binding(form, &parent);
+    int actions = 0;
+    QObject::connect(&binding, &qt::Binding::actionDone, [&] { ++actions; });
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    auto* status = qobject_cast<QLabel*>(binding.widget(form.status));
+
+    QWidget* link = binding.widget(form.link);
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    EXPECT_EQ(status->text(), "ссылка");
+    EXPECT_EQ(status->size(), status->sizeHint());
+
+    QWidget* button = binding.widget(form.button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    EXPECT_EQ(status->text(), "кнопка");
+    EXPECT_EQ(actions, 2);
+
+    // A press that ends outside the link is no click.
+    QTest::mousePress(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    EXPECT_EQ(status->text(), "кнопка");
+    EXPECT_EQ(actions, 2);
+}
+
+// Every change to the memo's document: where, how much was removed and added.
+struct Change {
+    int position, removed, added;
+};
+
+TEST(Binding, MemoPrependsInsertOnlyTheNewFront) {
+    TestForm form;
+    QWidget parent;
+    qt::Binding binding(form, &parent);
+    auto* box = qobject_cast<QPlainTextEdit*>(binding.widget(form.memo));
+    std::vector<Change> changes;
+    QObject::connect(box->document(), &QTextDocument::contentsChange,
+                     [&](int p, int r, int a) { changes.push_back({p, r, a}); });
+    const auto shownText = [&] { return box->toPlainText().toStdString(); };
+
+    for (const std::string entry : {"Игрок 1 ударил в голову\n", "промах\n", "x & <b>y</b>\n"}) {
+        SCOPED_TRACE(entry);
+        changes.clear();
+        form.memo.prepend(entry);
+        binding.refresh();
+        EXPECT_EQ(shownText(), form.memo.text());
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].position, 0);
+        EXPECT_EQ(changes[0].removed, 0);
+        EXPECT_EQ(changes[0].added, QString::fromStdString(entry).size());
+    }
+
+    // Two prepends between refreshes arrive as one insertion.
+    changes.clear();
+    form.memo.prepend("два\n");
+    form.memo.prepend("три\n");
+    binding.refresh();
+    EXPECT_EQ(shownText(), form.memo.text());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].removed, 0);
+
+    // A new text replaces everything, also when prepends follow it before the refresh.
+    const int before = box->document()->characterCount();
+    changes.clear();
+    form.memo.setText("заново");
+    form.memo.prepend("сверху\n");
+    binding.refresh();
+    EXPECT_EQ(shownText(), "сверху\nзаново");
+    ASSERT_FALSE(changes.empty());
+    int removed = 0;
+    for (const Change& c : changes) removed += c.removed;
+    EXPECT_GE(removed, before - 1);
+
+    // And prepends after that insert again.
+    changes.clear();
+    form.memo.prepend("ещё\n");
+    binding.refresh();
+    EXPECT_EQ(shownText(), "ещё\nсверху\nзаново");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].removed, 0);
+
+    // Clearing is a new text too.
+    form.memo.setText("");
+    binding.refresh();
+    EXPECT_EQ(shownText(), "");
+}
+
+}  // namespace
