@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quillor-torvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
 
     platform::StdRandom random;
     platform::SystemClock clock;

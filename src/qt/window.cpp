@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <string>
 
 #include "assets/embedded.h"
 #include "qt/convert.h"
@@ -52,11 +53,27 @@ void Window::showEvent(QShowEvent* event) {
     }
 }
 
+// Keys reach the window only when the widget with the focus did not use them,
+// so a digit typed into a name field never gets here.
 void Window::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         binding_.perform([this] { form_.pressEscape(); });
         return;
+    }
+    std::string name;
+    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
+        name = std::string(1, static_cast<char>('1' + (event->key() - Qt::Key_1)));
+    else if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
+        name = "F" + std::to_string(1 + event->key() - Qt::Key_F1);
+    if (!name.empty() && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
+        bool used = false;
+        binding_.perform([this, &name, &used] { used = form_.pressKey(name); });
+        if (used) {
+            event->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }
