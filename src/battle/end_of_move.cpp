@@ -38,6 +38,13 @@ void Game::endOfMove() {
     w.CGauge3.setProgress(s.hero2.hp);
     w.CGauge4.setProgress(s.hero2.mp);
 
+    showHpMp();
+
+    if (!beaten(s.hero1) && !beaten(s.hero2)) return;
+    endBattle();
+}
+
+void Game::showHpMp() {
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->hpText = dec(h->hp);
         h->mpText = dec(h->mp);
@@ -46,9 +53,6 @@ void Game::endOfMove() {
     w.HarMP1.setCaption(s.hero1.mpText);
     w.HarHP2.setCaption(s.hero2.hpText);
     w.HarMP2.setCaption(s.hero2.mpText);
-
-    if (!beaten(s.hero1) && !beaten(s.hero2)) return;
-    endBattle();
 }
 
 void Game::endBattle() {

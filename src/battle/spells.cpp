@@ -146,14 +146,7 @@ void Game::castFromSlot(int p, int k) {
         if (spell.finish != nullptr) spell.finish(cast);
 
         // Out-of-range values are shown until endOfMove corrects them.
-        for (chel* h : {&s.hero1, &s.hero2}) {
-            h->hpText = dec(h->hp);
-            h->mpText = dec(h->mp);
-        }
-        w.HarHP1.setCaption(s.hero1.hpText);
-        w.HarMP1.setCaption(s.hero1.mpText);
-        w.HarHP2.setCaption(s.hero2.hpText);
-        w.HarMP2.setCaption(s.hero2.mpText);
+        showHpMp();
     }
     endOfMove();
 }

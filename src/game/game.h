@@ -71,6 +71,8 @@ public:
     // End of move (battle/end_of_move.cpp)
     void endOfMove();
     void endBattle();
+    // hpText and mpText of both heroes from their values, shown on the HP/MP labels.
+    void showHpMp();
 
     // Spells (battle/spells.cpp, battle/class_spells.cpp)
     void castFromSlot(int p, int k);
