@@ -103,7 +103,7 @@ TEST(Keyboard, OtherScreensIgnoreTheBattleKeys) {
     g.click(g.w.gold500);
     auto* edit = g.widget<QLineEdit>(g.w.EditName1);
     g.click(g.w.EditName1);
-    ASSERT_TRUE(edit->hasFocus());
+    ASSERT_EQ(g.window.focusWidget(), edit);
     edit->end(false);
     before = snapshot(g.w, &g.w.EditName1);
     QTest::keyClick(g.window.focusWidget(), Qt::Key_1);
