@@ -99,7 +99,13 @@ struct GameWindow {
     }
 
     // Replaces the text of an edit by typing, as a user would.
-    void typeInto(const ui::Edit& e, const QString& text) const;
+    void typeInto(const ui::Edit& e, const QString& text) const {
+        auto* edit = widget<QLineEdit>(e);
+        ASSERT_NE(edit, nullptr) << e.name();
+        click(e);
+        clearByKeys(edit);
+        type(edit, text);
+    }
 
     // Names of the widgets shown on screen; they must be those of the visible controls.
     std::set<std::string> shown() const {
@@ -127,14 +133,6 @@ inline void tooltipScreenshot(QWidget* widget, const QString& name) {
     EXPECT_GE(tip->height(), tip->sizeHint().height());
     screenshot(*tip, name);
     QToolTip::hideText();
-}
-
-inline void GameWindow::typeInto(const ui::Edit& e, const QString& text) const {
-    auto* edit = widget<QLineEdit>(e);
-    ASSERT_NE(edit, nullptr) << e.name();
-    click(e);
-    clearByKeys(edit);
-    type(edit, text);
 }
 
 // Every control's widget shows what the form says: visibility, caption, text,
