@@ -15,6 +15,11 @@ public:
     void setValues(int minValue, int maxValue, int progress);
     void setFillColor(const QColor& color);
 
+    int minValue() const { return min_; }
+    int maxValue() const { return max_; }
+    int progress() const { return progress_; }
+    QColor fillColor() const { return fill_; }
+
     // 0..1, clamped; 0 when the range is empty (max <= min).
     double share() const;
     // The whole percentage shown as text, truncated like the share.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <string>
 
 #include "assets/embedded.h"
@@ -14,8 +15,21 @@
 
 namespace qt {
 
+namespace {
+
+// The texts have fixed colours (black, navy, red, link blue) and the pictures a light
+// ground: they are made for a light window. A dark desktop palette would hide them, so
+// the window keeps its style's own light palette. Set before the widgets exist, as they
+// take theirs from the window when they are created.
+QWidget* withLightPalette(QWidget* window) {
+    window->setPalette(window->style()->standardPalette());
+    return window;
+}
+
+}  // namespace
+
 Window::Window(ui::Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), binding_(form, this) {
+    : QWidget(parent), form_(form), binding_(form, withLightPalette(this)) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint;

@@ -1,7 +1,11 @@
-# The real program under Xvfb: clicks, screenshots and Esc. Skipped (77) without Xvfb or xdotool.
+# The real program under Xvfb: clicks, keys, typing, screenshots and Esc.
+# Skipped (77) without Xvfb, xdotool or ImageMagick.
 if(TARGET quillor-torvel)
   add_test(NAME xvfb.real_window
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/real_window.sh
                    $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
-  set_tests_properties(xvfb.real_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME xvfb.real_game
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/real_game.sh
+                   $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+  set_tests_properties(xvfb.real_window xvfb.real_game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

@@ -1,0 +1,161 @@
+# Shared by the real-window checks: a private Xvfb, the program in it, screenshots,
+# pixels, clicks and keys at client coordinates, and the end by Esc.
+# Source it after setting $program and $shots; it exits 77 (skipped) without the tools.
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+# Another 'convert' may come first on PATH; ImageMagick's is called by its full path.
+convert=/usr/bin/convert
+for tool in "$convert" /usr/bin/compare /usr/bin/import; do
+    [ -x "$tool" ] || { echo "skipped: ImageMagick is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+wid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb (it picks a free display and writes its number to fd 3), then the
+# program, and waits for its 805x620 window.
+start_game() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        grep -q '[0-9]' "$work/display" 2>/dev/null && break
+        sleep 0.1
+    done
+    local display
+    display=$(tr -dc '0-9' <"$work/display")
+    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$display"
+
+    mkdir -p "$work/runtime" "$shots"
+    chmod 700 "$work/runtime"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/game.log" 2>&1 &
+    game_pid=$!
+
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
+    [ -n "$wid" ] || fail "no window titled Quillor-Torvel appeared: $(cat "$work/game.log")"
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+    [ "$geometry" = "805x620" ] || fail "the window is $geometry, not 805x620"
+}
+
+shot() {
+    /usr/bin/import -window "$wid" "$1" 2>/dev/null
+}
+
+# The colour of one client pixel, as #RRGGBB.
+pixel() {
+    "$convert" "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+}
+
+# The window's background, read at the bottom right corner, where no screen has a control.
+background() {
+    pixel "$1" 790 612
+}
+
+# How many pixels two screenshots differ in.
+differing() {
+    /usr/bin/compare -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'
+}
+
+click() {
+    xdotool mousemove --window "$wid" "$1" "$2" click 1
+}
+
+# Without a window manager nothing gives the window the focus: keys need it.
+key() {
+    xdotool windowfocus --sync "$wid"
+    xdotool key "$@"
+}
+
+# await FILE WHAT CHECK [ARGS...]: takes screenshots into FILE until CHECK FILE ARGS
+# holds (at most five seconds); fails saying WHAT did not show.
+await() {
+    local out=$1 what=$2
+    shift 2
+    for _ in $(seq 50); do
+        shot "$out"
+        [ -s "$out" ] && "$@" "$out" && return 0
+        sleep 0.1
+    done
+    fail "$what did not show"
+}
+
+# Checks for await. The title picture (at 400,100) is shown or not.
+title_shown() {
+    local picture
+    picture=$(pixel "$1" 400 100)
+    [ -n "$picture" ] && [ "$picture" != "$(background "$1")" ]
+}
+title_hidden() {
+    [ "$(pixel "$1" 400 100)" = "$(background "$1")" ]
+}
+# The screenshot differs from BEFORE in more than N pixels: pixel_changes N BEFORE FILE.
+pixel_changes() {
+    [ "$(differing "$2" "$3")" -gt "$1" ]
+}
+# Client pixel X,Y has COLOUR, or not: colour_at X Y COLOUR FILE, colour_not_at X Y COLOUR FILE.
+colour_at() {
+    [ "$(pixel "$4" "$1" "$2")" = "$3" ]
+}
+colour_not_at() {
+    local c
+    c=$(pixel "$4" "$1" "$2")
+    [ -n "$c" ] && [ "$c" != "$3" ]
+}
+# Something other than the background lies at X,Y: control_at X Y FILE; nothing: no_control_at.
+control_at() {
+    colour_not_at "$1" "$2" "$(background "$3")" "$3"
+}
+no_control_at() {
+    colour_at "$1" "$2" "$(background "$3")" "$3"
+}
+# Esc on the main menu ends the program, which must exit with status 0.
+end_by_escape() {
+    key Escape
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$game_pid" 2>/dev/null; then
+        fail "the program did not end after Esc"
+    fi
+    wait "$game_pid"
+    local status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/game.log")"
+}
+
+# Types text into the focused widget of the window, Cyrillic included.
+type_text() {
+    xdotool windowfocus --sync "$wid"
+    xdotool type --delay 80 "$1"
+}
+
+# How many pixels of the client rectangle X,Y,W,H differ between two screenshots.
+region_differing() {
+    local x=$1 y=$2 w=$3 h=$4
+    "$convert" "$5" -crop "${w}x${h}+${x}+${y}" +repage "$work/region_a.png"
+    "$convert" "$6" -crop "${w}x${h}+${x}+${y}" +repage "$work/region_b.png"
+    differing "$work/region_a.png" "$work/region_b.png"
+}
+# Check for await: more than N pixels of the rectangle changed since BEFORE:
+# region_changes N X Y W H BEFORE FILE.
+region_changes() {
+    [ "$(region_differing "$2" "$3" "$4" "$5" "$6" "$7")" -gt "$1" ]
+}
