@@ -35,6 +35,9 @@ MainWindow::MainWindow(const Pictures& pictures)
             slot(p, k).setHint("Пустой слот");
         }
 
+    // The information memos take the colour of scroll bars; the battle log stays an edit's.
+    for (ui::Memo* m : {&Memo2, &Memo3, &Memo4}) m->setBackground(ui::Memo::Background::ScrollBar);
+
     Memo1.setHint("Тут можно найти много полезной информации");
     Memo1.setCursor(ui::Cursor::Help);
 

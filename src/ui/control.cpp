@@ -132,6 +132,10 @@ void Memo::setText(std::string t) {
     lastSet_ = revision();
 }
 
+void Memo::setBackground(Background b) {
+    if (assign(background_, b)) touch();
+}
+
 void Memo::prepend(const std::string& t) {
     if (t.empty()) return;
     text_.insert(0, t);

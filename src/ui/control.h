@@ -155,12 +155,17 @@ public:
     void setText(std::string t);
     void prepend(const std::string& t);
     bool scrollBar() const { return scrollBar_; }
+    // The box's background: an edit's window colour, or the system colour of scroll bars.
+    enum class Background { Window, ScrollBar };
+    Background background() const { return background_; }
+    void setBackground(Background b);
     // Revision of the last setText(); prepends after it keep the old text as the tail.
     std::uint64_t lastSetRevision() const { return lastSet_; }
 
 private:
     std::string text_;
     bool scrollBar_;
+    Background background_ = Background::Window;
     std::uint64_t lastSet_ = 0;
 };
 
