@@ -2,7 +2,7 @@
 // body-part button through its handler, the widgets' refresh and the repaint,
 // in a duel that cannot end. Plays several duels and prints, for each asked
 // move number, the median over the moves around it of all duels:
-//   move N click_us paint_us total_us
+//   move N click_us paint_us total_us worst_total_us
 // Usage: torvel_bench_moves [DUELS [MOVE...]]  (defaults: 5 duels, moves 10 100 1000 10000)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,7 +84,14 @@ int main(int argc, char** argv) {
                 paint.push_back(s.paint);
                 total.push_back(s.click + s.paint);
             }
-        std::printf("move %d %.1f %.1f %.1f\n", mark, median(click), median(paint), median(total));
+        const double worst = *std::max_element(total.begin(), total.end());
+        std::printf("move %d %.1f %.1f %.1f %.1f\n", mark, median(click), median(paint), median(total),
+                    worst);
     }
+    // The whole duel, for slow moves that the medians hide.
+    double sum = 0;
+    for (const auto& samples : all)
+        for (const Sample& s : samples) sum += s.click + s.paint;
+    std::printf("mean %.1f\n", sum / static_cast<double>(all.size() * static_cast<std::size_t>(longest)));
     return 0;
 }
