@@ -13,6 +13,20 @@
 
 namespace {
 
+// AddressSanitizer keeps freed blocks resident in its quarantine on purpose, so
+// resident memory says nothing about the program there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryMeaningful = false;
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
+
 // Resident memory of this process, in bytes.
 long long residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -66,8 +80,10 @@ TEST(LongBattle, TenThousandMovesShowEveryEntryInBoundedMemory) {
     // The model's text and the widget's copy, each with room to grow, and a little more.
     const long long grown = residentBytes() - before;
     const long long logGrown = static_cast<long long>(g.w.Memo1.text().size()) - logBefore;
-    EXPECT_LT(grown, 8 * logGrown + (8 << 20)) << "grew " << grown << " bytes for " << logGrown
-                                               << " bytes of log";
+    if (kResidentMemoryMeaningful) {
+        EXPECT_LT(grown, 8 * logGrown + (8 << 20))
+            << "grew " << grown << " bytes for " << logGrown << " bytes of log";
+    }
     RecordProperty("resident_growth_bytes", std::to_string(grown));
     RecordProperty("log_growth_bytes", std::to_string(logGrown));
     widget_tests::screenshot(g.window, "long_battle");
