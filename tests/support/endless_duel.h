@@ -1,4 +1,5 @@
-// A two-player duel that cannot end, set up by hand on the battle screen: both
+// A two-player duel that cannot end, set up by hand on the battle screen (the
+// main menu hidden, as starting a game hides it): both
 // heroes wear armour of 100, so a hit takes nothing and regeneration keeps them
 // at their caps. Used by the long-battle widget test and the move benchmarks.
 #pragma once
@@ -43,6 +44,7 @@ inline void setUpEndlessDuel(app::Session& session) {
     g.computeAttackRanges(1);
     g.computeAttackRanges(2);
     w.Memo1.setText("");
+    game::screens::hide(game::screens::mainMenu(w));
     game::screens::show(game::screens::battle(w));
     w.CGauge1.setMaxValue(s.hero1.hpMax);
     w.CGauge2.setMaxValue(s.hero1.mpMax);
