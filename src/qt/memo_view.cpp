@@ -7,10 +7,10 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringView>
-#include <QGlyphRun>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
@@ -200,8 +200,7 @@ void MemoView::layoutChunk(qsizetype wantedLines, Old* old) {
             const qsizetype lineEnd = k + 1 < starts.size() ? starts[k + 1]
                                       : endsParagraph       ? end - start
                                                             : size - start - next.tail;
-            const Line line{size - start - starts[k], lineEnd - starts[k],
-                            endsParagraph && k + 1 == starts.size()};
+            const Line line{size - start - starts[k], lineEnd - starts[k]};
             if (old && adopt(*old, line.tail)) return;
             lines_.push_back(line);
         }
@@ -299,10 +298,14 @@ QImage MemoView::render(const Piece& p) const {
     return image;
 }
 
-void MemoView::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
-    if (lineWidth() != width_) invalidate();
-    else updateScrollRange();
+// The viewport, not the box, is what the lines fill: it also changes size when
+// the scroll bar comes or goes.
+bool MemoView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (lineWidth() != width_) invalidate();
+        else updateScrollRange();
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void MemoView::changeEvent(QEvent* event) {

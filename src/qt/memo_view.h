@@ -6,11 +6,11 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QString>
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QString>
 #include <vector>
 
 namespace qt {
@@ -38,7 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -48,7 +48,6 @@ private:
     struct Line {
         qsizetype tail = 0;
         qsizetype length = 0;  // without the '\n' that may end it
-        bool endsParagraph = false;
     };
     // Where the layout stands: the lines from the top, and what follows them.
     struct Frontier {

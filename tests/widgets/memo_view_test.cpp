@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTest>
 
 #include "app/fonts.h"
@@ -36,7 +37,8 @@ struct ShownView {
 };
 
 // The lines cover the text in order; a paragraph break is a '\n' between lines;
-// each line fits unless it is one word; the next line's first word would not have fitted.
+// each line fits unless it is one word; the next line's first word (up to a break
+// opportunity) would not have fitted.
 void checkWrapping(qt::MemoView& view) {
     const QString& text = view.text();
     const QFontMetricsF fm(view.font());
@@ -55,8 +57,10 @@ void checkWrapping(qt::MemoView& view) {
             EXPECT_LE(fm.horizontalAdvance(shown), width + 1) << line.toStdString();
         }
         if (!paragraphEnd && i + 1 < count) {
+            // Up to its first break opportunity, as Qt finds them.
             const QString next = view.lineText(i + 1);
-            const QString word = next.left(next.indexOf(QLatin1Char(' ')) < 0 ? next.size() : next.indexOf(QLatin1Char(' ')));
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, next);
+            const QString word = next.left(breaks.toNextBoundary());
             EXPECT_GT(fm.horizontalAdvance(line + trimmedEnd(word)), width - 1)
                 << line.toStdString() << " | " << word.toStdString();
         }
@@ -90,6 +94,12 @@ TEST(MemoView, WrapsParagraphsAtWordsAndCutsWordsWiderThanALine) {
     // Laid out in full, the scroll range is exact.
     const int visible = v.view.verticalScrollBar()->pageStep();
     EXPECT_EQ(v.view.verticalScrollBar()->maximum(), n - visible);
+
+    // Without the scroll bar the lines are longer, and with it back shorter again.
+    for (const auto policy : {Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn}) {
+        v.view.setVerticalScrollBarPolicy(policy);
+        checkWrapping(v.view);
+    }
 
     // The information texts keep their lines, wrapped where they are long.
     const app::MainWindow window;
