@@ -11,6 +11,8 @@ std::span<const std::uint8_t> hero_left();
 std::span<const std::uint8_t> hero_right();
 std::span<const std::uint8_t> corner_left();
 std::span<const std::uint8_t> corner_right();
-std::span<const std::uint8_t> icon();  // PNG, 256 x 256
+// The window icon: kIconSize x kIconSize pixels of R, G, B, A bytes (straight alpha).
+std::span<const std::uint8_t> icon();
+inline constexpr int kIconSize = 128;
 
 }  // namespace assets

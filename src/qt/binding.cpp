@@ -5,10 +5,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <cstring>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "qt/application.h"
 #include "qt/clickable_label.h"
 #include "qt/convert.h"
+#include "qt/memo_view.h"
 #include "qt/pie_gauge.h"
 #include "qt/radio_group_box.h"
 
@@ -52,7 +51,7 @@ void applyFont(QWidget* w, const ui::Font& font) {
 void applyCursor(QWidget* w, ui::Kind kind, ui::Cursor cursor) {
     // A text box shows its cursor over its viewport; by default that is the text beam.
     if (kind == ui::Kind::Memo) {
-        auto* memo = static_cast<QPlainTextEdit*>(w);
+        auto* memo = static_cast<QAbstractScrollArea*>(w);
         memo->viewport()->setCursor(cursor == ui::Cursor::Default ? Qt::IBeamCursor
                                                                   : cursorShape(cursor));
     }
@@ -167,12 +166,7 @@ QWidget* Binding::create(Slot& s, QWidget* parent) {
             return w;
         }
         case ui::Kind::Memo: {
-            auto* w = new QPlainTextEdit(parent);
-            w->setReadOnly(true);
-            w->setUndoRedoEnabled(false);
-            w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            w->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            auto* w = new MemoView(parent);
             w->setVerticalScrollBarPolicy(static_cast<ui::Memo*>(c)->scrollBar()
                                               ? Qt::ScrollBarAlwaysOn
                                               : Qt::ScrollBarAlwaysOff);
@@ -250,16 +244,15 @@ void Binding::apply(Slot& s) {
         }
         case ui::Kind::Memo: {
             const auto& memo = static_cast<const ui::Memo&>(c);
-            auto* box = static_cast<QPlainTextEdit*>(w);
+            auto* box = static_cast<MemoView*>(w);
             const std::string& text = memo.text();
             if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
-                box->setPlainText(toQString(text));
+                box->setText(toQString(text));
             } else if (text.size() > s.textLength) {
-                // Only prepends since the last refresh: the shown text is the tail, so the
-                // new front part goes in at the start instead of laying everything out again.
-                QTextCursor cursor(box->document());
-                cursor.movePosition(QTextCursor::Start);
-                cursor.insertText(toQString(text.substr(0, text.size() - s.textLength)));
+                // Only prepends since the last refresh: the shown text is the tail, so
+                // only the new front part is converted and handed over.
+                box->prependText(QString::fromUtf8(text.data(),
+                                                   static_cast<qsizetype>(text.size() - s.textLength)));
             }
             s.textLength = text.size();
             break;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -39,11 +40,12 @@ Window::Window(ui::Form& form, QWidget* parent)
     caption_ = form.caption();
     setWindowTitle(toQString(caption_));
 
-    const auto icon = assets::icon();
-    QPixmap pixmap;
+    // Raw pixels: decoding a PNG would load Qt's image plugins at every start.
     // The icon is decoration: a window without one still plays.
-    if (pixmap.loadFromData(icon.data(), static_cast<uint>(icon.size()), "PNG"))
-        setWindowIcon(QIcon(pixmap));
+    const auto icon = assets::icon();
+    constexpr int n = assets::kIconSize;
+    if (icon.size() == static_cast<std::size_t>(n) * n * 4)
+        setWindowIcon(QIcon(QPixmap::fromImage(QImage(icon.data(), n, n, n * 4, QImage::Format_RGBA8888))));
 
     connect(&binding_, &Binding::actionDone, this, &Window::sync);
     centre();

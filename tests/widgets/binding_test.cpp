@@ -7,16 +7,15 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 #include <QToolTip>
 #include <vector>
 
 #include "app/fonts.h"
 #include "qt/binding.h"
 #include "qt/convert.h"
+#include "qt/memo_view.h"
 #include "qt/pie_gauge.h"
 #include "support.h"
 
@@ -65,14 +64,12 @@ void checkKind(const ui::Control& c, QWidget* w) {
         }
         case ui::Kind::Memo: {
             const auto& memo = static_cast<const ui::Memo&>(c);
-            auto* box = qobject_cast<QPlainTextEdit*>(w);
+            auto* box = qobject_cast<qt::MemoView*>(w);
             ASSERT_TRUE(box);
-            EXPECT_TRUE(box->isReadOnly());
-            EXPECT_EQ(box->toPlainText(), q(memo.text()));
+            EXPECT_EQ(box->text(), q(memo.text()));
             EXPECT_EQ(box->verticalScrollBarPolicy(),
                       memo.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
             EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button));
             break;
         }
@@ -124,7 +121,7 @@ TEST(Binding, CreatesAWidgetPerControlWithItsProperties) {
         EXPECT_EQ(w->palette().color(QPalette::ButtonText), qt::toQColor(f.color));
 
         EXPECT_EQ(w->toolTip(), q(c->hint()));
-        QWidget* pointer = c->kind() == ui::Kind::Memo ? qobject_cast<QPlainTextEdit*>(w)->viewport() : w;
+        QWidget* pointer = c->kind() == ui::Kind::Memo ? qobject_cast<qt::MemoView*>(w)->viewport() : w;
         const Qt::CursorShape expected =
             c->cursor() == ui::Cursor::Default
                 ? (c->kind() == ui::Kind::Memo ? Qt::IBeamCursor : Qt::ArrowCursor)
@@ -250,66 +247,48 @@ TEST(Binding, AClickRunsTheHandlerThenRefreshes) {
     EXPECT_EQ(actions, 2);
 }
 
-// Every change to the memo's document: where, how much was removed and added.
-struct Change {
-    int position, removed, added;
-};
-
 TEST(Binding, MemoPrependsInsertOnlyTheNewFront) {
     TestForm form;
     QWidget parent;
     qt::Binding binding(form, &parent);
-    auto* box = qobject_cast<QPlainTextEdit*>(binding.widget(form.memo));
-    std::vector<Change> changes;
-    QObject::connect(box->document(), &QTextDocument::contentsChange,
-                     [&](int p, int r, int a) { changes.push_back({p, r, a}); });
-    const auto shownText = [&] { return box->toPlainText().toStdString(); };
+    auto* box = qobject_cast<qt::MemoView*>(binding.widget(form.memo));
+    ASSERT_TRUE(box);
+    const auto shown = [&] { return box->text().toStdString(); };
+    EXPECT_EQ(shown(), "первая строка");
 
-    for (const std::string entry : {"Игрок 1 ударил в голову\n", "промах\n", "x & <b>y</b>\n"}) {
+    // A mark in the box that only a full replacement would wipe out: a prepend
+    // must put the new front before it and leave the rest alone.
+    box->setText("метка");
+    for (const std::string entry : {"Игрок 1 ударил в голову ", "промах\n", "x & <b>y</b> "}) {
         SCOPED_TRACE(entry);
-        changes.clear();
+        const std::string before = shown();
         form.memo.prepend(entry);
         binding.refresh();
-        EXPECT_EQ(shownText(), form.memo.text());
-        ASSERT_EQ(changes.size(), 1u);
-        EXPECT_EQ(changes[0].position, 0);
-        EXPECT_EQ(changes[0].removed, 0);
-        EXPECT_EQ(changes[0].added, QString::fromStdString(entry).size());
+        EXPECT_EQ(shown(), entry + before);
     }
 
-    // Two prepends between refreshes arrive as one insertion.
-    changes.clear();
-    form.memo.prepend("два\n");
-    form.memo.prepend("три\n");
+    // Two prepends between refreshes arrive together.
+    form.memo.prepend("два ");
+    form.memo.prepend("три ");
     binding.refresh();
-    EXPECT_EQ(shownText(), form.memo.text());
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].removed, 0);
+    EXPECT_EQ(shown(), "три два x & <b>y</b> промах\nИгрок 1 ударил в голову метка");
 
     // A new text replaces everything, also when prepends follow it before the refresh.
-    const int before = box->document()->characterCount();
-    changes.clear();
     form.memo.setText("заново");
     form.memo.prepend("сверху\n");
     binding.refresh();
-    EXPECT_EQ(shownText(), "сверху\nзаново");
-    ASSERT_FALSE(changes.empty());
-    int removed = 0;
-    for (const Change& c : changes) removed += c.removed;
-    EXPECT_GE(removed, before - 1);
+    EXPECT_EQ(shown(), "сверху\nзаново");
+    EXPECT_EQ(shown(), form.memo.text());
 
     // And prepends after that insert again.
-    changes.clear();
     form.memo.prepend("ещё\n");
     binding.refresh();
-    EXPECT_EQ(shownText(), "ещё\nсверху\nзаново");
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].removed, 0);
+    EXPECT_EQ(shown(), "ещё\nсверху\nзаново");
 
     // Clearing is a new text too.
     form.memo.setText("");
     binding.refresh();
-    EXPECT_EQ(shownText(), "");
+    EXPECT_EQ(shown(), "");
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// A read-only box of word-wrapped plain text that stays cheap however long its
+// text grows: it lays out only the lines it shows, from the top, and after text
+// is put in front it keeps the lines further down whose breaks come out the same.
+// The battle log is one paragraph that grows at its front, so a general text
+// editor would lay the whole of it out again on every move.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace qt {
+
+class MemoView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit MemoView(QWidget* parent = nullptr);
+
+    // The whole text; paragraphs are separated by '\n'.
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    // Puts text in front of the shown text.
+    void prependText(const QString& front);
+
+    // The wrapped lines as shown, line 0 at the top of the text: every paragraph
+    // takes at least one line (an empty one for an empty paragraph). lineCount()
+    // lays out the whole text; lineText() lays out only as far as it must.
+    int lineCount();
+    QString lineText(int index);
+    // The line shown at the top of the box (the scroll position).
+    int topLine() const;
+    // Lines laid out so far; the rest of the scroll range is an estimate.
+    int laidOutLines() const { return static_cast<int>(lines_.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // A line by the distance from its start to the end of the text, which
+    // putting text in front does not change.
+    struct Line {
+        qsizetype tail = 0;
+        qsizetype length = 0;  // without the '\n' that may end it
+    };
+    // Where the layout stands: the lines from the top, and what follows them.
+    struct Frontier {
+        qsizetype tail = 0;      // where the next line starts
+        qsizetype newlines = 0;  // '\n' in the text from there to the end
+        bool done = false;       // no text is left to lay out
+    };
+
+    // The lines laid out before a prepend, with the next one to compare.
+    struct Old {
+        std::vector<Line> lines;
+        std::size_t next = 0;
+        Frontier at;
+    };
+    // A word (the text between two break opportunities, without its trailing
+    // blanks), shaped once and drawn from its glyphs wherever it appears.
+    struct Piece {
+        qreal width = 0;
+        QList<QGlyphRun> runs;
+        QImage image;  // drawn on first use
+    };
+
+    void invalidate();
+    bool ensureLines(qsizetype count);
+    // Lays out about wantedLines more lines; after a prepend, takes over old lines
+    // as soon as the new layout meets them.
+    void layoutChunk(qsizetype wantedLines, Old* old);
+    bool adopt(Old& old, qsizetype tail);
+    // The starts of the lines that text wraps into, from its beginning.
+    void breakLines(QStringView text, std::vector<qsizetype>& starts);
+    Piece& piece(QStringView word);
+    QImage render(const Piece& p) const;
+    // How much of a word too wide for a line fills one.
+    qsizetype fitAnywhere(QStringView text) const;
+    void updateScrollRange();
+    qreal lineWidth() const;
+    qreal lineHeight() const;
+    qreal charsPerLine() const;
+    int visibleLines() const;
+
+    QString text_;
+    qsizetype newlines_ = 0;
+    std::vector<Line> lines_;
+    Frontier at_;
+    QHash<QString, Piece> pieces_;
+    qreal width_ = -1;  // the line width the lines were laid out for
+};
+
+}  // namespace qt
