@@ -170,10 +170,13 @@ QWidget* Binding::create(Slot& s, QWidget* parent) {
             w->setVerticalScrollBarPolicy(static_cast<ui::Memo*>(c)->scrollBar()
                                               ? Qt::ScrollBarAlwaysOn
                                               : Qt::ScrollBarAlwaysOff);
-            // Information boxes wear the scroll-bar colour of the system, not the white of an edit.
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, p.color(QPalette::Button));
-            w->setPalette(p);
+            // Information boxes wear the scroll-bar colour of the system; the battle
+            // log keeps the white of an edit.
+            if (static_cast<ui::Memo*>(c)->background() == ui::Memo::Background::ScrollBar) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::Base, p.color(QPalette::Button));
+                w->setPalette(p);
+            }
             return w;
         }
         case ui::Kind::Image: {

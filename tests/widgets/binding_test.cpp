@@ -70,7 +70,11 @@ void checkKind(const ui::Control& c, QWidget* w) {
             EXPECT_EQ(box->verticalScrollBarPolicy(),
                       memo.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button));
+            // The information memos take the scroll-bar grey, the battle log an edit's white.
+            const bool grey = memo.name() != "Memo1";
+            EXPECT_EQ(memo.background() == ui::Memo::Background::ScrollBar, grey) << memo.name();
+            EXPECT_EQ(box->palette().color(QPalette::Base) == box->palette().color(QPalette::Button), grey)
+                << memo.name();
             break;
         }
         case ui::Kind::LinkText:

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
+#include "qt/memo_view.h"
 #include <QPushButton>
 
 #include "support.h"
@@ -39,7 +39,7 @@ struct PlayedGame : GameWindow {
         QWidget* w = window.widget(c);
         if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
         if (auto* button = qobject_cast<QPushButton*>(w)) return button->text();
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
+        if (auto* memo = qobject_cast<qt::MemoView*>(w)) return memo->text();
         ADD_FAILURE() << c.name() << " shows no text";
         return {};
     }

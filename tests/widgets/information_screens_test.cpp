@@ -2,7 +2,7 @@
 // page shown whole, and the hints of the main menu readable.
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
+#include "qt/memo_view.h"
 #include <QScrollBar>
 
 #include "support.h"
@@ -22,9 +22,11 @@ void checkScreen(GameWindow& g, const QString& name) {
 
 // A memo without a scroll bar must hold its whole text: nothing could bring the rest into view.
 void expectFitsWithoutScrolling(const GameWindow& g, const ui::Memo& memo) {
-    auto* box = g.widget<QPlainTextEdit>(memo);
+    auto* box = g.widget<qt::MemoView>(memo);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << memo.name() << ": " << memo.text();
+    const int lines = box->lineCount();  // lays out the whole text
+    EXPECT_LE(lines * QFontMetrics(box->font()).lineSpacing(), box->viewport()->height())
+        << memo.name() << ": " << lines << " lines: " << memo.text();
 }
 
 TEST(InformationScreens, TutorialPagesVersionsAndCreditsShowWhole) {

@@ -9,7 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "qt/memo_view.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -162,7 +162,7 @@ inline void expectShowsForm(const GameWindow& g) {
                 break;
             }
             case ui::Kind::Memo:
-                EXPECT_EQ(qobject_cast<QPlainTextEdit*>(w)->toPlainText(), q(static_cast<const ui::Memo*>(c)->text()));
+                EXPECT_EQ(qobject_cast<qt::MemoView*>(w)->text(), q(static_cast<const ui::Memo*>(c)->text()));
                 break;
             case ui::Kind::PieGauge: {
                 const auto* gauge = static_cast<const ui::PieGauge*>(c);
