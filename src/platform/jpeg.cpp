@@ -51,11 +51,11 @@ bool create(jpeg_decompress_struct* cinfo, ErrorManager* err) {
 }
 
 bool start(jpeg_decompress_struct* cinfo, ErrorManager* err, const std::uint8_t* data,
-           unsigned long size) {
+           unsigned long size, J_COLOR_SPACE space) {
     if (setjmp(err->jump)) return false;
     jpeg_mem_src(cinfo, data, size);
     jpeg_read_header(cinfo, TRUE);
-    cinfo->out_color_space = JCS_EXT_RGBA;
+    cinfo->out_color_space = space;
     jpeg_start_decompress(cinfo);
     return true;
 }
@@ -101,12 +101,13 @@ struct Decompressor {
 
 }  // namespace
 
-Picture decodeJpeg(std::span<const std::uint8_t> bytes) {
+Picture decodeJpeg(std::span<const std::uint8_t> bytes, PixelOrder order) {
     Decompressor d;
     d.created = create(&d.cinfo, &d.err);
     d.check(d.created);
     // An empty buffer is refused by jpeg_mem_src itself ("Empty input file").
-    d.check(start(&d.cinfo, &d.err, bytes.data(), static_cast<unsigned long>(bytes.size())));
+    d.check(start(&d.cinfo, &d.err, bytes.data(), static_cast<unsigned long>(bytes.size()),
+                  order == PixelOrder::Bgra ? JCS_EXT_BGRA : JCS_EXT_RGBA));
     if (d.cinfo.output_components != 4) d.fail("unexpected pixel layout");
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(d.cinfo.output_width) * d.cinfo.output_height;

@@ -9,7 +9,12 @@
 
 namespace platform {
 
-// A decoded picture: rows top to bottom, four bytes a pixel (R, G, B, 255).
+// The order of the four bytes of a decoded pixel. Bgra is the memory layout of
+// 0xFFRRGGBB words on a little-endian machine, which some renderers take as is.
+enum class PixelOrder { Rgba, Bgra };
+
+// A decoded picture: rows top to bottom, four bytes a pixel (R, G, B, 255), or
+// (B, G, R, 255) when decoded in PixelOrder::Bgra.
 struct Picture {
     int width = 0;
     int height = 0;
@@ -23,6 +28,6 @@ struct JpegError : std::runtime_error {
 
 // Decodes a whole JPEG file held in memory. A picture that libjpeg only warns
 // about (a truncated or damaged file) is rejected too, so nothing half-drawn is shown.
-Picture decodeJpeg(std::span<const std::uint8_t> bytes);
+Picture decodeJpeg(std::span<const std::uint8_t> bytes, PixelOrder order = PixelOrder::Rgba);
 
 }  // namespace platform

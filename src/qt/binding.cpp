@@ -7,8 +7,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
-#include <cstring>
+#include <QtEndian>
+#include <future>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/jpeg.h"
 #include "qt/application.h"
@@ -22,12 +25,18 @@ namespace qt {
 
 namespace {
 
-QPixmap toPixmap(const platform::Picture& picture) {
-    QImage image(picture.width, picture.height, QImage::Format_RGBX8888);
-    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), picture.rgba.data() + row * static_cast<std::size_t>(y), row);
-    return QPixmap::fromImage(image);
+// Decodes straight into the layout the raster pixmaps use, so neither the image
+// nor the pixmap copies or converts the pixels. Safe off the GUI thread.
+QImage decodePicture(std::span<const std::uint8_t> jpeg) {
+    constexpr bool little = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    auto picture = std::make_unique<platform::Picture>(
+        platform::decodeJpeg(jpeg, little ? platform::PixelOrder::Bgra : platform::PixelOrder::Rgba));
+    QImage image(
+        picture->rgba.data(), picture->width, picture->height, picture->width * 4,
+        little ? QImage::Format_RGB32 : QImage::Format_RGBX8888,
+        [](void* p) { delete static_cast<platform::Picture*>(p); }, picture.get());
+    if (!image.isNull()) picture.release();  // the image owns the pixels now
+    return image;
 }
 
 // Tooltips take text that looks like markup as rich text; hints are plain text.
@@ -64,7 +73,9 @@ void applyCursor(QWidget* w, ui::Kind kind, ui::Cursor cursor) {
 // What was last applied to one widget.
 struct Binding::Slot {
     ui::Control* control = nullptr;
-    QWidget* widget = nullptr;
+    std::size_t order = 0;               // place in the form's creation order
+    QWidget* widget = nullptr;           // made when first shown or asked for
+    std::vector<QWidget*> focusables;    // the widget and its parts that take the focus, in chain order
     bool applied = false;
     std::uint64_t revision = 0;
     bool visible = false;
@@ -79,20 +90,38 @@ struct Binding::Slot {
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
     QSize picture;               // Image
+    QPixmap pixmap;              // Image: decoded, waiting for its widget
 };
 
-Binding::Binding(ui::Form& form, QWidget* parent) : QObject(parent), form_(form) {
+Binding::Binding(ui::Form& form, QWidget* parent)
+    : QObject(parent), form_(form), parent_(parent) {
     for (ui::Control* c : form.controls()) {
         auto slot = std::make_unique<Slot>();
         slot->control = c;
-        slot->widget = create(*slot, parent);
-        slot->widget->setObjectName(toQString(c->name()));
+        slot->order = slots_.size();
         byControl_[c] = slot.get();
         slots_.push_back(std::move(slot));
     }
-    // Pictures lie underneath, so labels placed over them stay readable.
-    for (auto& s : slots_)
-        if (s->control->kind() == ui::Kind::Image) s->widget->lower();
+    try {
+        // Every picture is decoded now, each on its own thread (libjpeg's decoders are
+        // independent), while this thread makes the other widgets of the first screen.
+        std::vector<std::pair<Slot*, std::future<QImage>>> decoding;
+        for (auto& s : slots_)
+            if (s->control->kind() == ui::Kind::Image)
+                decoding.emplace_back(
+                    s.get(), std::async(std::launch::async | std::launch::deferred, decodePicture,
+                                        static_cast<ui::Image*>(s->control)->jpeg()));
+        for (auto& s : slots_)
+            if (s->control->kind() != ui::Kind::Image && s->control->visible()) {
+                make(*s);
+                apply(*s);
+            }
+        for (auto& [s, image] : decoding) s->pixmap = QPixmap::fromImage(image.get());
+    } catch (...) {
+        // A bad picture leaves no widget behind.
+        for (auto& s : slots_) delete s->widget;
+        throw;
+    }
     refresh();
 }
 
@@ -100,7 +129,58 @@ Binding::~Binding() = default;
 
 QWidget* Binding::widget(const ui::Control& control) const {
     const auto it = byControl_.find(&control);
-    return it == byControl_.end() ? nullptr : it->second->widget;
+    if (it == byControl_.end()) return nullptr;
+    Slot& s = *it->second;
+    if (s.widget == nullptr) {
+        // Making the widget on demand changes no state a caller can see but the widget.
+        auto* self = const_cast<Binding*>(this);
+        self->make(s);
+        self->apply(s);
+    }
+    return s.widget;
+}
+
+void Binding::make(Slot& s) {
+    s.widget = create(s);
+    s.widget->setObjectName(toQString(s.control->name()));
+    stack(s);
+    // A new widget and its parts sit together at the end of the window's focus chain.
+    for (QWidget* w = s.widget; w == s.widget || s.widget->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) s.focusables.push_back(w);
+    if (s.focusables.empty()) return;
+    bool late = false;
+    for (std::size_t i = s.order + 1; i < slots_.size() && !late; ++i)
+        late = !slots_[i]->focusables.empty();
+    if (late) restoreFocusOrder();
+}
+
+// Pictures lie underneath, so labels placed over them stay readable: from the bottom,
+// the pictures from the last to the first, then every other widget in the form's order.
+void Binding::stack(Slot& s) {
+    const auto isPicture = [](const Slot& o) { return o.control->kind() == ui::Kind::Image; };
+    const Slot* above = nullptr;  // the made widget that belongs right above this one
+    if (isPicture(s)) {
+        for (std::size_t i = s.order; i-- > 0 && above == nullptr;)
+            if (slots_[i]->widget && isPicture(*slots_[i])) above = slots_[i].get();
+        for (std::size_t i = 0; i < slots_.size() && above == nullptr; ++i)
+            if (slots_[i]->widget && !isPicture(*slots_[i])) above = slots_[i].get();
+    } else {
+        for (std::size_t i = s.order + 1; i < slots_.size() && above == nullptr; ++i)
+            if (slots_[i]->widget && !isPicture(*slots_[i])) above = slots_[i].get();
+    }
+    // With nothing above it, the new widget stays on top, where it was created.
+    if (above) s.widget->stackUnder(above->widget);
+}
+
+// Tab and the focus that leaves a hidden widget go in the form's order, as if
+// every widget had been made at once: the focus chain is put back in that order.
+void Binding::restoreFocusOrder() {
+    QWidget* previous = nullptr;
+    for (auto& s : slots_)
+        for (QWidget* w : s->focusables) {
+            if (previous) QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
 }
 
 void Binding::perform(const std::function<void()>& action) {
@@ -114,8 +194,9 @@ void Binding::perform(const std::function<void()>& action) {
     emit actionDone();
 }
 
-QWidget* Binding::create(Slot& s, QWidget* parent) {
+QWidget* Binding::create(Slot& s) {
     ui::Control* c = s.control;
+    QWidget* parent = parent_;
     switch (c->kind()) {
         case ui::Kind::Label: {
             auto* w = new ClickableLabel(parent);
@@ -180,12 +261,10 @@ QWidget* Binding::create(Slot& s, QWidget* parent) {
             return w;
         }
         case ui::Kind::Image: {
-            // Decoded before the widget exists, so a bad picture leaves no widget behind.
-            const QPixmap pixmap = toPixmap(platform::decodeJpeg(static_cast<ui::Image*>(c)->jpeg()));
             auto* w = new ClickableLabel(parent);
             w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            s.picture = pixmap.size();
-            w->setPixmap(pixmap);
+            s.picture = s.pixmap.size();
+            w->setPixmap(std::exchange(s.pixmap, QPixmap()));
             connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
             return w;
         }
@@ -200,8 +279,14 @@ QWidget* Binding::create(Slot& s, QWidget* parent) {
 
 void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
-    for (auto& s : slots_)
-        if (!s->applied || s->control->revision() != s->revision) apply(*s);
+    for (auto& s : slots_) {
+        if (s->applied && s->control->revision() == s->revision) continue;
+        if (s->widget == nullptr) {
+            if (!s->control->visible()) continue;  // a control never shown needs no widget
+            make(*s);
+        }
+        apply(*s);
+    }
     appliedRevision_ = form_.revision();
 }
 

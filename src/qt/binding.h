@@ -1,5 +1,7 @@
-// The binding of a ui::Form to Qt widgets: one widget per control, created in
-// the form's order, kept in step with the form by difference. It knows the
+// The binding of a ui::Form to Qt widgets: one widget per control, kept in step
+// with the form by difference. A control's widget is made when the control is
+// first shown (or asked for), so start-up pays only for the first screen; the
+// widgets still stack and take the focus in the form's order. It knows the
 // kinds of controls, not the game.
 #pragma once
 
@@ -18,7 +20,8 @@ namespace qt {
 class Binding : public QObject {
     Q_OBJECT
 public:
-    // Creates the widgets as children of parent and applies every property.
+    // Decodes every picture and creates the widgets of the shown controls as
+    // children of parent, with every property applied.
     // Throws platform::JpegError for a picture that cannot be decoded.
     Binding(ui::Form& form, QWidget* parent);
     ~Binding() override;
@@ -32,6 +35,8 @@ public:
     // An exception from the action is handed to the application's error handling.
     void perform(const std::function<void()>& action);
 
+    // The control's widget, made on demand (with every property applied) if the
+    // control has not been shown yet; null for a control of another form.
     QWidget* widget(const ui::Control& control) const;
     ui::Form& form() const { return form_; }
 
@@ -40,10 +45,14 @@ signals:
 
 private:
     struct Slot;
-    QWidget* create(Slot& slot, QWidget* parent);
+    QWidget* create(Slot& slot);
+    void make(Slot& slot);
+    void stack(Slot& slot);
+    void restoreFocusOrder();
     void apply(Slot& slot);
 
     ui::Form& form_;
+    QWidget* parent_;
     std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;

@@ -45,6 +45,22 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
     }
 }
 
+TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
+    const app::Pictures p = app::embeddedPictures();
+    const platform::Picture rgba = platform::decodeJpeg(p.heroLeft);
+    const platform::Picture bgra = platform::decodeJpeg(p.heroLeft, platform::PixelOrder::Bgra);
+    ASSERT_EQ(bgra.width, rgba.width);
+    ASSERT_EQ(bgra.height, rgba.height);
+    ASSERT_EQ(bgra.rgba.size(), rgba.rgba.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < rgba.rgba.size(); i += 4)
+        if (bgra.rgba[i] != rgba.rgba[i + 2] || bgra.rgba[i + 1] != rgba.rgba[i + 1] ||
+            bgra.rgba[i + 2] != rgba.rgba[i] || bgra.rgba[i + 3] != 255)
+            ++differ;
+    EXPECT_EQ(differ, 0u);
+    EXPECT_NE(bgra.rgba, rgba.rgba);  // the picture is not grey all over
+}
+
 TEST(Jpeg, BadInputThrowsWithTheReason) {
     const Bytes good = copyOf(app::embeddedPictures().title);
     const std::string prefix = "cannot decode picture: ";

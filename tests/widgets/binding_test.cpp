@@ -171,6 +171,52 @@ TEST(Binding, LabelsLieOverPicturesAndHintsShowAsTooltips) {
     QToolTip::hideText();
 }
 
+// Widgets are made when their controls are first shown or asked for, in whatever
+// order that happens; they must still stack and take the focus as if all had been
+// made at once in the form's order.
+TEST(Binding, WidgetsMadeLateStackAndTakeTheFocusInTheFormsOrder) {
+    GameWindow g;
+    const auto made = [&](const char* name) {
+        return g.window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) != nullptr;
+    };
+    EXPECT_TRUE(made("Newgame"));
+    EXPECT_FALSE(made("howmany"));    // hidden on the main menu
+    g.click(g.w.Newgame);             // the gold screen's widgets are made at the refresh
+    EXPECT_TRUE(made("howmany"));
+    EXPECT_FALSE(made("EditName1"));
+    g.click(g.w.gold500);
+    EXPECT_TRUE(made("EditName1"));
+    // The rest on demand, from the last control back to the first.
+    const std::vector<ui::Control*>& controls = g.w.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) ASSERT_NE(g.window.widget(**it), nullptr);
+
+    const auto isPicture = [](const ui::Control* c) { return c->kind() == ui::Kind::Image; };
+    // From the bottom: the pictures from the last to the first, then the others in order.
+    std::vector<QWidget*> stacking;
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (isPicture(*it)) stacking.push_back(g.window.widget(**it));
+    for (const ui::Control* c : controls)
+        if (!isPicture(c)) stacking.push_back(g.window.widget(*c));
+    std::vector<QWidget*> children;
+    for (QObject* o : g.window.children())
+        if (auto* w = qobject_cast<QWidget*>(o)) children.push_back(w);
+    EXPECT_EQ(children, stacking);
+
+    // Tab goes through the controls in order, and through a group's items in order.
+    std::vector<QWidget*> tabOrder;
+    for (const ui::Control* c : controls) {
+        QWidget* w = g.window.widget(*c);
+        if (w->focusPolicy() != Qt::NoFocus) tabOrder.push_back(w);
+        for (QWidget* part : w->findChildren<QWidget*>())
+            if (part->focusPolicy() != Qt::NoFocus) tabOrder.push_back(part);
+    }
+    ASSERT_GT(tabOrder.size(), 50u);
+    std::vector<QWidget*> chain;
+    for (QWidget* w = g.window.nextInFocusChain(); w != &g.window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) chain.push_back(w);
+    EXPECT_EQ(chain, tabOrder);
+}
+
 // A small form of one control of each changing kind.
 struct TestForm : ui::Form {
     TestForm() : ui::Form("Test", "Test", 400, 300, app::fonts::kWindow) {}
