@@ -55,5 +55,5 @@ cp "$ART_DIR/icon.svg" "$ICON_DIR/scalable/apps/quillor-torvel.svg"
 echo "  assets/icons/hicolor/scalable/apps/quillor-torvel.svg"
 # The window's own icon as raw RGBA bytes (straight alpha), so that showing it
 # decodes nothing at start-up.
-"$CONVERT" "$ICON_DIR/128x128/apps/quillor-torvel.png" -depth 8 "RGBA:$OUT_DIR/window_icon.rgba"
-echo "  assets/window_icon.rgba (128x128 RGBA)"
+"$CONVERT" "$ICON_DIR/64x64/apps/quillor-torvel.png" -depth 8 "RGBA:$OUT_DIR/window_icon.rgba"
+echo "  assets/window_icon.rgba (64x64 RGBA)"

@@ -13,6 +13,6 @@ std::span<const std::uint8_t> corner_left();
 std::span<const std::uint8_t> corner_right();
 // The window icon: kIconSize x kIconSize pixels of R, G, B, A bytes (straight alpha).
 std::span<const std::uint8_t> icon();
-inline constexpr int kIconSize = 128;
+inline constexpr int kIconSize = 64;
 
 }  // namespace assets
