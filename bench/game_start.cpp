@@ -1,17 +1,11 @@
-// Start-up of the game: starts exactly as the program does (the application
-// object, the session with the real services, the window, show) and quits once
-// the window has painted its first frame.
+// Start-up of the game: starts exactly as the program does (qt::runGame) and
+// quits once the window has painted its first frame.
 #include <QEvent>
 #include <QTimer>
-#include <exception>
-#include <memory>
+#include <QApplication>
+#include <QWidget>
 
-#include "app/session.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "qt/application.h"
-#include "qt/shell.h"
-#include "qt/window.h"
+#include "qt/program.h"
 
 namespace {
 
@@ -34,27 +28,6 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qt::Application application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
-
-    platform::StdRandom random;
-    platform::SystemClock clock;
-    qt::Shell shell;
-    std::unique_ptr<app::Session> session;
-    std::unique_ptr<qt::Window> window;
-    try {
-        session = std::make_unique<app::Session>(random, clock, shell);
-        window = std::make_unique<qt::Window>(session->window);
-    } catch (...) {
-        qt::Application::showError(qt::Application::describe(std::current_exception()));
-        return 1;
-    }
-
     FirstPaint firstPaint;
-    window->installEventFilter(&firstPaint);
-    window->show();
-    if (application.failed()) return 1;
-    const int status = application.exec();
-    return application.failed() ? 1 : status;
+    return qt::runGame(argc, argv, [&firstPaint](QWidget& window) { window.installEventFilter(&firstPaint); });
 }

@@ -1,34 +1,4 @@
-// The program: the application object, the services, the game and its window.
-#include <exception>
-#include <memory>
+// The program's entry.
+#include "qt/program.h"
 
-#include "app/session.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "qt/application.h"
-#include "qt/shell.h"
-#include "qt/window.h"
-
-int main(int argc, char** argv) {
-    qt::Application application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
-
-    platform::StdRandom random;
-    platform::SystemClock clock;
-    qt::Shell shell;
-    std::unique_ptr<app::Session> session;
-    std::unique_ptr<qt::Window> window;
-    try {
-        session = std::make_unique<app::Session>(random, clock, shell);
-        window = std::make_unique<qt::Window>(session->window);
-    } catch (...) {
-        qt::Application::showError(qt::Application::describe(std::current_exception()));
-        return 1;
-    }
-
-    window->show();
-    if (application.failed()) return 1;
-    const int status = application.exec();
-    return application.failed() ? 1 : status;
-}
+int main(int argc, char** argv) { return qt::runGame(argc, argv); }

@@ -1,0 +1,41 @@
+// The program: the application object, the services, the game and its window.
+#include "qt/program.h"
+
+#include <exception>
+#include <memory>
+
+#include "app/session.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "qt/application.h"
+#include "qt/shell.h"
+#include "qt/window.h"
+
+namespace qt {
+
+int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    Application application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
+
+    platform::StdRandom random;
+    platform::SystemClock clock;
+    Shell shell;
+    std::unique_ptr<app::Session> session;
+    std::unique_ptr<Window> window;
+    try {
+        session = std::make_unique<app::Session>(random, clock, shell);
+        window = std::make_unique<Window>(session->window);
+    } catch (...) {
+        Application::showError(Application::describe(std::current_exception()));
+        return 1;
+    }
+
+    if (beforeShow) beforeShow(*window);
+    window->show();
+    if (application.failed()) return 1;
+    const int status = application.exec();
+    return application.failed() ? 1 : status;
+}
+
+}  // namespace qt
