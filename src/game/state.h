@@ -76,4 +76,17 @@ struct GameState {
 // Decimal text of a whole number, as every display text holds it.
 inline std::string dec(std::int32_t v) { return std::to_string(v); }
 
+// The texts of the nine derived characteristics, from their values.
+inline void refreshDerivedTexts(chel& h) {
+    h.hpText = dec(h.hp);
+    h.hpregText = dec(h.hpreg);
+    h.atakText = dec(h.atak);
+    h.mpText = dec(h.mp);
+    h.mpregText = dec(h.mpreg);
+    h.bronText = dec(h.bron);
+    h.uclonText = dec(h.uclon);
+    h.ispartText = dec(h.ispart);
+    h.tochText = dec(h.toch);
+}
+
 }  // namespace game

@@ -101,15 +101,7 @@ void Game::endTraining() {
     // Player 1's nine texts only: player 2's wait for his shop or the battle,
     // and the artifact count text is the shop's own.
     chel& h = s.hero1;
-    h.hpText = dec(h.hp);
-    h.hpregText = dec(h.hpreg);
-    h.atakText = dec(h.atak);
-    h.mpText = dec(h.mp);
-    h.mpregText = dec(h.mpreg);
-    h.bronText = dec(h.bron);
-    h.uclonText = dec(h.uclon);
-    h.ispartText = dec(h.ispart);
-    h.tochText = dec(h.toch);
+    refreshDerivedTexts(h);
 
     showShopLabels(h);
     for (ui::Label* l : {&w.hpshop, &w.hpregshop, &w.atakshop, &w.mpshop, &w.mpregshop,

@@ -42,15 +42,7 @@ void Game::buyArtifact(std::int32_t id) {
 }
 
 void Game::refreshHeroTexts(chel& hero) {
-    hero.hpText = dec(hero.hp);
-    hero.hpregText = dec(hero.hpreg);
-    hero.atakText = dec(hero.atak);
-    hero.mpText = dec(hero.mp);
-    hero.mpregText = dec(hero.mpreg);
-    hero.bronText = dec(hero.bron);
-    hero.uclonText = dec(hero.uclon);
-    hero.ispartText = dec(hero.ispart);
-    hero.tochText = dec(hero.toch);
+    refreshDerivedTexts(hero);
     s.artCountText = dec(hero.artCount);
 }
 
