@@ -106,9 +106,12 @@ Picture decodeJpeg(std::span<const std::uint8_t> bytes, PixelOrder order) {
     d.created = create(&d.cinfo, &d.err);
     d.check(d.created);
     // An empty buffer is refused by jpeg_mem_src itself ("Empty input file").
-    d.check(start(&d.cinfo, &d.err, bytes.data(), static_cast<unsigned long>(bytes.size()),
-                  order == PixelOrder::Bgra ? JCS_EXT_BGRA : JCS_EXT_RGBA));
-    if (d.cinfo.output_components != 4) d.fail("unexpected pixel layout");
+    const J_COLOR_SPACE space = order == PixelOrder::Rgb    ? JCS_RGB
+                                : order == PixelOrder::Bgra ? JCS_EXT_BGRA
+                                                            : JCS_EXT_RGBA;
+    d.check(start(&d.cinfo, &d.err, bytes.data(), static_cast<unsigned long>(bytes.size()), space));
+    const int bytesPerPixel = order == PixelOrder::Rgb ? 3 : 4;
+    if (d.cinfo.output_components != bytesPerPixel) d.fail("unexpected pixel layout");
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(d.cinfo.output_width) * d.cinfo.output_height;
     if (pixels == 0 || pixels > kMaxPixels) d.fail("picture size out of range");
@@ -116,9 +119,9 @@ Picture decodeJpeg(std::span<const std::uint8_t> bytes, PixelOrder order) {
     Picture picture;
     picture.width = static_cast<int>(d.cinfo.output_width);
     picture.height = static_cast<int>(d.cinfo.output_height);
-    const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
-    picture.rgba.resize(stride * static_cast<std::size_t>(picture.height));
-    d.check(readRows(&d.cinfo, &d.err, picture.rgba.data(), stride));
+    picture.bytesPerPixel = bytesPerPixel;
+    picture.pixels.resize(picture.stride() * static_cast<std::size_t>(picture.height));
+    d.check(readRows(&d.cinfo, &d.err, picture.pixels.data(), picture.stride()));
     return picture;
 }
 

@@ -9,16 +9,20 @@
 
 namespace platform {
 
-// The order of the four bytes of a decoded pixel. Bgra is the memory layout of
-// 0xFFRRGGBB words on a little-endian machine, which some renderers take as is.
-enum class PixelOrder { Rgba, Bgra };
+// The bytes of a decoded pixel. Rgb is what a JPEG holds, three bytes and nothing
+// lost; Bgra is the memory layout of 0xFFRRGGBB words on a little-endian machine,
+// which some renderers take as is.
+enum class PixelOrder { Rgba, Bgra, Rgb };
 
-// A decoded picture: rows top to bottom, four bytes a pixel (R, G, B, 255), or
-// (B, G, R, 255) when decoded in PixelOrder::Bgra.
+// A decoded picture: rows top to bottom, without padding; a pixel is (R, G, B, 255),
+// (B, G, R, 255) or (R, G, B), as the order asked for.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    int bytesPerPixel = 4;
+    std::vector<std::uint8_t> pixels;
+
+    std::size_t stride() const { return static_cast<std::size_t>(width) * bytesPerPixel; }
 };
 
 // Raised for bytes that are not a complete, valid JPEG picture.

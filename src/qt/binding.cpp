@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtEndian>
@@ -18,22 +17,23 @@
 #include "qt/clickable_label.h"
 #include "qt/convert.h"
 #include "qt/memo_view.h"
+#include "qt/picture_view.h"
 #include "qt/pie_gauge.h"
+#include "qt/push_button.h"
 #include "qt/radio_group_box.h"
 
 namespace qt {
 
 namespace {
 
-// Decodes straight into the layout the raster pixmaps use, so neither the image
-// nor the pixmap copies or converts the pixels. Safe off the GUI thread.
+// Decodes to three bytes a pixel, as the JPEG holds them: the picture widget paints
+// that layout as it is, a quarter less memory than a pixmap and nothing lost.
+// Safe off the GUI thread.
 QImage decodePicture(std::span<const std::uint8_t> jpeg) {
-    constexpr bool little = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-    auto picture = std::make_unique<platform::Picture>(
-        platform::decodeJpeg(jpeg, little ? platform::PixelOrder::Bgra : platform::PixelOrder::Rgba));
+    auto picture = std::make_unique<platform::Picture>(platform::decodeJpeg(jpeg, platform::PixelOrder::Rgb));
     QImage image(
-        picture->rgba.data(), picture->width, picture->height, picture->width * 4,
-        little ? QImage::Format_RGB32 : QImage::Format_RGBX8888,
+        picture->pixels.data(), picture->width, picture->height,
+        static_cast<qsizetype>(picture->stride()), QImage::Format_RGB888,
         [](void* p) { delete static_cast<platform::Picture*>(p); }, picture.get());
     if (!image.isNull()) picture.release();  // the image owns the pixels now
     return image;
@@ -89,8 +89,7 @@ struct Binding::Slot {
     int index = -1;              // RadioGroup
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
-    QSize picture;               // Image
-    QPixmap pixmap;              // Image: decoded, waiting for its widget
+    QImage picture;              // Image: decoded, waiting for its widget
 };
 
 Binding::Binding(ui::Form& form, QWidget* parent)
@@ -116,7 +115,7 @@ Binding::Binding(ui::Form& form, QWidget* parent)
                 make(*s);
                 apply(*s);
             }
-        for (auto& [s, image] : decoding) s->pixmap = QPixmap::fromImage(image.get());
+        for (auto& [s, image] : decoding) s->picture = image.get();
     } catch (...) {
         // A bad picture leaves no widget behind.
         for (auto& s : slots_) delete s->widget;
@@ -206,7 +205,7 @@ QWidget* Binding::create(Slot& s) {
             return w;
         }
         case ui::Kind::Button: {
-            auto* w = new QPushButton(parent);
+            auto* w = new PushButton(parent);
             w->setAutoDefault(false);
             connect(w, &QPushButton::clicked, this, [this, c] { perform([c] { c->click(); }); });
             return w;
@@ -261,11 +260,9 @@ QWidget* Binding::create(Slot& s) {
             return w;
         }
         case ui::Kind::Image: {
-            auto* w = new ClickableLabel(parent);
-            w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            s.picture = s.pixmap.size();
-            w->setPixmap(std::exchange(s.pixmap, QPixmap()));
-            connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            auto* w = new PictureView(parent);
+            w->setImage(std::exchange(s.picture, QImage()));
+            connect(w, &PictureView::clicked, this, [this, c] { perform([c] { c->click(); }); });
             return w;
         }
         case ui::Kind::PieGauge: {
@@ -372,7 +369,7 @@ void Binding::apply(Slot& s) {
             w->move(r.left, r.top);
             w->adjustSize();
         } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
-            w->setGeometry(r.left, r.top, s.picture.width(), s.picture.height());
+            w->setGeometry(QRect(QPoint(r.left, r.top), static_cast<PictureView*>(w)->image().size()));
         } else {
             w->setGeometry(r.left, r.top, r.width, r.height);
         }

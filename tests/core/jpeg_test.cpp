@@ -31,34 +31,45 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
         const platform::Picture pic = platform::decodeJpeg(c.bytes);
         EXPECT_EQ(pic.width, c.width);
         EXPECT_EQ(pic.height, c.height);
-        ASSERT_EQ(pic.rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+        ASSERT_EQ(pic.pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
         // Every pixel is opaque, and the picture is not one flat colour.
         bool opaque = true;
         bool varied = false;
-        for (std::size_t i = 0; i < pic.rgba.size(); i += 4) {
-            opaque = opaque && pic.rgba[i + 3] == 255;
-            varied = varied || pic.rgba[i] != pic.rgba[0] || pic.rgba[i + 1] != pic.rgba[1] ||
-                     pic.rgba[i + 2] != pic.rgba[2];
+        for (std::size_t i = 0; i < pic.pixels.size(); i += 4) {
+            opaque = opaque && pic.pixels[i + 3] == 255;
+            varied = varied || pic.pixels[i] != pic.pixels[0] || pic.pixels[i + 1] != pic.pixels[1] ||
+                     pic.pixels[i + 2] != pic.pixels[2];
         }
         EXPECT_TRUE(opaque);
         EXPECT_TRUE(varied);
     }
 }
 
-TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
+TEST(Jpeg, EveryPixelOrderHoldsTheSamePixels) {
     const app::Pictures p = app::embeddedPictures();
     const platform::Picture rgba = platform::decodeJpeg(p.heroLeft);
     const platform::Picture bgra = platform::decodeJpeg(p.heroLeft, platform::PixelOrder::Bgra);
-    ASSERT_EQ(bgra.width, rgba.width);
-    ASSERT_EQ(bgra.height, rgba.height);
-    ASSERT_EQ(bgra.rgba.size(), rgba.rgba.size());
+    const platform::Picture rgb = platform::decodeJpeg(p.heroLeft, platform::PixelOrder::Rgb);
+    for (const platform::Picture* other : {&bgra, &rgb}) {
+        ASSERT_EQ(other->width, rgba.width);
+        ASSERT_EQ(other->height, rgba.height);
+    }
+    ASSERT_EQ(bgra.bytesPerPixel, 4);
+    ASSERT_EQ(rgb.bytesPerPixel, 3);
+    const std::size_t count = static_cast<std::size_t>(rgba.width) * rgba.height;
+    ASSERT_EQ(bgra.pixels.size(), count * 4);
+    ASSERT_EQ(rgb.pixels.size(), count * 3);
     std::size_t differ = 0;
-    for (std::size_t i = 0; i < rgba.rgba.size(); i += 4)
-        if (bgra.rgba[i] != rgba.rgba[i + 2] || bgra.rgba[i + 1] != rgba.rgba[i + 1] ||
-            bgra.rgba[i + 2] != rgba.rgba[i] || bgra.rgba[i + 3] != 255)
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* a = &rgba.pixels[i * 4];
+        const std::uint8_t* b = &bgra.pixels[i * 4];
+        const std::uint8_t* c = &rgb.pixels[i * 3];
+        if (b[0] != a[2] || b[1] != a[1] || b[2] != a[0] || b[3] != 255 || c[0] != a[0] ||
+            c[1] != a[1] || c[2] != a[2])
             ++differ;
+    }
     EXPECT_EQ(differ, 0u);
-    EXPECT_NE(bgra.rgba, rgba.rgba);  // the picture is not grey all over
+    EXPECT_NE(bgra.pixels, rgba.pixels);  // the picture is not grey all over
 }
 
 TEST(Jpeg, BadInputThrowsWithTheReason) {

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "platform/jpeg.h"
 #include "qt/binding.h"
 #include "qt/convert.h"
 #include "qt/memo_view.h"
+#include "qt/picture_view.h"
 #include "qt/pie_gauge.h"
 #include "support.h"
 
@@ -81,10 +83,12 @@ void checkKind(const ui::Control& c, QWidget* w) {
             ASSERT_TRUE(qobject_cast<QLabel*>(w));
             EXPECT_EQ(qobject_cast<QLabel*>(w)->frameShape(), QFrame::Box);
             break;
-        case ui::Kind::Image:
-            ASSERT_TRUE(qobject_cast<QLabel*>(w));
-            EXPECT_FALSE(qobject_cast<QLabel*>(w)->pixmap().isNull());
+        case ui::Kind::Image: {
+            auto* view = qobject_cast<qt::PictureView*>(w);
+            ASSERT_TRUE(view);
+            EXPECT_FALSE(view->image().isNull());
             break;
+        }
         case ui::Kind::PieGauge: ASSERT_TRUE(qobject_cast<qt::PieGaugeWidget*>(w)); break;
     }
 }
@@ -169,6 +173,34 @@ TEST(Binding, LabelsLieOverPicturesAndHintsShowAsTooltips) {
     QApplication::sendEvent(title, &help);
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8(app::kTitleHint));
     QToolTip::hideText();
+}
+
+// A picture shows exactly the pixels libjpeg decodes, whether it is painted whole
+// or only in part (a repaint under a label that changed), at the same place.
+TEST(Binding, PicturesShowTheirDecodedPixels) {
+    GameWindow g;
+    for (const ui::Image* c : {&g.w.Label2, &g.w.Image4, &g.w.Image3, &g.w.Image2, &g.w.Image1}) {
+        SCOPED_TRACE(c->name());
+        QWidget* view = g.widget(*c);
+        ASSERT_TRUE(view);
+        const platform::Picture expected = platform::decodeJpeg(c->jpeg());
+        ASSERT_EQ(view->size(), QSize(expected.width, expected.height));
+        const QImage whole = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect part(37, 21, 61, 45);
+        QImage partial(view->size(), QImage::Format_RGB32);
+        partial.fill(Qt::magenta);
+        view->render(&partial, part.topLeft(), QRegion(part), QWidget::RenderFlags());
+        int wrong = 0, wrongPart = 0;
+        for (int y = 0; y < expected.height; ++y)
+            for (int x = 0; x < expected.width; ++x) {
+                const std::uint8_t* e = &expected.pixels[(std::size_t(y) * expected.width + x) * 4];
+                const QRgb want = qRgb(e[0], e[1], e[2]);
+                wrong += whole.pixel(x, y) != want;
+                wrongPart += partial.pixel(x, y) != (part.contains(x, y) ? want : QColor(Qt::magenta).rgb());
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(wrongPart, 0);
+    }
 }
 
 // Widgets are made when their controls are first shown or asked for, in whatever
