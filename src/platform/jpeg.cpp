@@ -60,19 +60,25 @@ bool start(jpeg_decompress_struct* cinfo, ErrorManager* err, const std::uint8_t*
     return true;
 }
 
-bool readRows(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* out,
-              std::size_t stride) {
+// Sets *rows to the rows decoded: 1, or 0 where only a suspending source could stop.
+bool readScanline(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* out,
+                  unsigned* rows) {
     if (setjmp(err->jump)) return false;
-    while (cinfo->output_scanline < cinfo->output_height) {
-        JSAMPROW row = out + static_cast<std::size_t>(cinfo->output_scanline) * stride;
-        jpeg_read_scanlines(cinfo, &row, 1);
-    }
+    JSAMPROW row = out;
+    *rows = jpeg_read_scanlines(cinfo, &row, 1);
+    return true;
+}
+
+bool finishReading(jpeg_decompress_struct* cinfo, ErrorManager* err) {
+    if (setjmp(err->jump)) return false;
     jpeg_finish_decompress(cinfo);
     return true;
 }
 
+}  // namespace
+
 // Releases libjpeg's memory whichever way decoding ends (bad_alloc included).
-struct Decompressor {
+struct JpegReader::Decompressor {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     bool created = false;
@@ -99,29 +105,45 @@ struct Decompressor {
     }
 };
 
-}  // namespace
+JpegReader::JpegReader(std::span<const std::uint8_t> bytes, PixelOrder order)
+    : d_(std::make_unique<Decompressor>()) {
+    d_->created = create(&d_->cinfo, &d_->err);
+    d_->check(d_->created);
+    const J_COLOR_SPACE space = order == PixelOrder::Bgra ? JCS_EXT_BGRA : JCS_EXT_RGBA;
+    // An empty buffer is refused by jpeg_mem_src itself ("Empty input file").
+    d_->check(start(&d_->cinfo, &d_->err, bytes.data(), static_cast<unsigned long>(bytes.size()), space));
+    if (d_->cinfo.output_components != 4) d_->fail("unexpected pixel layout");
+    const std::uint64_t pixels =
+        static_cast<std::uint64_t>(d_->cinfo.output_width) * d_->cinfo.output_height;
+    if (pixels == 0 || pixels > kMaxPixels) d_->fail("picture size out of range");
+}
+
+JpegReader::~JpegReader() = default;
+
+int JpegReader::width() const { return static_cast<int>(d_->cinfo.output_width); }
+int JpegReader::height() const { return static_cast<int>(d_->cinfo.output_height); }
+int JpegReader::rowsRead() const { return static_cast<int>(d_->cinfo.output_scanline); }
+
+void JpegReader::readRow(std::uint8_t* out) {
+    if (rowsRead() >= height()) d_->fail("no rows left");
+    unsigned rows = 0;
+    d_->check(readScanline(&d_->cinfo, &d_->err, out, &rows));
+    if (rows != 1) d_->fail("no row decoded");
+}
+
+void JpegReader::finish() {
+    if (rowsRead() < height()) d_->fail("rows left unread");
+    d_->check(finishReading(&d_->cinfo, &d_->err));
+}
 
 Picture decodeJpeg(std::span<const std::uint8_t> bytes, PixelOrder order) {
-    Decompressor d;
-    d.created = create(&d.cinfo, &d.err);
-    d.check(d.created);
-    // An empty buffer is refused by jpeg_mem_src itself ("Empty input file").
-    const J_COLOR_SPACE space = order == PixelOrder::Rgb    ? JCS_RGB
-                                : order == PixelOrder::Bgra ? JCS_EXT_BGRA
-                                                            : JCS_EXT_RGBA;
-    d.check(start(&d.cinfo, &d.err, bytes.data(), static_cast<unsigned long>(bytes.size()), space));
-    const int bytesPerPixel = order == PixelOrder::Rgb ? 3 : 4;
-    if (d.cinfo.output_components != bytesPerPixel) d.fail("unexpected pixel layout");
-    const std::uint64_t pixels =
-        static_cast<std::uint64_t>(d.cinfo.output_width) * d.cinfo.output_height;
-    if (pixels == 0 || pixels > kMaxPixels) d.fail("picture size out of range");
-
+    JpegReader reader(bytes, order);
     Picture picture;
-    picture.width = static_cast<int>(d.cinfo.output_width);
-    picture.height = static_cast<int>(d.cinfo.output_height);
-    picture.bytesPerPixel = bytesPerPixel;
+    picture.width = reader.width();
+    picture.height = reader.height();
     picture.pixels.resize(picture.stride() * static_cast<std::size_t>(picture.height));
-    d.check(readRows(&d.cinfo, &d.err, picture.pixels.data(), picture.stride()));
+    for (int y = 0; y < picture.height; ++y) reader.readRow(picture.pixels.data() + picture.stride() * y);
+    reader.finish();
     return picture;
 }
 

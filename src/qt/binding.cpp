@@ -2,12 +2,9 @@
 // remembers what it last applied, so a refresh sets only properties that changed.
 #include "qt/binding.h"
 
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtEndian>
-#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,19 +22,6 @@
 namespace qt {
 
 namespace {
-
-// Decodes to three bytes a pixel, as the JPEG holds them: the picture widget paints
-// that layout as it is, a quarter less memory than a pixmap and nothing lost.
-// Safe off the GUI thread.
-QImage decodePicture(std::span<const std::uint8_t> jpeg) {
-    auto picture = std::make_unique<platform::Picture>(platform::decodeJpeg(jpeg, platform::PixelOrder::Rgb));
-    QImage image(
-        picture->pixels.data(), picture->width, picture->height,
-        static_cast<qsizetype>(picture->stride()), QImage::Format_RGB888,
-        [](void* p) { delete static_cast<platform::Picture*>(p); }, picture.get());
-    if (!image.isNull()) picture.release();  // the image owns the pixels now
-    return image;
-}
 
 // Tooltips take text that looks like markup as rich text; hints are plain text.
 QString plainToolTip(const std::string& hint) {
@@ -89,7 +73,7 @@ struct Binding::Slot {
     int index = -1;              // RadioGroup
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
-    QImage picture;              // Image: decoded, waiting for its widget
+    QSize picture;               // Image: the size its header gives
 };
 
 Binding::Binding(ui::Form& form, QWidget* parent)
@@ -102,22 +86,21 @@ Binding::Binding(ui::Form& form, QWidget* parent)
         slots_.push_back(std::move(slot));
     }
     try {
-        // Every picture is decoded now, each on its own thread (libjpeg's decoders are
-        // independent), while this thread makes the other widgets of the first screen.
-        std::vector<std::pair<Slot*, std::future<QImage>>> decoding;
+        // A picture's header is read now, for its size and to refuse what is not a
+        // picture; its widget decodes it as it paints and holds no pixels.
         for (auto& s : slots_)
-            if (s->control->kind() == ui::Kind::Image)
-                decoding.emplace_back(
-                    s.get(), std::async(std::launch::async | std::launch::deferred, decodePicture,
-                                        static_cast<ui::Image*>(s->control)->jpeg()));
+            if (s->control->kind() == ui::Kind::Image) {
+                const platform::JpegReader header(static_cast<ui::Image*>(s->control)->jpeg(),
+                                                  platform::PixelOrder::Bgra);
+                s->picture = QSize(header.width(), header.height());
+            }
         for (auto& s : slots_)
             if (s->control->kind() != ui::Kind::Image && s->control->visible()) {
                 make(*s);
                 apply(*s);
             }
-        for (auto& [s, image] : decoding) s->picture = image.get();
     } catch (...) {
-        // A bad picture leaves no widget behind.
+        // A failure leaves no widget behind.
         for (auto& s : slots_) delete s->widget;
         throw;
     }
@@ -260,8 +243,7 @@ QWidget* Binding::create(Slot& s) {
             return w;
         }
         case ui::Kind::Image: {
-            auto* w = new PictureView(parent);
-            w->setImage(std::exchange(s.picture, QImage()));
+            auto* w = new PictureView(static_cast<ui::Image*>(c)->jpeg(), s.picture, parent);
             connect(w, &PictureView::clicked, this, [this, c] { perform([c] { c->click(); }); });
             return w;
         }
@@ -369,7 +351,7 @@ void Binding::apply(Slot& s) {
             w->move(r.left, r.top);
             w->adjustSize();
         } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
-            w->setGeometry(QRect(QPoint(r.left, r.top), static_cast<PictureView*>(w)->image().size()));
+            w->setGeometry(QRect(QPoint(r.left, r.top), s.picture));
         } else {
             w->setGeometry(r.left, r.top, r.width, r.height);
         }

@@ -1,6 +1,8 @@
 // Conversions from the control model to Qt values.
 #include "qt/convert.h"
 
+#include <QFontDatabase>
+
 namespace qt {
 
 QString noMnemonic(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
@@ -14,10 +16,19 @@ QStringList fontFamilies(const std::string& family) {
     return families;
 }
 
+QStringList installedFamilies(const QStringList& families) {
+    // The list of installed families, read once: it does not change while the game runs.
+    static const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+    return found.isEmpty() ? families : found;
+}
+
 QFont toQFont(const ui::Font& font) {
     QFont f;
     const QStringList families = fontFamilies(font.family);
-    f.setFamilies(families);
+    f.setFamilies(installedFamilies(families));
     f.setStyleHint(families.contains(QStringLiteral("Liberation Serif")) ? QFont::Serif
                                                                          : QFont::SansSerif);
     f.setPixelSize(font.height > 0 ? font.height : 1);

@@ -1,24 +1,56 @@
-// A click is a left press and release inside the picture, as for a button.
+// Painting decodes the picture from its top down to the last row asked for (a
+// JPEG is read in order), and hands the rows to the painter in strips of a few
+// rows, so no more than a strip is ever held. The first paint and a return to
+// the screen decode a picture once each; the rest comes from the window's buffer.
+// Damage in the picture's data (its header was read when the window was made) is
+// found here: it ends the game with the error box, as a failing handler does.
 #include "qt/picture_view.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "platform/jpeg.h"
+#include "qt/application.h"
+
 namespace qt {
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
+namespace {
 
-void PictureView::setImage(QImage image) {
-    image_ = std::move(image);
-    update();
-}
+constexpr int kStripRows = 16;
+
+}  // namespace
+
+PictureView::PictureView(std::span<const std::uint8_t> jpeg, QSize size, QWidget* parent)
+    : QWidget(parent), jpeg_(jpeg), size_(size) {}
 
 void PictureView::paintEvent(QPaintEvent* event) {
+    const QRect area = event->rect() & QRect(QPoint(), size_);
+    if (area.isEmpty()) return;
     QPainter painter(this);
-    // Only the part that needs painting, from the same place in the picture.
-    const QRect area = event->rect() & image_.rect();
-    if (!area.isEmpty()) painter.drawImage(area.topLeft(), image_, area);
+    try {
+        // In the layout of the window's own pixels, so the strips are copied as they are.
+        constexpr bool little = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+        platform::JpegReader reader(jpeg_, little ? platform::PixelOrder::Bgra : platform::PixelOrder::Rgba);
+        QImage strip(reader.width(), kStripRows, little ? QImage::Format_RGB32 : QImage::Format_RGBX8888);
+        int top = area.top();  // the picture's row in the strip's first line
+        int filled = 0;
+        const auto flush = [&] {
+            painter.drawImage(QPoint(area.left(), top), strip, QRect(area.left(), 0, area.width(), filled));
+            top += filled;
+            filled = 0;
+        };
+        // The rows above the area are decoded into the strip's first line and left there.
+        while (reader.rowsRead() < area.top()) reader.readRow(strip.scanLine(0));
+        while (reader.rowsRead() <= area.bottom()) {
+            reader.readRow(strip.scanLine(filled));
+            if (++filled == kStripRows) flush();
+        }
+        if (filled > 0) flush();
+    } catch (...) {
+        deferException(std::current_exception());
+    }
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -1,21 +1,23 @@
 // A picture at the top left of its widget, clipped to the widget, that reports a
-// click. It paints the image as it is held, so a picture can stay in the three
-// bytes a pixel it was decoded to instead of a pixmap's four.
+// click. It keeps only the JPEG bytes and decodes the rows it paints as it paints
+// them, a strip at a time: the window shows its pictures without holding them.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <span>
 
 namespace qt {
 
 class PictureView : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureView(QWidget* parent = nullptr);
+    // The bytes are a JPEG picture of the given size (its header says so) and
+    // outlive the widget.
+    PictureView(std::span<const std::uint8_t> jpeg, QSize size, QWidget* parent = nullptr);
 
-    void setImage(QImage image);
-    const QImage& image() const { return image_; }
-    QSize sizeHint() const override { return image_.size(); }
+    QSize pictureSize() const { return size_; }
+    QSize sizeHint() const override { return size_; }
 
 signals:
     void clicked();
@@ -26,7 +28,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage image_;
+    std::span<const std::uint8_t> jpeg_;
+    QSize size_;
 };
 
 }  // namespace qt

@@ -1,6 +1,7 @@
 // Decoding the window's pictures, and refusing bytes that are not a whole JPEG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,14 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes copyOf(std::span<const std::uint8_t> s) { return Bytes(s.begin(), s.end()); }
+
+// Reads every row, keeping one at a time, as the window paints a picture.
+void readAllRows(std::span<const std::uint8_t> bytes) {
+    platform::JpegReader reader(bytes, platform::PixelOrder::Rgba);
+    std::vector<std::uint8_t> row(reader.stride());
+    while (reader.rowsRead() < reader.height()) reader.readRow(row.data());
+    reader.finish();
+}
 
 TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
     const app::Pictures p = app::embeddedPictures();
@@ -45,29 +54,18 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
     }
 }
 
-TEST(Jpeg, EveryPixelOrderHoldsTheSamePixels) {
+TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
     const app::Pictures p = app::embeddedPictures();
     const platform::Picture rgba = platform::decodeJpeg(p.heroLeft);
     const platform::Picture bgra = platform::decodeJpeg(p.heroLeft, platform::PixelOrder::Bgra);
-    const platform::Picture rgb = platform::decodeJpeg(p.heroLeft, platform::PixelOrder::Rgb);
-    for (const platform::Picture* other : {&bgra, &rgb}) {
-        ASSERT_EQ(other->width, rgba.width);
-        ASSERT_EQ(other->height, rgba.height);
-    }
-    ASSERT_EQ(bgra.bytesPerPixel, 4);
-    ASSERT_EQ(rgb.bytesPerPixel, 3);
-    const std::size_t count = static_cast<std::size_t>(rgba.width) * rgba.height;
-    ASSERT_EQ(bgra.pixels.size(), count * 4);
-    ASSERT_EQ(rgb.pixels.size(), count * 3);
+    ASSERT_EQ(bgra.width, rgba.width);
+    ASSERT_EQ(bgra.height, rgba.height);
+    ASSERT_EQ(bgra.pixels.size(), rgba.pixels.size());
     std::size_t differ = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t* a = &rgba.pixels[i * 4];
-        const std::uint8_t* b = &bgra.pixels[i * 4];
-        const std::uint8_t* c = &rgb.pixels[i * 3];
-        if (b[0] != a[2] || b[1] != a[1] || b[2] != a[0] || b[3] != 255 || c[0] != a[0] ||
-            c[1] != a[1] || c[2] != a[2])
+    for (std::size_t i = 0; i < rgba.pixels.size(); i += 4)
+        if (bgra.pixels[i] != rgba.pixels[i + 2] || bgra.pixels[i + 1] != rgba.pixels[i + 1] ||
+            bgra.pixels[i + 2] != rgba.pixels[i] || bgra.pixels[i + 3] != 255)
             ++differ;
-    }
     EXPECT_EQ(differ, 0u);
     EXPECT_NE(bgra.pixels, rgba.pixels);  // the picture is not grey all over
 }
@@ -99,18 +97,48 @@ TEST(Jpeg, BadInputThrowsWithTheReason) {
                           {"truncated", truncated, "Premature end of JPEG file"},
                           {"start of image only", noMarkers, "contains no image"},
                           {"corrupted header", badHeader, "precision"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            platform::decodeJpeg(c.bytes);
-            ADD_FAILURE() << "decoded without an error";
-        } catch (const platform::JpegError& e) {
-            const std::string what = e.what();
-            EXPECT_EQ(what.rfind(prefix, 0), 0u) << what;
-            EXPECT_GT(what.size(), prefix.size()) << what;
-            EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+    // The whole decode and a reading row by row refuse alike.
+    for (const Case& c : cases)
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (whole ? ", whole" : ", checked"));
+            try {
+                if (whole) platform::decodeJpeg(c.bytes);
+                else readAllRows(c.bytes);
+                ADD_FAILURE() << "decoded without an error";
+            } catch (const platform::JpegError& e) {
+                const std::string what = e.what();
+                EXPECT_EQ(what.rfind(prefix, 0), 0u) << what;
+                EXPECT_GT(what.size(), prefix.size()) << what;
+                EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+            }
         }
+}
+
+// Row by row, as the window paints: the same rows as a whole decode, in order, and
+// no reading past the last row or finishing before it.
+TEST(Jpeg, TheReaderGivesTheRowsInOrder) {
+    const app::Pictures p = app::embeddedPictures();
+    const platform::Picture whole = platform::decodeJpeg(p.title, platform::PixelOrder::Bgra);
+    platform::JpegReader reader(p.title, platform::PixelOrder::Bgra);
+    EXPECT_EQ(reader.width(), whole.width);
+    EXPECT_EQ(reader.height(), whole.height);
+    ASSERT_EQ(reader.stride(), whole.stride());
+    std::vector<std::uint8_t> row(reader.stride());
+    EXPECT_THROW(reader.finish(), platform::JpegError);
+    int differ = 0;
+    for (int y = 0; y < whole.height; ++y) {
+        ASSERT_EQ(reader.rowsRead(), y);
+        reader.readRow(row.data());
+        differ += !std::equal(row.begin(), row.end(), whole.pixels.begin() + static_cast<long>(whole.stride() * y));
     }
+    EXPECT_EQ(differ, 0);
+    EXPECT_THROW(reader.readRow(row.data()), platform::JpegError);
+    EXPECT_NO_THROW(reader.finish());
+
+    // A reader left halfway releases what it holds (the sanitizer build would tell).
+    platform::JpegReader halfway(p.heroLeft, platform::PixelOrder::Rgba);
+    std::vector<std::uint8_t> wide(halfway.stride());
+    for (int y = 0; y < halfway.height() / 2; ++y) halfway.readRow(wide.data());
 }
 
 TEST(Jpeg, DecodesAgainAfterAFailure) {

@@ -86,7 +86,8 @@ void checkKind(const ui::Control& c, QWidget* w) {
         case ui::Kind::Image: {
             auto* view = qobject_cast<qt::PictureView*>(w);
             ASSERT_TRUE(view);
-            EXPECT_FALSE(view->image().isNull());
+            const platform::JpegReader header(static_cast<const ui::Image&>(c).jpeg(), platform::PixelOrder::Bgra);
+            EXPECT_EQ(view->pictureSize(), QSize(header.width(), header.height()));
             break;
         }
         case ui::Kind::PieGauge: ASSERT_TRUE(qobject_cast<qt::PieGaugeWidget*>(w)); break;
@@ -118,7 +119,7 @@ TEST(Binding, CreatesAWidgetPerControlWithItsProperties) {
         }
 
         const ui::Font& f = c->font();
-        EXPECT_EQ(w->font().families(), qt::fontFamilies(f.family));
+        EXPECT_EQ(w->font().families(), qt::installedFamilies(qt::fontFamilies(f.family)));
         EXPECT_TRUE(w->font().families().contains(QFontInfo(w->font()).family()))
             << QFontInfo(w->font()).family().toStdString();
         EXPECT_EQ(w->font().pixelSize(), f.height);
@@ -144,6 +145,17 @@ TEST(Binding, FontsFallBackToMetricLookAlikes) {
     EXPECT_EQ(qt::fontFamilies("Times New Roman"),
               (QStringList{"Times New Roman", "Liberation Serif", "DejaVu Serif"}));
     EXPECT_EQ(qt::fontFamilies("Arial"), (QStringList{"Arial"}));
+    // Qt is asked only for installed families (the build installs Liberation and DejaVu),
+    // and the font shown is the one the whole list gives.
+    EXPECT_EQ(qt::installedFamilies({"Liberation Serif", "No Such Family 1", "DejaVu Serif"}),
+              (QStringList{"Liberation Serif", "DejaVu Serif"}));
+    EXPECT_EQ(qt::installedFamilies({"No Such Family 1", "No Such Family 2"}),
+              (QStringList{"No Such Family 1", "No Such Family 2"}));
+    for (const ui::Font& f : {app::fonts::S13, app::fonts::T19, app::fonts::T24, app::fonts::kWindow}) {
+        QFont whole = qt::toQFont(f);
+        whole.setFamilies(qt::fontFamilies(f.family));
+        EXPECT_EQ(QFontInfo(qt::toQFont(f)).family(), QFontInfo(whole).family()) << f.family;
+    }
     // Without the Windows fonts, a sans font stays sans and a serif font serif.
     const QString sans = QFontInfo(qt::toQFont(app::fonts::S13)).family();
     const QString serif = QFontInfo(qt::toQFont(app::fonts::T19)).family();

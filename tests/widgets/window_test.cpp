@@ -186,7 +186,7 @@ TEST(Window, TheCloseBoxClosesTheForm) {
     EXPECT_TRUE(g.w.closed());
 }
 
-TEST(Window, ADamagedPictureFailsWindowCreationWithTheReason) {
+TEST(Window, APictureThatIsNoJpegFailsWindowCreationWithTheReason) {
     const std::vector<std::uint8_t> damaged{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
     for (int which = 0; which < 2; ++which) {
         SCOPED_TRACE(which);
@@ -268,6 +268,32 @@ TEST(Window, AnExceptionFromAHandlerIsShownInTheErrorBoxAndEndsTheLoop) {
         EXPECT_EQ(watcher.title, "Quillor-Torvel");
         EXPECT_TRUE(application->failed());
     }
+}
+
+// The header is read when the window is made; damage further on is found when the
+// picture is painted, and ends the game like a failing handler.
+TEST(Window, APictureDamagedPastItsHeaderIsShownInTheErrorBoxWhenPainted) {
+    auto* application = qobject_cast<qt::Application*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    app::Pictures pictures = app::embeddedPictures();
+    const std::vector<std::uint8_t> truncated(pictures.heroLeft.begin(),
+                                              pictures.heroLeft.begin() + static_cast<long>(pictures.heroLeft.size() / 2));
+    pictures.heroLeft = truncated;
+    platform::ScriptedRandom random;
+    platform::FixedClock clock;
+    platform::RecordingShell shell;
+    app::Session session(random, clock, shell, pictures);
+    qt::Window window(session.window);
+    ErrorBoxWatcher watcher;
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [application] { application->exit(99); });
+    stuck.start(10000);
+    window.show();
+    EXPECT_EQ(application->exec(), 1);
+    EXPECT_EQ(watcher.boxes, 1);
+    EXPECT_TRUE(watcher.critical);
+    EXPECT_TRUE(watcher.text.contains("Premature end of JPEG file")) << watcher.text.toStdString();
 }
 
 }  // namespace
