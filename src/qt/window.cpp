@@ -82,7 +82,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
     if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
         name = std::string(1, static_cast<char>('1' + (event->key() - Qt::Key_1)));
     else if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
-        name = "F" + std::to_string(1 + event->key() - Qt::Key_F1);
+        name = QStringLiteral("F%1").arg(1 + event->key() - Qt::Key_F1).toStdString();
     if (!name.empty() && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
         bool used = false;
         binding_.perform([this, &name, &used] { used = form_.pressKey(name); });
