@@ -16,19 +16,18 @@ QStringList fontFamilies(const std::string& family) {
     return families;
 }
 
-QStringList installedFamilies(const QStringList& families) {
+QStringList familiesToRequest(const QStringList& families) {
     // The list of installed families, read once: it does not change while the game runs.
     static const QStringList installed = QFontDatabase::families();
-    QStringList found;
     for (const QString& family : families)
-        if (installed.contains(family, Qt::CaseInsensitive)) found << family;
-    return found.isEmpty() ? families : found;
+        if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+    return families;
 }
 
 QFont toQFont(const ui::Font& font) {
     QFont f;
     const QStringList families = fontFamilies(font.family);
-    f.setFamilies(installedFamilies(families));
+    f.setFamilies(familiesToRequest(families));
     f.setStyleHint(families.contains(QStringLiteral("Liberation Serif")) ? QFont::Serif
                                                                          : QFont::SansSerif);
     f.setPixelSize(font.height > 0 ? font.height : 1);

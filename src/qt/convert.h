@@ -21,11 +21,12 @@ QString noMnemonic(QString text);
 // layout keeps its widths where the original fonts are missing.
 QStringList fontFamilies(const std::string& family);
 
-// Those of the families that are installed, in the same order, or all of them
-// when none is. Asking Qt for a missing family first makes it sort every font
-// on the system for a fallback, a cost paid at start-up; the font shown is the
-// same, the first installed family of the list.
-QStringList installedFamilies(const QStringList& families);
+// What a font asks Qt for: the first of the families that is installed, or all of
+// them when none is. The font shown is the same as for the whole list, but Qt sorts
+// every font on the system for fallbacks when a font names a missing family or
+// more than one, a cost paid at start-up; with one installed family it looks for
+// fallbacks only when a character is missing from it.
+QStringList familiesToRequest(const QStringList& families);
 
 // Heights are character heights, which is what Qt's pixel size means.
 QFont toQFont(const ui::Font& font);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -119,7 +121,7 @@ TEST(Binding, CreatesAWidgetPerControlWithItsProperties) {
         }
 
         const ui::Font& f = c->font();
-        EXPECT_EQ(w->font().families(), qt::installedFamilies(qt::fontFamilies(f.family)));
+        EXPECT_EQ(w->font().families(), qt::familiesToRequest(qt::fontFamilies(f.family)));
         EXPECT_TRUE(w->font().families().contains(QFontInfo(w->font()).family()))
             << QFontInfo(w->font()).family().toStdString();
         EXPECT_EQ(w->font().pixelSize(), f.height);
@@ -145,16 +147,29 @@ TEST(Binding, FontsFallBackToMetricLookAlikes) {
     EXPECT_EQ(qt::fontFamilies("Times New Roman"),
               (QStringList{"Times New Roman", "Liberation Serif", "DejaVu Serif"}));
     EXPECT_EQ(qt::fontFamilies("Arial"), (QStringList{"Arial"}));
-    // Qt is asked only for installed families (the build installs Liberation and DejaVu),
-    // and the font shown is the one the whole list gives.
-    EXPECT_EQ(qt::installedFamilies({"Liberation Serif", "No Such Family 1", "DejaVu Serif"}),
-              (QStringList{"Liberation Serif", "DejaVu Serif"}));
-    EXPECT_EQ(qt::installedFamilies({"No Such Family 1", "No Such Family 2"}),
+    // Qt is asked for the first installed family (the build installs Liberation and
+    // DejaVu), and the font shown is the one the whole list gives.
+    EXPECT_EQ(qt::familiesToRequest({"No Such Family 1", "DejaVu Serif", "Liberation Serif"}),
+              (QStringList{"DejaVu Serif"}));
+    EXPECT_EQ(qt::familiesToRequest({"No Such Family 1", "No Such Family 2"}),
               (QStringList{"No Such Family 1", "No Such Family 2"}));
     for (const ui::Font& f : {app::fonts::S13, app::fonts::T19, app::fonts::T24, app::fonts::kWindow}) {
         QFont whole = qt::toQFont(f);
         whole.setFamilies(qt::fontFamilies(f.family));
         EXPECT_EQ(QFontInfo(qt::toQFont(f)).family(), QFontInfo(whole).family()) << f.family;
+        // A character the font lacks (a name may hold anything) still comes from another font.
+        QTextLayout layout(QString::fromUtf8("Я✓"), qt::toQFont(f));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int missing = 0, glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes()) {
+                ++glyphs;
+                missing += glyph == 0;
+            }
+        EXPECT_EQ(glyphs, 2) << f.family;
+        EXPECT_EQ(missing, 0) << f.family;
     }
     // Without the Windows fonts, a sans font stays sans and a serif font serif.
     const QString sans = QFontInfo(qt::toQFont(app::fonts::S13)).family();
