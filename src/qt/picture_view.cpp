@@ -7,7 +7,6 @@
 #include "qt/picture_view.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -23,7 +22,7 @@ constexpr int kStripRows = 16;
 }  // namespace
 
 PictureView::PictureView(std::span<const std::uint8_t> jpeg, QSize size, QWidget* parent)
-    : QWidget(parent), jpeg_(jpeg), size_(size) {}
+    : ClickableLabel(parent), jpeg_(jpeg), size_(size) {}
 
 void PictureView::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect() & QRect(QPoint(), size_);
@@ -51,20 +50,6 @@ void PictureView::paintEvent(QPaintEvent* event) {
     } catch (...) {
         deferException(std::current_exception());
     }
-}
-
-void PictureView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) event->accept();
-    else QWidget::mousePressEvent(event);
-}
-
-void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        event->accept();
-        emit clicked();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace qt

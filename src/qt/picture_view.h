@@ -1,15 +1,18 @@
 // A picture at the top left of its widget, clipped to the widget, that reports a
-// click. It keeps only the JPEG bytes and decodes the rows it paints as it paints
-// them, a strip at a time: the window shows its pictures without holding them.
+// click as a label does. It keeps only the JPEG bytes and decodes the rows it
+// paints as it paints them, a strip at a time: the window shows its pictures
+// without holding them.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <span>
 
+#include "qt/clickable_label.h"
+
 namespace qt {
 
-class PictureView : public QWidget {
+// A label without text that paints its picture itself.
+class PictureView : public ClickableLabel {
     Q_OBJECT
 public:
     // The bytes are a JPEG picture of the given size (its header says so) and
@@ -19,13 +22,8 @@ public:
     QSize pictureSize() const { return size_; }
     QSize sizeHint() const override { return size_; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::span<const std::uint8_t> jpeg_;
