@@ -21,8 +21,8 @@ struct JpegError : std::runtime_error {
 
 // Reads a JPEG file held in memory row by row from the top, so a caller can use
 // each row as it comes and keep none. A picture that libjpeg only warns about (a
-// truncated or damaged file) is refused too, at the row where it is found or at
-// finish(), so nothing half-drawn passes for a picture.
+// truncated or damaged file) is refused too: JpegError at the row where the damage
+// is found, or at finish().
 class JpegReader {
 public:
     // Reads the header; throws JpegError for anything that is not a JPEG picture

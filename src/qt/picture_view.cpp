@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
+#include <new>
 
 #include "platform/jpeg.h"
 #include "qt/application.h"
@@ -33,6 +34,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
         constexpr bool little = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
         platform::JpegReader reader(jpeg_, little ? platform::PixelOrder::Bgra : platform::PixelOrder::Rgba);
         QImage strip(reader.width(), kStripRows, little ? QImage::Format_RGB32 : QImage::Format_RGBX8888);
+        if (strip.isNull()) throw std::bad_alloc();
         int top = area.top();  // the picture's row in the strip's first line
         int filled = 0;
         const auto flush = [&] {

@@ -1,7 +1,8 @@
-// The style keys the pictures of a button it keeps by the palette's identity, and
-// a widget given a palette of its own has a new identity even for equal colours:
-// six equal buttons would keep six equal pictures. Painting with one held copy of
-// each palette seen lets them share one.
+// The style keys the pictures of button faces it keeps by the palette's identity,
+// and a widget given a palette of its own has a new identity even for equal
+// colours: the main menu's six buttons kept six equal pictures. The face does not
+// use the text colours, so it is drawn with a held palette that equals the
+// button's but for them; the caption and the focus frame with the button's own.
 #include "qt/push_button.h"
 
 #include <QStyleOptionButton>
@@ -12,8 +13,9 @@ namespace qt {
 
 namespace {
 
-// The few palettes the buttons have (a colour of text each, and a change of the
-// desktop's colours), compared by their colours.
+// The button's palette without its text colours, as one held copy for all equal
+// ones. There are few (a change of the desktop's colours adds one); they are
+// compared by their colours.
 const QPalette& sharedPalette(QPalette palette) {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -30,7 +32,7 @@ const QPalette& sharedPalette(QPalette palette) {
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
 
-// As QPushButton paints itself, with the shared palette.
+// What the style's push button element draws, in its three parts.
 void PushButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;

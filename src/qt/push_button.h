@@ -1,6 +1,7 @@
-// A push button drawn by the style exactly as a QPushButton, but with a palette
-// held once for every button of the same colours, so that equal buttons share
-// the style's cached pictures of the button.
+// A push button that looks exactly like a QPushButton, but whose face (the button
+// without its caption) is drawn with one palette held for every button of the same
+// look, so that buttons of one size share the style's cached picture of the face
+// whatever the colour of their captions.
 #pragma once
 
 #include <QPushButton>
