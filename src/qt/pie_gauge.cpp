@@ -1,14 +1,13 @@
 // Drawing of the pie gauge.
 #include "qt/pie_gauge.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
 
 namespace qt {
 
-PieGaugeWidget::PieGaugeWidget(QWidget* parent) : QWidget(parent) {}
+PieGaugeWidget::PieGaugeWidget(QWidget* parent) : ClickableLabel(parent) {}
 
 void PieGaugeWidget::setValues(int minValue, int maxValue, int progress) {
     if (minValue == min_ && maxValue == max_ && progress == progress_) return;
@@ -60,20 +59,6 @@ void PieGaugeWidget::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(rect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
-}
-
-void PieGaugeWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) event->accept();
-    else QWidget::mousePressEvent(event);
-}
-
-void PieGaugeWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        event->accept();
-        emit clicked();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace qt

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+
+#include "qt/clickable_label.h"
 
 namespace qt {
 
-class PieGaugeWidget : public QWidget {
+// A label without text that draws the gauge and reports a click as a label does.
+class PieGaugeWidget : public ClickableLabel {
     Q_OBJECT
 public:
     explicit PieGaugeWidget(QWidget* parent = nullptr);
@@ -25,13 +27,8 @@ public:
     // The whole percentage shown as text, truncated like the share.
     int percent() const;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int min_ = 0;

@@ -96,4 +96,24 @@ TEST(PieGauge, FillColourComesFromTheControl) {
     EXPECT_EQ(image.pixelColor(pointIn(LowerLeft)), QColor(0, 0, 255));
 }
 
+// A gauge with a handler takes a click as a button does: a left press and release
+// inside it, nothing when the release is outside.
+TEST(PieGauge, AClickInsideRunsTheHandler) {
+    GaugeForm form;
+    int clicks = 0;
+    form.gauge.setOnClick([&clicks] { ++clicks; });
+    QWidget parent;
+    parent.resize(120, 120);
+    qt::Binding binding(form, &parent);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QWidget* gauge = binding.widget(form.gauge);
+    QTest::mouseClick(gauge, Qt::LeftButton, Qt::NoModifier, gauge->rect().center());
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(gauge, Qt::RightButton, Qt::NoModifier, gauge->rect().center());
+    QTest::mousePress(gauge, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(gauge, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
