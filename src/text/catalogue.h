@@ -48,7 +48,7 @@ inline constexpr std::array catalogue{
     Entry{"Компьютер", "Computer"},
 
     // The class choice
-    Entry{"Выбор класса героя", "Choose your hero's class"},
+    Entry{"Выбор класса героя", "Choose a hero class"},
     Entry{"Выберите героя {name}", "{name}, choose a hero"},
     Entry{"Случайные классы", "Random classes"},
     Entry{"Готово", "Done"},
