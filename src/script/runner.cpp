@@ -261,7 +261,7 @@ std::optional<std::string> Runner::lookup(std::string_view key) const {
 }
 
 void Runner::execute(const std::string& line, std::ostream& out) {
-    app::MainWindow& w = session.window;
+    window::MainWindow& w = session.window;
     if (w.closed()) throw ScenarioError("the window is closed");
 
     const std::size_t blank = line.find(' ');

@@ -94,6 +94,15 @@ inline constexpr std::array<Artifact, 21> catalogue{{
 // clang-format on
 static_assert(catalogue.size() == 21);
 
+// The artifact use ("использование артефактов") that opens each column of seven.
+inline constexpr std::array<std::int32_t, 3> columnThresholds{10, 25, 40};
+inline constexpr std::size_t kColumnSize = 7;
+static_assert(columnThresholds.size() * kColumnSize == catalogue.size());
+
+// Only these artifacts can lift a hero into a new column, so only their purchase
+// looks at the columns again; 15 and 21 need all three open already.
+inline constexpr std::array<std::int32_t, 3> columnOpeners{1, 4, 5};
+
 // The artifact of an id 1..21; 0 (an empty slot) and anything else give nullptr.
 inline const Artifact* findArtifact(std::int32_t id) {
     return id >= 1 && id <= 21 ? &catalogue[static_cast<std::size_t>(id - 1)] : nullptr;

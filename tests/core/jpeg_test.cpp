@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "window/pictures.h"
 #include "platform/jpeg.h"
 
 namespace {
@@ -24,7 +24,7 @@ void readAllRows(std::span<const std::uint8_t> bytes) {
 }
 
 TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
-    const app::Pictures p = app::embeddedPictures();
+    const window::Pictures p = window::embeddedPictures();
     struct Case {
         const char* name;
         std::span<const std::uint8_t> bytes;
@@ -55,7 +55,7 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
 }
 
 TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
-    const app::Pictures p = app::embeddedPictures();
+    const window::Pictures p = window::embeddedPictures();
     const platform::Picture rgba = platform::decodeJpeg(p.heroLeft);
     const platform::Picture bgra = platform::decodeJpeg(p.heroLeft, platform::PixelOrder::Bgra);
     ASSERT_EQ(bgra.width, rgba.width);
@@ -71,7 +71,7 @@ TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
 }
 
 TEST(Jpeg, BadInputThrowsWithTheReason) {
-    const Bytes good = copyOf(app::embeddedPictures().title);
+    const Bytes good = copyOf(window::embeddedPictures().title);
     const std::string prefix = "cannot decode picture: ";
 
     Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
@@ -117,7 +117,7 @@ TEST(Jpeg, BadInputThrowsWithTheReason) {
 // Row by row, as the window paints: the same rows as a whole decode, in order, and
 // no reading past the last row or finishing before it.
 TEST(Jpeg, TheReaderGivesTheRowsInOrder) {
-    const app::Pictures p = app::embeddedPictures();
+    const window::Pictures p = window::embeddedPictures();
     const platform::Picture whole = platform::decodeJpeg(p.title, platform::PixelOrder::Bgra);
     platform::JpegReader reader(p.title, platform::PixelOrder::Bgra);
     EXPECT_EQ(reader.width(), whole.width);
@@ -144,7 +144,7 @@ TEST(Jpeg, TheReaderGivesTheRowsInOrder) {
 TEST(Jpeg, DecodesAgainAfterAFailure) {
     // A failure must leave nothing behind that spoils the next decode.
     EXPECT_THROW(platform::decodeJpeg(Bytes{0xFF, 0xD8, 0xFF}), platform::JpegError);
-    EXPECT_EQ(platform::decodeJpeg(app::embeddedPictures().cornerLeft).width, 200);
+    EXPECT_EQ(platform::decodeJpeg(window::embeddedPictures().cornerLeft).width, 200);
 }
 
 }  // namespace

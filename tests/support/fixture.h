@@ -16,7 +16,7 @@ struct GameFixture {
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::Session session{random, clock, shell};
-    app::MainWindow& w = session.window;
+    window::MainWindow& w = session.window;
     game::Game& g = session.game;
     game::GameState& s = session.game.s;
 

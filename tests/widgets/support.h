@@ -64,7 +64,7 @@ struct GameWindow {
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::Session session{random, clock, shell};
-    app::MainWindow& w = session.window;
+    window::MainWindow& w = session.window;
     qt::Window window{session.window};
 
     GameWindow() {

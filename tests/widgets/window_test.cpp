@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "app/fonts.h"
+#include "window/fonts.h"
 #include "platform/jpeg.h"
 #include "qt/application.h"
 #include "support.h"
@@ -128,15 +128,15 @@ TEST(Window, TwoPlayersTypeTheirNamesAndChooseAClass) {
 
 // A form whose cancel button counts Esc presses, and can close the form.
 struct EscForm : ui::Form {
-    EscForm() : ui::Form("Esc", "Проверка Esc", 300, 200, app::fonts::kWindow) {
+    EscForm() : ui::Form("Esc", "Проверка Esc", 300, 200, window::fonts::kWindow) {
         setCancelButton(&cancel);
         cancel.setOnClick([this] {
             ++presses;
             if (closeOnCancel) close();
         });
     }
-    ui::Button cancel{*this, "cancel", {8, 8, 100, 25}, "Отмена", app::fonts::kWindow, true};
-    ui::Edit edit{*this, "edit", {8, 40, 100, 21}, "", app::fonts::kWindow, true};
+    ui::Button cancel{*this, "cancel", {8, 8, 100, 25}, "Отмена", window::fonts::kWindow, true};
+    ui::Edit edit{*this, "edit", {8, 40, 100, 21}, "", window::fonts::kWindow, true};
     int presses = 0;
     bool closeOnCancel = false;
 };
@@ -190,7 +190,7 @@ TEST(Window, APictureThatIsNoJpegFailsWindowCreationWithTheReason) {
     const std::vector<std::uint8_t> damaged{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
     for (int which = 0; which < 2; ++which) {
         SCOPED_TRACE(which);
-        app::Pictures pictures = app::embeddedPictures();
+        window::Pictures pictures = window::embeddedPictures();
         (which == 0 ? pictures.title : pictures.cornerRight) = damaged;
         platform::ScriptedRandom random;
         platform::FixedClock clock;
@@ -275,7 +275,7 @@ TEST(Window, AnExceptionFromAHandlerIsShownInTheErrorBoxAndEndsTheLoop) {
 TEST(Window, APictureDamagedPastItsHeaderIsShownInTheErrorBoxWhenPainted) {
     auto* application = qobject_cast<qt::Application*>(QCoreApplication::instance());
     ASSERT_NE(application, nullptr);
-    app::Pictures pictures = app::embeddedPictures();
+    window::Pictures pictures = window::embeddedPictures();
     const std::vector<std::uint8_t> truncated(pictures.heroLeft.begin(),
                                               pictures.heroLeft.begin() + static_cast<long>(pictures.heroLeft.size() / 2));
     pictures.heroLeft = truncated;
