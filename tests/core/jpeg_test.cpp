@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "window/pictures.h"
+#include <cstdio>
+#include <jpeglib.h>
+
 #include "platform/jpeg.h"
+#include "window/pictures.h"
 
 namespace {
 
@@ -112,6 +115,63 @@ TEST(Jpeg, BadInputThrowsWithTheReason) {
                 EXPECT_NE(what.find(c.reason), std::string::npos) << what;
             }
         }
+}
+
+namespace {
+
+// A small grey progressive JPEG, made with libjpeg.
+Bytes progressiveJpeg(int size) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &length);
+    cinfo.image_width = static_cast<JDIMENSION>(size);
+    cinfo.image_height = static_cast<JDIMENSION>(size);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(size) * 3, 128);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes bytes(buffer, buffer + length);
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace
+
+// A progressive file sets aside its whole picture when decompression starts, so a
+// header claiming 30000 x 30000 must be refused as soon as it is read, before that.
+TEST(Jpeg, AHugeProgressivePictureIsRefusedBeforeDecompressionStarts) {
+    const Bytes small = progressiveJpeg(16);
+    EXPECT_EQ(platform::decodeJpeg(small).width, 16);
+
+    Bytes huge = small;
+    bool patched = false;
+    for (std::size_t i = 0; i + 8 < huge.size() && !patched; ++i)
+        if (huge[i] == 0xFF && huge[i + 1] == 0xC2) {  // start of a progressive frame
+            for (const std::size_t at : {i + 5, i + 7}) {  // height, then width
+                huge[at] = 30000 >> 8;
+                huge[at + 1] = 30000 & 0xFF;
+            }
+            patched = true;
+        }
+    ASSERT_TRUE(patched);
+    try {
+        const platform::JpegReader reader(huge, platform::PixelOrder::Rgba);
+        ADD_FAILURE() << "a 30000 x 30000 header was accepted";
+    } catch (const platform::JpegError& e) {
+        EXPECT_STREQ(e.what(), "cannot decode picture: picture size out of range");
+    }
 }
 
 // Row by row, as the window paints: the same rows as a whole decode, in order, and
