@@ -15,11 +15,8 @@ using testing_support::GameFixture;
 
 namespace {
 
-using Names = std::set<std::string>;
-
-const Names kMainMenu = {"Button1", "Button2", "Button3", "Button4", "Button6",
-                         "Image1",  "Image2",  "Image3",  "Image4",  "Label1",
-                         "Label2",  "Label3",  "Label4",  "MulGame", "Newgame"};
+using testing_support::kMainMenu;
+using testing_support::Names;
 
 struct InfoScreen {
     const char* name;

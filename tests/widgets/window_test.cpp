@@ -23,18 +23,13 @@ namespace {
 using widget_tests::GameWindow;
 using widget_tests::screenshot;
 using widget_tests::type;
-using Names = std::set<std::string>;
+using testing_support::kMainMenu;
+using testing_support::Names;
+using testing_support::with;
 
-const Names kMainMenu{"Newgame", "MulGame", "Button3", "Button4", "Button2", "Button1", "Label1", "Label2",
-                      "Label3",  "Label4",  "Image1",  "Image2",  "Image3",  "Image4",  "Button6"};
 const Names kGold{"howmany", "gold400", "gold500", "gold650", "Button6"};
 const Names kClassDescriptions{"MagOgnya", "TancSKlinkami", "Palladin", "Shaman",
                                "MagVetra", "UbivVzglyadom", "Druid"};
-
-Names with(Names names, const Names& more) {
-    names.insert(more.begin(), more.end());
-    return names;
-}
 
 TEST(Window, IsTheFixedTopmostCentredGameWindow) {
     GameWindow g;
@@ -192,12 +187,9 @@ TEST(Window, APictureThatIsNoJpegFailsWindowCreationWithTheReason) {
         SCOPED_TRACE(which);
         window::Pictures pictures = window::embeddedPictures();
         (which == 0 ? pictures.title : pictures.cornerRight) = damaged;
-        platform::ScriptedRandom random;
-        platform::FixedClock clock;
-        platform::RecordingShell shell;
-        app::Session session(random, clock, shell, pictures);
+        testing_support::ScriptedSession played(pictures);
         try {
-            qt::Window window(session.window);
+            qt::Window window(played.session.window);
             ADD_FAILURE() << "the window was created";
         } catch (const platform::JpegError& e) {
             EXPECT_STREQ(e.what(), "cannot decode picture: Not a JPEG file: starts with 0x6e 0x6f");
@@ -279,11 +271,8 @@ TEST(Window, APictureDamagedPastItsHeaderIsShownInTheErrorBoxWhenPainted) {
     const std::vector<std::uint8_t> truncated(pictures.heroLeft.begin(),
                                               pictures.heroLeft.begin() + static_cast<long>(pictures.heroLeft.size() / 2));
     pictures.heroLeft = truncated;
-    platform::ScriptedRandom random;
-    platform::FixedClock clock;
-    platform::RecordingShell shell;
-    app::Session session(random, clock, shell, pictures);
-    qt::Window window(session.window);
+    testing_support::ScriptedSession played(pictures);
+    qt::Window window(played.session.window);
     ErrorBoxWatcher watcher;
     QTimer stuck;
     stuck.setSingleShot(true);
