@@ -45,12 +45,6 @@ Controls shop(window::MainWindow& w, int player) {
             player == 2 ? static_cast<ui::Control*>(&w.ClasProkachka2) : &w.ClasProkachka1};
 }
 
-Controls artButtons(window::MainWindow& w) {
-    Controls c;
-    for (ui::Button* b : w.artButtons()) c.push_back(b);
-    return c;
-}
-
 Controls battle(window::MainWindow& w) {
     Controls c{&w.Clas1,   &w.Clas2,   &w.Name1,    &w.Name2,    &w.HP1,      &w.HP2,
                &w.HPreg1,  &w.HPreg2,  &w.MP1,      &w.MP2,      &w.Mpreg1,   &w.Mpreg2,

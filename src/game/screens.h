@@ -15,7 +15,6 @@ Controls names(window::MainWindow& w, bool single);
 Controls classChoice(window::MainWindow& w, bool single);
 Controls training(window::MainWindow& w, bool single);  // without KonecProkachka
 Controls shop(window::MainWindow& w, int player);       // without the Art buttons
-Controls artButtons(window::MainWindow& w);
 Controls battle(window::MainWindow& w);                 // the 89 controls of the battle
 Controls tutorial(window::MainWindow& w);
 Controls versions(window::MainWindow& w);
