@@ -1,8 +1,8 @@
 // The main menu making way for an information screen, and coming back.
 #pragma once
 
-#include "window/main_window.h"
 #include "game/screens.h"
+#include "window/main_window.h"
 
 namespace info {
 

@@ -6,10 +6,10 @@
 
 #include <array>
 
-#include "window/fonts.h"
-#include "window/pictures.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "window/fonts.h"
+#include "window/pictures.h"
 
 namespace window {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/body_parts.h"
 #include "game/arithmetic.h"
+#include "game/body_parts.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <vector>
 
-#include "window/fonts.h"
 #include "platform/jpeg.h"
 #include "qt/binding.h"
 #include "qt/convert.h"
@@ -22,6 +21,7 @@
 #include "qt/picture_view.h"
 #include "qt/pie_gauge.h"
 #include "support.h"
+#include "window/fonts.h"
 
 namespace {
 

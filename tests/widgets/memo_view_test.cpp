@@ -10,10 +10,10 @@
 #include <QTextBoundaryFinder>
 #include <QTest>
 
-#include "window/fonts.h"
-#include "window/main_window.h"
 #include "qt/convert.h"
 #include "qt/memo_view.h"
+#include "window/fonts.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QWidget>
 
-#include "window/fonts.h"
 #include "qt/binding.h"
 #include "qt/pie_gauge.h"
 #include "support.h"
+#include "window/fonts.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <set>
 #include <string>
 
-#include "support/names.h"
-#include "support/scripted_session.h"
 #include "qt/convert.h"
 #include "qt/pie_gauge.h"
 #include "qt/radio_group_box.h"
 #include "qt/window.h"
+#include "support/names.h"
+#include "support/scripted_session.h"
 
 namespace widget_tests {
 

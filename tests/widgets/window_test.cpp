@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "window/fonts.h"
 #include "platform/jpeg.h"
 #include "qt/application.h"
 #include "support.h"
+#include "window/fonts.h"
 
 namespace {
 
