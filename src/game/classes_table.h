@@ -5,15 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/state.h"
 #include "window/main_window.h"
 
 namespace game {
 
-// A passive class spell's lasting bonus, added on top of the derived values when
-// training ends.
-struct ClassBonus {
-    std::int32_t hp = 0, hpreg = 0, atak = 0, bron = 0, uclon = 0, toch = 0;
-};
 
 struct ClassSlot {
     std::string_view caption;  // the slot button's caption in battle (trailing blanks kept)
@@ -27,7 +23,7 @@ struct HeroClass {
     std::string_view name;        // shown in training and battle
     std::int32_t sila, konc, lovk;
     ClassSlot slot7, slot8;
-    ClassBonus passive;           // the sum of the passive slots' bonuses
+    Increments passive;           // the passive slots' lasting bonus, added when training ends
 };
 
 // clang-format off

@@ -25,13 +25,7 @@ void derive(chel& h) {
 void addClassBonus(chel& h) {
     const HeroClass* c = findClass(h.clas);
     if (c == nullptr) return;
-    const ClassBonus& b = c->passive;
-    h.hp += b.hp;
-    h.hpreg += b.hpreg;
-    h.atak += b.atak;
-    h.bron += b.bron;
-    h.uclon += b.uclon;
-    h.toch += b.toch;
+    addIncrements(h, c->passive);
 }
 
 // The base value a training button raises, and its text.

@@ -48,37 +48,38 @@ void refreshBattleTexts(chel& h) {
     h.mpText = dec(h.mp);
 }
 
-// One side of the battle screen: which label shows which text of the hero.
-struct SideLabel {
-    ui::Label Form1::*label;
+// The two sides of the battle screen: which labels show which text of each hero.
+struct SideLabels {
+    ui::Label Form1::*player1;
+    ui::Label Form1::*player2;
     const std::string chel::*text;
 };
 
 // clang-format off
-constexpr SideLabel side1[] = {
-    {&Form1::HarName1, &chel::name},     {&Form1::HarHP1, &chel::hpText},
-    {&Form1::HarMP1, &chel::mpText},     {&Form1::HarHPreg1, &chel::hpregText},
-    {&Form1::HarMpreg1, &chel::mpregText}, {&Form1::HarAtak1, &chel::atakText},
-    {&Form1::HarBron1, &chel::bronText}, {&Form1::HarToch1, &chel::tochText},
-    {&Form1::HarUclon1, &chel::uclonText}, {&Form1::HarSila1, &chel::silaText},
-    {&Form1::HarKonc1, &chel::koncText}, {&Form1::HarLovk1, &chel::lovkText},
-};
-constexpr SideLabel side2[] = {
-    {&Form1::HarName2, &chel::name},     {&Form1::HarHP2, &chel::hpText},
-    {&Form1::HarMP2, &chel::mpText},     {&Form1::HarHPreg2, &chel::hpregText},
-    {&Form1::HarMpreg2, &chel::mpregText}, {&Form1::HarAtak2, &chel::atakText},
-    {&Form1::HarBron2, &chel::bronText}, {&Form1::HarToch2, &chel::tochText},
-    {&Form1::HarUclon2, &chel::uclonText}, {&Form1::HarSila2, &chel::silaText},
-    {&Form1::HarKonc2, &chel::koncText}, {&Form1::HarLovk2, &chel::lovkText},
+constexpr SideLabels sideLabels[] = {
+    {&Form1::HarName1, &Form1::HarName2, &chel::name},
+    {&Form1::HarHP1, &Form1::HarHP2, &chel::hpText},
+    {&Form1::HarMP1, &Form1::HarMP2, &chel::mpText},
+    {&Form1::HarHPreg1, &Form1::HarHPreg2, &chel::hpregText},
+    {&Form1::HarMpreg1, &Form1::HarMpreg2, &chel::mpregText},
+    {&Form1::HarAtak1, &Form1::HarAtak2, &chel::atakText},
+    {&Form1::HarBron1, &Form1::HarBron2, &chel::bronText},
+    {&Form1::HarToch1, &Form1::HarToch2, &chel::tochText},
+    {&Form1::HarUclon1, &Form1::HarUclon2, &chel::uclonText},
+    {&Form1::HarSila1, &Form1::HarSila2, &chel::silaText},
+    {&Form1::HarKonc1, &Form1::HarKonc2, &chel::koncText},
+    {&Form1::HarLovk1, &Form1::HarLovk2, &chel::lovkText},
 };
 // clang-format on
 
 void fillSides(game::Game& g) {
     window::MainWindow& w = g.w;
     w.HarClas1.setCaption(g.s.clasText1);
-    for (const SideLabel& l : side1) (w.*l.label).setCaption(g.s.hero1.*l.text);
     w.HarClas2.setCaption(g.s.clasText2);
-    for (const SideLabel& l : side2) (w.*l.label).setCaption(g.s.hero2.*l.text);
+    for (const SideLabels& l : sideLabels) {
+        (w.*l.player1).setCaption(g.s.hero1.*l.text);
+        (w.*l.player2).setCaption(g.s.hero2.*l.text);
+    }
 }
 
 // Hit chance of one body part: the attacker's accuracy against the defender's

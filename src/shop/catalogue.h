@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/state.h"
+
 namespace shop {
 
-// Fixed increments applied once at purchase. The derived characteristics are
-// never recomputed, so each base increment comes with the derived ones beside it.
-struct Increments {
-    std::int32_t sila, konc, lovk, hp, hpreg, atak, mp, mpreg, bron, uclon, toch, ispart;
-};
+using game::Increments;
 
 struct Artifact {
     std::int32_t id;             // sold by button Art<id>

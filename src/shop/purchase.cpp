@@ -9,26 +9,6 @@ namespace shop {
 using game::chel;
 using game::dec;
 
-namespace {
-
-// The derived values are never recomputed, so each row lists them beside its base increments.
-void addIncrements(chel& h, const Increments& e) {
-    h.sila += e.sila;
-    h.konc += e.konc;
-    h.lovk += e.lovk;
-    h.hp += e.hp;
-    h.hpreg += e.hpreg;
-    h.atak += e.atak;
-    h.mp += e.mp;
-    h.mpreg += e.mpreg;
-    h.bron += e.bron;
-    h.uclon += e.uclon;
-    h.toch += e.toch;
-    h.ispart += e.ispart;
-}
-
-}  // namespace
-
 void captionArtifacts(window::MainWindow& w) {
     const auto arts = w.artButtons();
     for (const auto& a : catalogue) {
@@ -50,7 +30,7 @@ void buyArtifact(game::Game& g, std::int32_t id) {
 
     h.arts[static_cast<std::size_t>(h.artCount)] = id;
     h.artCount += 1;
-    addIncrements(h, art->effects);
+    game::addIncrements(h, art->effects);
 
     refreshHeroTexts(g, h);
     // The ring of eternal magic has always shown its count with this spelling.
