@@ -119,6 +119,7 @@ const Runner::Command* Runner::findCommand(const std::string& name) {
         {"shell",  0, 0,    false, "(no arguments)", false, &Runner::shellRequests},
         {"seeds",  0, 0,    false, "(no arguments)", false, &Runner::seeds},
         {"expect", 1, 1,    true,  "KEY=VALUE",      false, &Runner::expect},
+        {"language", 1, 1,  false, "L",              false, &Runner::language},
     };
     for (const Command& c : commands)
         if (c.name == name) return &c;
@@ -149,6 +150,15 @@ void Runner::execute(const std::string& line, std::ostream& out) {
         if (a.words.size() > command->maxWords) throw ScenarioError{"too many arguments: " + usage};
     }
     (this->*command->handler)(a, out);
+    started_ = true;
+}
+
+// Only before anything has happened: the window still shows its design texts.
+void Runner::language(const Arguments& a, std::ostream&) {
+    if (started_) throw ScenarioError{"language must be the first command"};
+    const auto chosen = text::fromCode(a.words[0]);
+    if (!chosen) throw ScenarioError{"unknown language: " + a.words[0] + " (" + text::codeList() + ")"};
+    session.useLanguage(*chosen);
 }
 
 ui::Control& Runner::control(const std::string& name) const {

@@ -66,6 +66,9 @@ private:
     void shellRequests(const Arguments& a, std::ostream& out);
     void seeds(const Arguments& a, std::ostream& out);
     void expect(const Arguments& a, std::ostream& out);
+    void language(const Arguments& a, std::ostream& out);
+
+    bool started_ = false;  // a command has run: the language is settled
 };
 
 }  // namespace script

@@ -62,7 +62,8 @@ inline QString toolTipOf(QWidget* widget) {
 struct GameWindow : testing_support::ScriptedSession {
     qt::Window window{session.window};
 
-    GameWindow() {
+    explicit GameWindow(text::Language language = text::Language::Russian)
+        : ScriptedSession(window::embeddedPictures(), language) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
