@@ -124,6 +124,7 @@ export DISPLAY=:$display
 wid=
 for _ in $(seq 1200); do  # up to 20 minutes: the packages and the build come first
     kill -0 "$play_pid" 2>/dev/null || break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
     wid=$(xdotool search --onlyvisible --name '^Quillor-Torvel$' 2>/dev/null | head -n 1)
     [ -n "$wid" ] && break
     sleep 1
