@@ -13,7 +13,7 @@
 #   tests/fresh_system/check.sh [WORK_DIR]   (default: a new folder under /var/tmp)
 # Set CMAKE_BUILD_PARALLEL_LEVEL to limit the build jobs inside.
 source "$(dirname "$0")/../../scripts/common.sh"
-set -uo pipefail
+set +e -uo pipefail  # failures are reported by fail(), with what led to them
 
 [ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap, chroot and mount need it" >&2; exit 2; }
 install_packages debootstrap xvfb xdotool imagemagick lintian git
@@ -109,11 +109,16 @@ chmod 440 "$root/etc/sudoers.d/player"
 mv "$root/src/quillor-torvel" "$root/home/player/quillor-torvel"
 chroot "$root" chown -R player:player /home/player/quillor-torvel
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A display number of its own, well above the ones other X servers here pick first.
+display=
+for n in $(shuf -i 300-399); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do grep -q '[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
-display=$(tr -dc '0-9' <"$work/display")
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+DISPLAY=:$display xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb :$display did not start: $(cat "$work/xvfb.log")"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounts+=("$root/tmp/.X11-unix")
 echo "Xvfb :$display, its socket mounted at $root/tmp/.X11-unix"
