@@ -140,8 +140,10 @@ if [ -z "$wid" ]; then
 fi
 sleep 1
 import -window root "$work/play.png" 2>/dev/null
-echo "window $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p') on :$display;" \
+geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+echo "window $geometry on :$display;" \
      "screenshot $work/play.png: $(/usr/bin/convert "$work/play.png" -format '%k colours' info:)"
+[ "$geometry" = 805x620 ] || fail "the window is $geometry, not 805x620"
 xdotool windowfocus --sync "$wid"
 xdotool key Escape
 for _ in $(seq 100); do kill -0 "$play_pid" 2>/dev/null || break; sleep 0.1; done
@@ -154,7 +156,7 @@ grep -E '^(Installing:|\[[0-9]+/[0-9]+\] Linking)' "$work/play.log" | sed 's/^/ 
 echo "scripts/play: the window came up, Esc closed it, status 0"
 extra=$(test_only_packages play)
 [ -z "$extra" ] || fail "scripts/play installed test packages: $extra"
-ls "$root/home/player/quillor-torvel/build/bin" | tr '\n' ' ' | sed 's/^/  built: /; s/$/\n/'
+echo "  built: $(ls "$root/home/player/quillor-torvel/build/bin" | tr '\n' ' ')"
 [ "$(ls "$root/home/player/quillor-torvel/build/bin")" = quillor-torvel ] || fail "the play build made more than the game"
 grep -q '^BUILD_TESTING:BOOL=OFF' "$root/home/player/quillor-torvel/build/CMakeCache.txt" ||
     fail "the play build configured the tests"
@@ -171,13 +173,18 @@ grep -E '^(Installing:|[0-9]+% tests passed|Total Test time|.*\*\*\*(Skipped|Fai
 [ "$status" -eq 0 ] || { tail -n 40 "$work/test.log"; fail "scripts/test ended with status $status"; }
 echo "scripts/test: status 0 in $((SECONDS - start)) s (log: $work/test.log)"
 
-# 3. scripts/package as root in a fresh copy, twice.
+# 3. scripts/package as root in a fresh copy, twice: the second time from a clone
+# made later in another folder, so that neither the path nor the files' times count.
 step "scripts/package, as root, twice"
 fresh package
-for run in 1 2; do
-    inside package root 'cd /src/quillor-torvel && rm -rf build-package && scripts/package' \
-        >"$work/package$run.log" 2>&1 || { tail -n 30 "$work/package$run.log"; fail "scripts/package ended with an error"; }
-    cp "$work"/package/src/quillor-torvel/build-package/*.deb "$work/package$run.deb"
+git clone --quiet "$ROOT" "$work/package/srv/elsewhere" && git -C "$work/package/srv/elsewhere" checkout --quiet --detach "$commit" ||
+    fail "cloning $commit"
+run=0
+for checkout in /src/quillor-torvel /srv/elsewhere; do
+    run=$((run + 1))
+    inside package root "cd $checkout && scripts/package" >"$work/package$run.log" 2>&1 ||
+        { tail -n 30 "$work/package$run.log"; fail "scripts/package ended with an error"; }
+    cp "$work/package$checkout"/build-package/*.deb "$work/package$run.deb"
 done
 grep -E '^(Installing:|/src/)' "$work/package1.log" | sed 's/^/  /'
 cmp "$work/package1.deb" "$work/package2.deb" || fail "two package builds differ"
@@ -187,5 +194,14 @@ status=$?
 grep -v 'root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
 echo "lintian --pedantic --display-info: exit status $status, $(grep -vc 'root privileges' "$work/lintian.log") tags"
 
+# The roots take a few gigabytes: removed once nothing is mounted in them; the logs,
+# the screenshot and the packages stay.
+cleanup
+mounts=()
+if findmnt -rn -o TARGET | grep -q "^$work/"; then
+    echo "something is still mounted under $work: the roots are kept"
+else
+    rm -rf --one-file-system "$work/play" "$work/test" "$work/package"
+fi
 echo
 echo "fresh-system check passed ($work)"
