@@ -28,13 +28,9 @@ Controls classChoice(window::MainWindow& w, bool single) {
 Controls training(window::MainWindow& w, bool single) {
     Controls c{&w.NameProkachka1, &w.ClasProkachka1, &w.HarProkachka1, &w.Ostalos1,
                &w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1};
-    if (!single) {
-        for (ui::Control* x : {static_cast<ui::Control*>(&w.NameProkachka2), static_cast<ui::Control*>(&w.ClasProkachka2),
-                               static_cast<ui::Control*>(&w.HarProkachka2), static_cast<ui::Control*>(&w.Ostalos2),
-                               static_cast<ui::Control*>(&w.SilaProkachka2), static_cast<ui::Control*>(&w.KoncProkachka2),
-                               static_cast<ui::Control*>(&w.LovkProkachka2)})
-            c.push_back(x);
-    }
+    if (!single)
+        c.insert(c.end(), {&w.NameProkachka2, &w.ClasProkachka2, &w.HarProkachka2, &w.Ostalos2,
+                           &w.SilaProkachka2, &w.KoncProkachka2, &w.LovkProkachka2});
     return c;
 }
 
