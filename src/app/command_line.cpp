@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <optional>
+#include <vector>
 
 #include "app/version.h"
 
@@ -41,7 +43,7 @@ CommandLine finish(int status, const QString& out, const QString& err) {
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& arguments, const QStringList& preferred) {
     const QString program = programName(arguments);
 
     QCommandLineParser parser;
@@ -49,15 +51,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Quillor-Torvel: a turn-based duel of two heroes, for two players at one mouse\n"
-        "or one player against the computer. The game's texts are Russian."));
+        "or one player against the computer, in Russian or English."));
     // Our own help option rather than addHelpOption(): that one adds --help-all, which
     // would promise Qt's options in a help that no application object can print yet.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Play in this language. Without it the game speaks the first of the "
+                       "desktop's languages that it has, else Russian."),
+        QString::fromStdString(text::codeList()).replace(QStringLiteral(", "), QStringLiteral("|")));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     for (const QtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
@@ -82,7 +90,20 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return finish(2, {},
                       program + QStringLiteral(": Unexpected argument '") +
                           parser.positionalArguments().first() + QStringLiteral("'.\n") + usage());
-    return {};
+
+    std::optional<std::string> option;
+    if (parser.isSet(language)) option = parser.value(language).toStdString();
+    std::vector<std::string> tags;
+    for (const QString& tag : preferred) tags.push_back(tag.toStdString());
+    const auto chosen = text::chooseLanguage(option, tags);
+    if (!chosen)
+        return finish(2, {},
+                      program + QStringLiteral(": Unknown language '") + parser.value(language) +
+                          QStringLiteral("'; the game speaks ") +
+                          QString::fromStdString(text::codeList()) + QStringLiteral(".\n") + usage());
+    CommandLine result;
+    result.language = *chosen;
+    return result;
 }
 
 QStringList argumentsOf(int argc, char** argv) {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <string>
 
+#include "text/language.h"
+
 namespace app {
 
 // What the command line asks for.
@@ -15,11 +17,14 @@ struct CommandLine {
     int exitStatus = 0;
     std::string standardOutput;  // UTF-8
     std::string standardError;   // UTF-8
+    // The game's language: --language, else the first preferred language the game has.
+    text::Language language = text::Language::Russian;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,
-// -display, ...) are accepted and left in place for QApplication.
-CommandLine parseCommandLine(const QStringList& arguments);
+// -display, ...) are accepted and left in place for QApplication. preferred are the
+// user's languages as QLocale::uiLanguages() lists them.
+CommandLine parseCommandLine(const QStringList& arguments, const QStringList& preferred = {});
 
 // argv as text, readable before a QCoreApplication exists.
 QStringList argumentsOf(int argc, char** argv);

@@ -14,12 +14,16 @@
 
 namespace app {
 
-int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
+            text::Language language) {
     qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
-    // The game speaks Russian; Qt's own texts follow when their translation is installed.
-    qt::installQtTranslation(QStringLiteral("ru"));
+    // Qt's own texts (an edit's menu) follow the game's language when their
+    // translation is installed; English is Qt's own.
+    if (language != text::Language::English)
+        qt::installQtTranslation(QString::fromUtf8(text::code(language).data(),
+                                                   static_cast<qsizetype>(text::code(language).size())));
 
     platform::StdRandom random;
     platform::SystemClock clock;
@@ -27,7 +31,7 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     std::unique_ptr<Session> session;
     std::unique_ptr<qt::Window> window;
     try {
-        session = std::make_unique<Session>(random, clock, shell);
+        session = std::make_unique<Session>(random, clock, shell, window::embeddedPictures(), language);
         window = std::make_unique<qt::Window>(session->window);
     } catch (...) {
         qt::Application::showError(qt::Application::describe(std::current_exception()));

@@ -55,10 +55,14 @@ check 2 "" "^quillor-torvel: Unknown option 'x'\.$" -x --help
 check 2 "" "^quillor-torvel: Unknown option 'bogus'\.$" -style fusion --bogus
 check 2 "" "^quillor-torvel: Unexpected argument 'extra'\.$" extra
 check 2 "" "^quillor-torvel: Missing value after '-platform'\.$" -platform
+# The language is read with the other options; an unknown one names those there are.
+check 0 "^quillor-torvel " "" --language en --version
+check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --language de
+check 2 "" "^quillor-torvel: Missing value after '--language'\.$" --language
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"
-for option in -h --help -v --version; do
+for option in -h --help -v --version --language; do
     grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
 done
 grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }
