@@ -155,7 +155,7 @@ TEST(English, TwoPlayersFromTheMainMenuToTheWinner) {
     g.click(g.w.KonecProkachka);
 
     EXPECT_EQ(g.w.ArtChoise.caption(), "Artifacts for Аня");
-    EXPECT_EQ(g.w.OstalMesto.caption(), "0 artifacts bought");
+    EXPECT_EQ(g.w.OstalMesto.caption(), "Artifacts bought: 0");
     g.screen("shop_1_opened");
     g.click(g.w.Art10);  // Amulet of Eternity: Holy Word
     g.click(g.w.Art11);  // Ring of Endless Magic: Mana Restoration, from slot 2
@@ -176,7 +176,7 @@ TEST(English, TwoPlayersFromTheMainMenuToTheWinner) {
     EXPECT_EQ(g.w.A1.caption(), "Amulet of Eternity");
     EXPECT_EQ(g.w.A4.caption(), "Empty slot");
     EXPECT_EQ(g.w.A7.caption(), "Curse");
-    EXPECT_EQ(g.w.B7.hint(), "Active: restores lost MP / 5 HP, 200 MP");
+    EXPECT_EQ(g.w.B7.hint(), "Active: restores HP equal to lost MP / 5, 200 MP");
     g.screen("battle_start");
     g.expectEverySlotCaptionFits();
 
