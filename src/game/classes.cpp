@@ -1,6 +1,6 @@
-// Class choice: confirmed by the players or drawn at random.
+// Class choice: confirmed by the players or drawn at random; the class screen's captions.
 #include "game/classes_table.h"
-#include "game/game.h"
+#include "game/flow.h"
 #include "game/screens.h"
 #include "game/training_texts.h"
 
@@ -16,13 +16,14 @@ void takeClass(chel& hero, std::int32_t id) {
     hero.lovk = c.lovk;
 }
 
-void fillTrainingSide(const chel& hero, const std::string& clasText, const std::string& ochkiText,
+void fillTrainingSide(text::Language lang, const chel& hero, const std::string& clasText,
+                      const std::string& ochkiText,
                       ui::Label& name, ui::Label& clas, ui::Label& har, ui::Label& ostalos,
                       std::initializer_list<ui::Button*> buttons) {
-    name.setCaption("Распределите ваши очки обучения " + hero.name);
-    clas.setCaption("Класс-" + clasText);
-    har.setCaption(baseLine(hero));
-    ostalos.setCaption(kPointsLeft + ochkiText);
+    name.setCaption(text::say(lang, "Распределите ваши очки обучения {name}", {{"name", hero.name}}));
+    clas.setCaption(text::say(lang, "Класс-{class}", {{"class", clasText}}));
+    har.setCaption(baseLine(lang, hero));
+    ostalos.setCaption(pointsLeft(lang, ochkiText));
     for (ui::Button* b : buttons) b->setVisible(true);
 }
 
@@ -30,7 +31,7 @@ void fillTrainingSide(const chel& hero, const std::string& clasText, const std::
 // the training screen. The computer's hero is always a death knight.
 void applyClasses(Game& g, bool single) {
     GameState& s = g.s;
-    app::MainWindow& w = g.w;
+    window::MainWindow& w = g.w;
     takeClass(s.hero1, w.ChooseHero1.index() + 1);
     takeClass(s.hero2, single ? 8 : w.ChooseHero2.index() + 1);
     for (chel* h : {&s.hero1, &s.hero2}) {
@@ -38,37 +39,45 @@ void applyClasses(Game& g, bool single) {
         h->koncText = dec(h->konc);
         h->lovkText = dec(h->lovk);
     }
-    s.clasText1 = std::string(findClass(s.hero1.clas)->name);
-    s.clasText2 = std::string(findClass(s.hero2.clas)->name);
+    s.clasText1 = text::translate(g.lang, findClass(s.hero1.clas)->name);
+    s.clasText2 = text::translate(g.lang, findClass(s.hero2.clas)->name);
 
     screens::hide(screens::classChoice(w, false));
     screens::show(screens::training(w, single));
-    fillTrainingSide(s.hero1, s.clasText1, s.ochki1Text, w.NameProkachka1, w.ClasProkachka1,
+    fillTrainingSide(g.lang, s.hero1, s.clasText1, s.ochki1Text, w.NameProkachka1, w.ClasProkachka1,
                      w.HarProkachka1, w.Ostalos1,
                      {&w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1});
     if (!single)
-        fillTrainingSide(s.hero2, s.clasText2, s.ochki2Text, w.NameProkachka2, w.ClasProkachka2,
+        fillTrainingSide(g.lang, s.hero2, s.clasText2, s.ochki2Text, w.NameProkachka2, w.ClasProkachka2,
                          w.HarProkachka2, w.Ostalos2,
                          {&w.SilaProkachka2, &w.KoncProkachka2, &w.LovkProkachka2});
 }
 
 }  // namespace
 
-void Game::saveClasses() {
-    s.ochki1Text = dec(s.ochki1);
-    s.ochki2Text = dec(s.ochki2);
-    applyClasses(*this, s.singleGame == 1);
+void captionClasses(window::MainWindow& w) {
+    std::vector<std::string> items;
+    for (const auto& c : heroClasses) items.emplace_back(c.radioItem);
+    w.ChooseHero1.setItems(items);
+    w.ChooseHero2.setItems(items);
+    for (const auto& d : classDescriptions) (w.*d.label).setCaption(std::string(d.caption));
 }
 
-void Game::randomClasses() {
-    s.ochki1Text = dec(s.ochki1);
-    s.ochki2Text = dec(s.ochki2);
-    seedFromClock();
+void saveClasses(Game& g) {
+    g.s.ochki1Text = dec(g.s.ochki1);
+    g.s.ochki2Text = dec(g.s.ochki2);
+    applyClasses(g, g.s.singleGame == 1);
+}
+
+void randomClasses(Game& g) {
+    g.s.ochki1Text = dec(g.s.ochki1);
+    g.s.ochki2Text = dec(g.s.ochki2);
+    seedFromClock(g);
     // The groups keep the drawn classes, so the next game's class screen shows them.
-    w.ChooseHero1.setIndex(random.next() % 10);
-    w.ChooseHero2.setIndex(random.next() % 10);
+    g.w.ChooseHero1.setIndex(g.random.next() % 10);
+    g.w.ChooseHero2.setIndex(g.random.next() % 10);
     // The button exists only in a game of two players: both heroes come from their groups.
-    applyClasses(*this, false);
+    applyClasses(g, false);
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 // Starting a game in either mode, the gold and names screens, and the way back
 // to the main menu.
-#include "game/game.h"
+#include "game/flow.h"
 #include "game/screens.h"
 
 namespace game {
 
-void Game::startGame(int single) {
+void startGame(Game& g, int single) {
+    GameState& s = g.s;
+    window::MainWindow& w = g.w;
     s.singleGame = single;
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->lastMagic = 0;
@@ -21,37 +23,42 @@ void Game::startGame(int single) {
     screens::show(screens::gold(w));
     for (int p = 1; p <= 2; ++p)
         for (int k = 1; k <= 6; ++k) {
-            w.slot(p, k).setCaption("Путой слот");
+            w.slot(p, k).setCaption(std::string(g.tr("Путой слот")));
             // An empty slot must not keep the hint of an artifact from an earlier battle.
-            w.slot(p, k).setHint("Пустой слот");
+            w.slot(p, k).setHint(std::string(g.tr("Пустой слот")));
         }
     w.Memo1.setText("");
-    w.OstalMesto.setCaption("Уже куплено 0 артефактов");
+    w.OstalMesto.setCaption(std::string(g.tr("Уже куплено 0 артефактов")));
 }
 
-void Game::chooseGold(std::int32_t amount) {
+void chooseGold(Game& g, std::int32_t amount) {
+    GameState& s = g.s;
+    window::MainWindow& w = g.w;
     s.hero1.dengi = amount;
     s.hero2.dengi = amount;
     screens::hide(screens::gold(w));
     screens::show(screens::names(w, s.singleGame == 1));
 }
 
-void Game::saveNames() {
+void saveNames(Game& g) {
+    GameState& s = g.s;
+    window::MainWindow& w = g.w;
     screens::hide(screens::names(w, false));
     s.hero1.name = w.EditName1.text();
-    w.ChooseHero1.setCaption("Выберите героя " + s.hero1.name);
+    w.ChooseHero1.setCaption(g.say("Выберите героя {name}", {{"name", s.hero1.name}}));
     if (s.singleGame == 1) {
-        s.hero2.name = "Компьютер";
+        s.hero2.name = g.tr("Компьютер");
     } else {
         s.hero2.name = w.EditName2.text();
-        w.ChooseHero2.setCaption("Выберите героя " + s.hero2.name);
+        w.ChooseHero2.setCaption(g.say("Выберите героя {name}", {{"name", s.hero2.name}}));
     }
     screens::show(screens::classChoice(w, s.singleGame == 1));
     s.hero1.artCount = 0;
     s.hero2.artCount = 0;
 }
 
-void Game::toMainMenu() {
+void toMainMenu(Game& g) {
+    window::MainWindow& w = g.w;
     for (ui::Control* c : w.controls())
         if (c != &w.Button6 && c != &w.Label5) c->setVisible(false);
     screens::show(screens::mainMenu(w));

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/body_parts.h"
 #include "battle/spells_table.h"
 #include "game/classes_table.h"
+#include "app/session.h"
+#include "game/body_parts.h"
 #include "info/texts.h"
+#include "platform/scripted.h"
 #include "shop/catalogue.h"
 #include "support/cyrillic.h"
 #include "text/catalogue.h"
@@ -96,16 +98,14 @@ TEST(Catalogue, MemoTextsAreTranslatedLineByLine) {
 
 // The sentences give in Russian exactly what the rules glue together.
 TEST(Sentences, RussianLogEntriesAreTheRulesBytes) {
-    for (const auto& part : battle::bodyParts) {
+    for (const auto& part : game::bodyParts) {
         const std::string hit = "Вася" + std::string(part.hitText) + "12" +
-                                std::string(battle::kHitDamageText) + "-4" +
-                                std::string(battle::kHitBurnText);
-        EXPECT_EQ(text::sayTranslated(Language::Russian, "{name}" + std::string(part.hitText) +
-                                                             "{damage} едениц урона сжег(ла){burn} маны противника ",
+                                std::string(game::kHitDamageText) + "-4" +
+                                std::string(game::kHitBurnText);
+        EXPECT_EQ(text::sayTranslated(Language::Russian, game::hitSentence(part),
                                       {{"name", "Вася"}, {"damage", "12"}, {"burn", "-4"}}),
                   hit);
-        EXPECT_EQ(text::sayTranslated(Language::Russian, "{name}" + std::string(part.missText),
-                                      {{"name", "Вася"}}),
+        EXPECT_EQ(text::sayTranslated(Language::Russian, game::missSentence(part), {{"name", "Вася"}}),
                   "Вася" + std::string(part.missText));
     }
     EXPECT_EQ(text::say(Language::Russian, "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
@@ -138,16 +138,54 @@ TEST(Catalogue, EveryTextOfTheRulesTablesHasItsEnglish) {
     for (const auto& d : game::classDescriptions) expectEnglish(d.caption);
     for (const auto& a : shop::catalogue)
         for (std::string_view t : {a.name, a.shopHint, a.slotHint}) expectEnglish(t);
-    for (std::int32_t id = 1; id <= 21; ++id)
-        if (const battle::Spell* s = battle::artifactSpell(id)) expectEnglish(s->name);
+    std::vector<const battle::Spell*> spells;
+    for (std::int32_t id = 1; id <= 21; ++id) spells.push_back(battle::artifactSpell(id));
     for (std::int32_t clas = 1; clas <= 10; ++clas)
-        for (int slot = 7; slot <= 8; ++slot)
-            if (const battle::Spell* s = battle::classSpell(clas, slot)) expectEnglish(s->name);
-    for (const auto& part : battle::bodyParts) expectEnglish(part.caption);
+        for (int slot = 7; slot <= 8; ++slot) spells.push_back(battle::classSpell(clas, slot));
+    for (const battle::Spell* s : spells) {
+        if (s == nullptr) continue;
+        expectEnglish(s->name);
+        if (!s->fixedText.empty()) expectEnglish(s->fixedText);
+        if (!s->fixedTextFromA2.empty()) expectEnglish(s->fixedTextFromA2);
+    }
+    for (const auto& part : game::bodyParts)
+        for (const std::string& t : {game::hitSentence(part), game::missSentence(part)})
+            expectEnglish(t);
     for (std::string_view t : info::tutorialOpening) expectEnglish(t);
     for (std::string_view t : info::tutorialPages) expectEnglish(t);
-    for (const std::string& t : info::versionHistory()) expectEnglish(t);
+    for (const std::string& t : info::versionHistory(game::Links{"https://example.org/download", "authors@example.org"})) expectEnglish(t);
     for (std::string_view t : info::credits) expectEnglish(t);
+}
+
+// The English window is the design's window with other words: every control in
+// its place, at its size, in its font, shown or hidden as designed.
+TEST(EnglishWindow, KeepsTheDesignsPlacesSizesAndFontsWithEveryTextTranslated) {
+    platform::ScriptedRandom random;
+    platform::FixedClock clock;
+    platform::RecordingShell shell;
+    app::Session russian(random, clock, shell);
+    app::Session english(random, clock, shell, window::embeddedPictures(), Language::English);
+    const auto& ru = russian.window.controls();
+    const auto& en = english.window.controls();
+    ASSERT_EQ(ru.size(), en.size());
+    EXPECT_EQ(english.window.clientWidth(), russian.window.clientWidth());
+    EXPECT_EQ(english.window.clientHeight(), russian.window.clientHeight());
+    EXPECT_EQ(english.window.caption(), "Quillor-Torvel");
+    for (std::size_t i = 0; i < ru.size(); ++i) {
+        const ui::Control& r = *ru[i];
+        const ui::Control& e = *en[i];
+        SCOPED_TRACE(r.name());
+        EXPECT_EQ(e.name(), r.name());
+        EXPECT_EQ(e.bounds(), r.bounds());
+        EXPECT_EQ(e.font(), r.font());
+        EXPECT_EQ(e.visible(), r.visible());
+        EXPECT_FALSE(hasCyrillic(e.caption())) << e.caption();
+        EXPECT_FALSE(hasCyrillic(e.hint())) << e.hint();
+        if (e.kind() == ui::Kind::Memo) EXPECT_FALSE(hasCyrillic(static_cast<const ui::Memo&>(e).text()));
+        if (e.kind() == ui::Kind::RadioGroup)
+            for (const std::string& item : static_cast<const ui::RadioGroup&>(e).items())
+                EXPECT_FALSE(hasCyrillic(item)) << item;
+    }
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <functional>
 
+#include "text/language.h"
+
 class QWidget;
 
-namespace qt {
+namespace app {
 
 // Returns the exit status: 0 after a normal close, 1 after an error box.
 // beforeShow may watch the window (the start-up benchmark waits for its first paint).
-int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow = {});
+int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow = {},
+            text::Language language = text::Language::Russian);
 
-}  // namespace qt
+}  // namespace app
