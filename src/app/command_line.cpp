@@ -62,7 +62,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
         QStringLiteral("language"),
         QStringLiteral("Play in this language. Without it the game speaks the first of the "
                        "desktop's languages that it has, else Russian."),
-        QString::fromStdString(text::codeList()).replace(QStringLiteral(", "), QStringLiteral("|")));
+        QString::fromStdString(text::codeList())
+            .replace(QStringLiteral(", "), QStringLiteral("|")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
@@ -100,7 +101,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
         return finish(2, {},
                       program + QStringLiteral(": Unknown language '") + parser.value(language) +
                           QStringLiteral("'; the game speaks ") +
-                          QString::fromStdString(text::codeList()) + QStringLiteral(".\n") + usage());
+                          QString::fromStdString(text::codeList()) + QStringLiteral(".\n") +
+                          usage());
     CommandLine result;
     result.language = *chosen;
     return result;

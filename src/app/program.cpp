@@ -22,8 +22,8 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     // Qt's own texts (an edit's menu) follow the game's language when their
     // translation is installed; English is Qt's own.
     if (language != text::Language::English)
-        qt::installQtTranslation(QString::fromUtf8(text::code(language).data(),
-                                                   static_cast<qsizetype>(text::code(language).size())));
+        qt::installQtTranslation(QString::fromUtf8(
+            text::code(language).data(), static_cast<qsizetype>(text::code(language).size())));
 
     platform::StdRandom random;
     platform::SystemClock clock;
@@ -31,7 +31,8 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     std::unique_ptr<Session> session;
     std::unique_ptr<qt::Window> window;
     try {
-        session = std::make_unique<Session>(random, clock, shell, window::embeddedPictures(), language);
+        session =
+            std::make_unique<Session>(random, clock, shell, window::embeddedPictures(), language);
         window = std::make_unique<qt::Window>(session->window);
     } catch (...) {
         qt::Application::showError(qt::Application::describe(std::current_exception()));

@@ -71,11 +71,13 @@ void endBattle(game::Game& g) {
     // Both beaten: player 1's hero is named, the second caption wins.
     if (beaten(s.hero1)) {
         w.Label5.setVisible(true);
-        w.Label5.setCaption(g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero2.name}}));
+        w.Label5.setCaption(
+            g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero2.name}}));
     }
     if (beaten(s.hero2)) {
         w.Label5.setVisible(true);
-        w.Label5.setCaption(g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero1.name}}));
+        w.Label5.setCaption(
+            g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero1.name}}));
     }
 }
 

@@ -58,10 +58,12 @@ void physicalAttack(game::Game& g, int k) {
         const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
         s.mpBurn = burn;
         defender.mp -= burn;
-        addLogEntry(g, text::sayTranslated(g.lang, game::hitSentence(part),
-                                           {{"name", attacker.name}, {"damage", dec(dealt)}, {"burn", dec(burn)}}));
+        addLogEntry(g, text::sayTranslated(
+                           g.lang, game::hitSentence(part),
+                           {{"name", attacker.name}, {"damage", dec(dealt)}, {"burn", dec(burn)}}));
     } else {
-        addLogEntry(g, text::sayTranslated(g.lang, game::missSentence(part), {{"name", attacker.name}}));
+        addLogEntry(
+            g, text::sayTranslated(g.lang, game::missSentence(part), {{"name", attacker.name}}));
     }
 
     passMove(g, defenderNo);

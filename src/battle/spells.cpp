@@ -86,7 +86,8 @@ std::string logEntry(text::Language lang, const Spell& spell, const std::string&
     const std::string_view name = text::translate(lang, spell.name);
     switch (spell.log) {
         case LogForm::Damage:
-            return text::say(lang, "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
+            return text::say(lang,
+                             "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
                              {{"name", caster}, {"spell", name}, {"damage", uronText}});
         case LogForm::Healed:
             return text::say(lang, "{name} сотворил магию \"{spell}\" и востановил {amount} HP ",
@@ -94,8 +95,9 @@ std::string logEntry(text::Language lang, const Spell& spell, const std::string&
         case LogForm::Fixed:
             break;
     }
-    const std::string_view sentence =
-        p == 1 && k == 2 && !spell.fixedTextFromA2.empty() ? spell.fixedTextFromA2 : spell.fixedText;
+    const std::string_view sentence = p == 1 && k == 2 && !spell.fixedTextFromA2.empty()
+                                          ? spell.fixedTextFromA2
+                                          : spell.fixedText;
     return text::sayTranslated(lang, sentence, {{"name", caster}});
 }
 

@@ -63,9 +63,11 @@ inline constexpr std::string_view kHitBurnText = " маны противника
 // A hit's and a miss's whole entry, the sentences the catalogue translates:
 // the texts above with the places of the attacker's name and the numbers.
 inline std::string hitSentence(const BodyPart& part) {
-    return "{name}" + std::string(part.hitText) + "{damage}" + std::string(kHitDamageText) + "{burn}" +
-           std::string(kHitBurnText);
+    return "{name}" + std::string(part.hitText) + "{damage}" + std::string(kHitDamageText) +
+           "{burn}" + std::string(kHitBurnText);
 }
-inline std::string missSentence(const BodyPart& part) { return "{name}" + std::string(part.missText); }
+inline std::string missSentence(const BodyPart& part) {
+    return "{name}" + std::string(part.missText);
+}
 
 }  // namespace game

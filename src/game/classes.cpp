@@ -17,10 +17,11 @@ void takeClass(chel& hero, std::int32_t id) {
 }
 
 void fillTrainingSide(text::Language lang, const chel& hero, const std::string& clasText,
-                      const std::string& ochkiText,
-                      ui::Label& name, ui::Label& clas, ui::Label& har, ui::Label& ostalos,
+                      const std::string& ochkiText, ui::Label& name, ui::Label& clas,
+                      ui::Label& har, ui::Label& ostalos,
                       std::initializer_list<ui::Button*> buttons) {
-    name.setCaption(text::say(lang, "Распределите ваши очки обучения {name}", {{"name", hero.name}}));
+    name.setCaption(
+        text::say(lang, "Распределите ваши очки обучения {name}", {{"name", hero.name}}));
     clas.setCaption(text::say(lang, "Класс-{class}", {{"class", clasText}}));
     har.setCaption(baseLine(lang, hero));
     ostalos.setCaption(pointsLeft(lang, ochkiText));
@@ -48,8 +49,8 @@ void applyClasses(Game& g, bool single) {
                      w.HarProkachka1, w.Ostalos1,
                      {&w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1});
     if (!single)
-        fillTrainingSide(g.lang, s.hero2, s.clasText2, s.ochki2Text, w.NameProkachka2, w.ClasProkachka2,
-                         w.HarProkachka2, w.Ostalos2,
+        fillTrainingSide(g.lang, s.hero2, s.clasText2, s.ochki2Text, w.NameProkachka2,
+                         w.ClasProkachka2, w.HarProkachka2, w.Ostalos2,
                          {&w.SilaProkachka2, &w.KoncProkachka2, &w.LovkProkachka2});
 }
 

@@ -35,7 +35,8 @@ void tutorialNext(game::Game& g) {
     // hidden memo already holds step 1 for the next opening.
     if (s.tutorStep >= 0 && s.tutorStep < kLastStep) {
         ++s.tutorStep;
-        g.w.Memo2.setText(std::string(text::translate(g.lang, tutorialPages[static_cast<std::size_t>(s.tutorStep)])));
+        g.w.Memo2.setText(std::string(
+            text::translate(g.lang, tutorialPages[static_cast<std::size_t>(s.tutorStep)])));
     }
 }
 

@@ -157,7 +157,8 @@ void Runner::execute(const std::string& line, std::ostream& out) {
 void Runner::language(const Arguments& a, std::ostream&) {
     if (started_) throw ScenarioError{"language must be the first command"};
     const auto chosen = text::fromCode(a.words[0]);
-    if (!chosen) throw ScenarioError{"unknown language: " + a.words[0] + " (" + text::codeList() + ")"};
+    if (!chosen)
+        throw ScenarioError{"unknown language: " + a.words[0] + " (" + text::codeList() + ")"};
     session.useLanguage(*chosen);
 }
 

@@ -108,7 +108,8 @@ void computeChancesAndRanges(game::Game& g) {
     game::computeAttackRanges(g, 2);
 }
 
-void setSlot(const game::Game& g, ui::Button& slot, std::string_view caption, std::string_view hint) {
+void setSlot(const game::Game& g, ui::Button& slot, std::string_view caption,
+             std::string_view hint) {
     slot.setCaption(std::string(text::translate(g.lang, caption)));
     slot.setHint(std::string(text::translate(g.lang, hint)));
 }

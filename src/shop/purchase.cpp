@@ -34,8 +34,9 @@ void buyArtifact(game::Game& g, std::int32_t id) {
 
     refreshHeroTexts(g, h);
     // The ring of eternal magic has always shown its count with this spelling.
-    g.w.OstalMesto.setCaption(id == 11 ? g.say("артефактаов уже куплено {count}", {{"count", g.s.artCountText}})
-                                       : g.say("артефактов уже куплено {count}", {{"count", g.s.artCountText}}));
+    g.w.OstalMesto.setCaption(
+        id == 11 ? g.say("артефактаов уже куплено {count}", {{"count", g.s.artCountText}})
+                 : g.say("артефактов уже куплено {count}", {{"count", g.s.artCountText}}));
     showShopLabels(g, h);
     if (std::find(columnOpeners.begin(), columnOpeners.end(), id) != columnOpeners.end())
         showArtColumns(g, h);
@@ -60,7 +61,8 @@ void showShopLabels(game::Game& g, const chel& hero) {
     w.mpshop.setCaption(g.say("МР {value}", {{"value", hero.mpText}}));
     w.mpregshop.setCaption(g.say("регенерация МР {value}", {{"value", hero.mpregText}}));
     w.bronshop.setCaption(g.say("защита {value}", {{"value", hero.bronText}}));
-    w.ispartshop.setCaption(g.say("использование артефактов {value}", {{"value", hero.ispartText}}));
+    w.ispartshop.setCaption(
+        g.say("использование артефактов {value}", {{"value", hero.ispartText}}));
     w.uclonshop.setCaption(g.say("уклонение {value}", {{"value", hero.uclonText}}));
     w.tochshop.setCaption(g.say("точность {value}", {{"value", hero.tochText}}));
 }

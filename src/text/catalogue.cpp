@@ -47,7 +47,9 @@ std::string fill(std::string_view pattern, std::initializer_list<Value> values) 
 
 }  // namespace
 
-std::string_view tr(Language language, Source text) { return pick(language, catalogue[text.index]); }
+std::string_view tr(Language language, Source text) {
+    return pick(language, catalogue[text.index]);
+}
 
 std::string_view translate(Language language, std::string_view russian) {
     if (language == Language::Russian) return russian;

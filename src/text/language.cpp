@@ -10,16 +10,18 @@ namespace {
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameCode(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
 
 std::string_view code(Language language) {
     switch (language) {
-        case Language::English: return "en";
-        case Language::Russian: break;
+        case Language::English:
+            return "en";
+        case Language::Russian:
+            break;
     }
     return "ru";
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/spells_table.h"
-#include "game/classes_table.h"
 #include "app/session.h"
+#include "battle/spells_table.h"
 #include "game/body_parts.h"
+#include "game/classes_table.h"
 #include "info/texts.h"
 #include "platform/scripted.h"
 #include "shop/catalogue.h"
@@ -39,7 +39,10 @@ const ChoiceCase kChoices[] = {
     {"a locale with a region as the option", "en_US", {}, std::nullopt},
     {"an English locale", std::nullopt, {"en-US", "en-Latn-US", "en"}, Language::English},
     {"a Russian locale", std::nullopt, {"ru-RU", "ru-Cyrl-RU", "ru"}, Language::Russian},
-    {"the first language the game has", std::nullopt, {"de", "de-DE", "en", "en-US"}, Language::English},
+    {"the first language the game has",
+     std::nullopt,
+     {"de", "de-DE", "en", "en-US"},
+     Language::English},
     {"LANGUAGE=fr:ru", std::nullopt, {"fr", "fr-FR", "ru", "ru-RU"}, Language::Russian},
     {"a tag with underscores", std::nullopt, {"en_GB.UTF-8"}, Language::English},
     {"no language the game has", std::nullopt, {"de-DE", "fr"}, Language::Russian},
@@ -62,7 +65,8 @@ TEST(LanguageChoice, CodesRoundTripAndAreListed) {
 // The braces of a text: the placeholders say() fills.
 std::multiset<std::string> placeholders(std::string_view s) {
     std::multiset<std::string> names;
-    for (std::size_t open = s.find('{'); open != std::string_view::npos; open = s.find('{', open + 1))
+    for (std::size_t open = s.find('{'); open != std::string_view::npos;
+         open = s.find('{', open + 1))
         names.emplace(s.substr(open, s.find('}', open) - open + 1));
     return names;
 }
@@ -105,10 +109,12 @@ TEST(Sentences, RussianLogEntriesAreTheRulesBytes) {
         EXPECT_EQ(text::sayTranslated(Language::Russian, game::hitSentence(part),
                                       {{"name", "Вася"}, {"damage", "12"}, {"burn", "-4"}}),
                   hit);
-        EXPECT_EQ(text::sayTranslated(Language::Russian, game::missSentence(part), {{"name", "Вася"}}),
-                  "Вася" + std::string(part.missText));
+        EXPECT_EQ(
+            text::sayTranslated(Language::Russian, game::missSentence(part), {{"name", "Вася"}}),
+            "Вася" + std::string(part.missText));
     }
-    EXPECT_EQ(text::say(Language::Russian, "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
+    EXPECT_EQ(text::say(Language::Russian,
+                        "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
                         {{"name", "P"}, {"spell", "Струя воды"}, {"damage", "40"}}),
               "P сотворил магию \"Струя воды\" и нанес 40 едениц урона ");
     EXPECT_EQ(text::say(Language::Russian, "{name} выиграл! Поздравляем его со славной победой!",
@@ -117,10 +123,12 @@ TEST(Sentences, RussianLogEntriesAreTheRulesBytes) {
 }
 
 TEST(Sentences, EnglishPutsTheValuesInPlaceAndNeverRefillsThem) {
-    EXPECT_EQ(text::say(Language::English, "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
+    EXPECT_EQ(text::say(Language::English,
+                        "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
                         {{"name", "{damage}"}, {"spell", "Fireball"}, {"damage", "244"}}),
               "{damage} cast \"Fireball\" and dealt 244 damage. ");
-    EXPECT_EQ(text::say(Language::English, "Выберите героя {name}", {{"name", "Ann"}}), "Ann, choose a hero");
+    EXPECT_EQ(text::say(Language::English, "Выберите героя {name}", {{"name", "Ann"}}),
+              "Ann, choose a hero");
     EXPECT_EQ(text::say(Language::English, "Всего денег:{gold}", {{"gold", "0"}}), "Gold: 0");
 }
 
@@ -132,8 +140,8 @@ void expectEnglish(std::string_view russian) {
 
 TEST(Catalogue, EveryTextOfTheRulesTablesHasItsEnglish) {
     for (const auto& c : game::heroClasses)
-        for (std::string_view t : {c.radioItem, c.name, c.slot7.caption, c.slot7.hint, c.slot8.caption,
-                                   c.slot8.hint})
+        for (std::string_view t :
+             {c.radioItem, c.name, c.slot7.caption, c.slot7.hint, c.slot8.caption, c.slot8.hint})
             expectEnglish(t);
     for (const auto& d : game::classDescriptions) expectEnglish(d.caption);
     for (const auto& a : shop::catalogue)
@@ -153,7 +161,9 @@ TEST(Catalogue, EveryTextOfTheRulesTablesHasItsEnglish) {
             expectEnglish(t);
     for (std::string_view t : info::tutorialOpening) expectEnglish(t);
     for (std::string_view t : info::tutorialPages) expectEnglish(t);
-    for (const std::string& t : info::versionHistory(game::Links{"https://example.org/download", "authors@example.org"})) expectEnglish(t);
+    for (const std::string& t :
+         info::versionHistory(game::Links{"https://example.org/download", "authors@example.org"}))
+        expectEnglish(t);
     for (std::string_view t : info::credits) expectEnglish(t);
 }
 
@@ -181,7 +191,8 @@ TEST(EnglishWindow, KeepsTheDesignsPlacesSizesAndFontsWithEveryTextTranslated) {
         EXPECT_EQ(e.visible(), r.visible());
         EXPECT_FALSE(hasCyrillic(e.caption())) << e.caption();
         EXPECT_FALSE(hasCyrillic(e.hint())) << e.hint();
-        if (e.kind() == ui::Kind::Memo) EXPECT_FALSE(hasCyrillic(static_cast<const ui::Memo&>(e).text()));
+        if (e.kind() == ui::Kind::Memo)
+            EXPECT_FALSE(hasCyrillic(static_cast<const ui::Memo&>(e).text()));
         if (e.kind() == ui::Kind::RadioGroup)
             for (const std::string& item : static_cast<const ui::RadioGroup&>(e).items())
                 EXPECT_FALSE(hasCyrillic(item)) << item;

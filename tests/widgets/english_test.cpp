@@ -53,16 +53,20 @@ struct EnglishGame : GameWindow {
     // No caption, hint, item or memo line of any control, shown or not, holds a
     // Cyrillic letter once the typed names are taken out; nor does the window's title.
     void expectNoCyrillic() const {
-        const auto check = [this](const ui::Control& c, const std::string& what, const std::string& value) {
-            EXPECT_FALSE(hasCyrillic(withoutNames(value, typed))) << c.name() << "." << what << ": " << value;
+        const auto check = [this](const ui::Control& c, const std::string& what,
+                                  const std::string& value) {
+            EXPECT_FALSE(hasCyrillic(withoutNames(value, typed)))
+                << c.name() << "." << what << ": " << value;
         };
         EXPECT_FALSE(hasCyrillic(window.windowTitle().toStdString()));
         for (const ui::Control* c : w.controls()) {
             check(*c, "caption", c->caption());
             check(*c, "hint", c->hint());
             if (c->kind() == ui::Kind::RadioGroup)
-                for (const std::string& item : static_cast<const ui::RadioGroup*>(c)->items()) check(*c, "item", item);
-            if (c->kind() == ui::Kind::Memo) check(*c, "text", static_cast<const ui::Memo*>(c)->text());
+                for (const std::string& item : static_cast<const ui::RadioGroup*>(c)->items())
+                    check(*c, "item", item);
+            if (c->kind() == ui::Kind::Memo)
+                check(*c, "text", static_cast<const ui::Memo*>(c)->text());
         }
     }
 
@@ -106,7 +110,8 @@ struct EnglishGame : GameWindow {
             expectTextsWhole(*this);
         }
         for (int p = 1; p <= 2; ++p)
-            for (int k = 1; k <= 8; ++k) w.slot(p, k).setCaption(kept[static_cast<std::size_t>((p - 1) * 8 + k - 1)]);
+            for (int k = 1; k <= 8; ++k)
+                w.slot(p, k).setCaption(kept[static_cast<std::size_t>((p - 1) * 8 + k - 1)]);
         window.binding().refresh();
     }
 
@@ -187,7 +192,8 @@ TEST(English, TwoPlayersFromTheMainMenuToTheWinner) {
     g.click(g.w.B1);
     EXPECT_EQ(g.log().rfind("Bob cast \"Healing\" and regained 150 HP. Аня ", 0), 0u) << g.log();
     g.click(g.w.A2);
-    EXPECT_EQ(g.log().rfind("Аня cast \"Mana Restoration\" and regained 100 MP. ", 0), 0u) << g.log();
+    EXPECT_EQ(g.log().rfind("Аня cast \"Mana Restoration\" and regained 100 MP. ", 0), 0u)
+        << g.log();
     g.draws({50});
     g.click(g.w.B2);
     EXPECT_EQ(g.log().rfind("Bob cast \"Mana Burn\" and dealt ", 0), 0u) << g.log();
@@ -207,8 +213,9 @@ TEST(English, TwoPlayersFromTheMainMenuToTheWinner) {
 
     g.fightToTheEnd(g.w.Grud, g.w.Zivot);
     EXPECT_TRUE(g.w.Label5.visible());
-    EXPECT_EQ(g.w.Label5.caption(), (g.s.hero1.hp - g.s.hero1.hpreg <= 0 ? "Bob" : "Аня") +
-                                        std::string(" wins! Congratulations on a glorious victory!"));
+    EXPECT_EQ(g.w.Label5.caption(),
+              (g.s.hero1.hp - g.s.hero1.hpreg <= 0 ? "Bob" : "Аня") +
+                  std::string(" wins! Congratulations on a glorious victory!"));
     EXPECT_EQ(g.w.Label5.hint(), "Congratulations");
     g.screen("winner");
 }
@@ -259,7 +266,8 @@ TEST(English, TutorialVersionsAndCreditsShowWholeInEnglish) {
         if (page > 0) g.click(g.w.Dalse);
         auto* memo = g.widget<qt::MemoView>(g.w.Memo2);
         // The tutorial has no scroll bar: each page must fit the box.
-        EXPECT_LE(memo->lineCount() * QFontMetrics(memo->font()).lineSpacing(), memo->viewport()->height())
+        EXPECT_LE(memo->lineCount() * QFontMetrics(memo->font()).lineSpacing(),
+                  memo->viewport()->height())
             << page;
         g.screen(QStringLiteral("tutorial_%1").arg(page));
     }
