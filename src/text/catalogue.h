@@ -23,7 +23,9 @@ struct Entry {
 // so that each language puts the values where its word order wants them.
 // clang-format off
 inline constexpr std::array catalogue{
-    // The main menu and the window-wide controls
+    // The main menu and the window-wide controls; the title's Latin words are
+    // the design's, and English says them right
+    Entry{"Quillor present...", "Quillor presents..."},
     Entry{"Мултиплеерная игра", "Two players"},
     Entry{"Одиночная игра", "One player"},
     Entry{"Авторы", "Credits"},

@@ -115,14 +115,16 @@ struct EnglishGame : GameWindow {
         window.binding().refresh();
     }
 
-    // Moves until the battle ends: each player strikes the body part given.
+    // Moves until the battle ends: each player strikes the body part given, and
+    // the log's newest entry names the one who moved.
     int fightToTheEnd(const ui::Control& first, const ui::Control& second) {
         int moves = 0;
         while (w.Golova.visible() && moves < 400) {
             const bool one = s.hod == 1;
             click(one ? first : second);
             ++moves;
-            EXPECT_NE(log().find(one ? typed[0] : typed[1]), std::string::npos);
+            const std::string& mover = one ? s.hero1.name : s.hero2.name;
+            EXPECT_NE(log().find(mover + " "), std::string::npos) << moves;
         }
         EXPECT_FALSE(w.Golova.visible()) << "no winner after " << moves << " moves";
         return moves;
@@ -225,7 +227,6 @@ TEST(English, OnePlayerAgainstTheComputerToTheEnd) {
     g.click(g.w.MulGame);
     g.click(g.w.gold400);
     g.name(g.w.EditName1, "Вася");
-    g.typed.push_back("");  // the computer's name is the game's own, so it is checked
     g.screen("single_names");
     g.click(g.w.Savenames);
     EXPECT_EQ(g.s.hero2.name, "Computer");
@@ -253,7 +254,6 @@ TEST(English, OnePlayerAgainstTheComputerToTheEnd) {
     EXPECT_NE(g.log().find("Вася cast \"Water Jet\" and dealt "), std::string::npos) << g.log();
     g.screen("single_battle_early");
 
-    g.typed[1] = "Computer";
     g.fightToTheEnd(g.w.Golova, g.w.Grud);
     EXPECT_TRUE(g.w.Label5.caption().ends_with(" wins! Congratulations on a glorious victory!"));
     g.screen("single_winner");
