@@ -367,7 +367,8 @@ consteval std::size_t indexOf(std::string_view ru) {
 
 // A Russian text written where it is used, checked against the catalogue.
 struct Source {
-    consteval Source(const char* ru) : index(indexOf(ru)) {}  // NOLINT: meant to convert
+    // Not explicit: the call sites write the Russian text itself.
+    consteval Source(const char* ru) : index(indexOf(ru)) {}
     std::size_t index;
 };
 
