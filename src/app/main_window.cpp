@@ -12,6 +12,10 @@ MainWindow::MainWindow(const Pictures& pictures)
     : ui::Form("Form1", "Quillor-Torvel", 805, 620, fonts::kWindow), pictures_(pictures) {
     setStayOnTop(true);
     setCancelButton(&Button1);
+    setHomeButton(&Button6);
+    // Longer names only run over the window and slow every move down.
+    EditName1.setMaxLength(kNameLength);
+    EditName2.setMaxLength(kNameLength);
 
     Label2.setHint(kTitleHint);
     Label2.setCursor(ui::Cursor::Help);

@@ -13,6 +13,8 @@ namespace app {
 
 inline constexpr bool kShown = true;
 inline constexpr bool kHidden = false;
+// Code points a player may type as a name.
+inline constexpr std::size_t kNameLength = 32;
 
 class MainWindow : public ui::Form {
 public:

@@ -300,7 +300,7 @@ void Runner::execute(const std::string& line, std::ostream& out) {
         ui::Control& c = control(rest.substr(0, gap));
         if (c.kind() != ui::Kind::Edit) throw ScenarioError(c.name() + " is not an edit");
         userReaches(c);
-        static_cast<ui::Edit&>(c).setText(rest.substr(gap + 1));
+        static_cast<ui::Edit&>(c).type(rest.substr(gap + 1));
         return;
     }
 

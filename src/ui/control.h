@@ -123,11 +123,21 @@ class Edit : public Control {
 public:
     Edit(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible);
     const std::string& text() const { return text_; }
+    // The program's own setting: taken whole.
     void setText(std::string t);
+    // The user's typing or pasting: cut to the first maxLength() code points.
+    void type(std::string t);
+    // At most this many Unicode code points from the user; 0 takes any length.
+    std::size_t maxLength() const { return maxLength_; }
+    void setMaxLength(std::size_t n) { maxLength_ = n; }
 
 private:
     std::string text_;
+    std::size_t maxLength_ = 0;
 };
+
+// The first n code points of UTF-8 text (all of it when it is shorter).
+std::string firstCodePoints(std::string text, std::size_t n);
 
 // A captioned frame with one radio item per line; one item is always selected.
 class RadioGroup : public Control {
