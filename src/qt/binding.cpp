@@ -387,7 +387,9 @@ void Binding::apply(Slot& s) {
                 box->setText(toQString(text));
             } else if (text.size() > s.textLength) {
                 // Only prepends since the last refresh: the shown text is the tail, so
-                // only the new front part is converted and handed over.
+                // only the new front part is converted and handed over. The box goes
+                // to its front, where the new text is (the top of it laid out alone).
+                box->verticalScrollBar()->setValue(0);
                 box->prependText(QString::fromUtf8(text.data(),
                                                    static_cast<qsizetype>(text.size() - s.textLength)));
             }
