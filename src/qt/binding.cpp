@@ -78,6 +78,7 @@ struct Binding::Slot {
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
     QSize picture;               // Image: the size its header gives
+    std::span<const std::uint8_t> picture2x;  // Image: at twice that size, if it has one
 };
 
 Binding::Binding(ui::Form& form, QWidget* parent)
@@ -94,9 +95,14 @@ Binding::Binding(ui::Form& form, QWidget* parent)
         // picture; its widget decodes it as it paints and holds no pixels.
         for (auto& s : slots_)
             if (s->control->kind() == ui::Kind::Image) {
-                const platform::JpegReader header(static_cast<ui::Image*>(s->control)->jpeg(),
-                                                  platform::PixelOrder::Bgra);
+                const auto* image = static_cast<ui::Image*>(s->control);
+                const platform::JpegReader header(image->jpeg(), platform::PixelOrder::Bgra);
                 s->picture = QSize(header.width(), header.height());
+                // The double-size picture serves only if it is one.
+                if (!image->jpeg2x().empty()) {
+                    const platform::JpegReader twice(image->jpeg2x(), platform::PixelOrder::Bgra);
+                    if (QSize(twice.width(), twice.height()) == s->picture * 2) s->picture2x = image->jpeg2x();
+                }
             }
         for (auto& s : slots_)
             if (s->control->kind() != ui::Kind::Image && s->control->visible()) {
@@ -247,7 +253,7 @@ QWidget* Binding::create(Slot& s) {
             return w;
         }
         case ui::Kind::Image: {
-            auto* w = new PictureView(static_cast<ui::Image*>(c)->jpeg(), s.picture, parent);
+            auto* w = new PictureView(static_cast<ui::Image*>(c)->jpeg(), s.picture, s.picture2x, parent);
             connect(w, &PictureView::clicked, this, [this, c] { perform([c] { c->click(); }); });
             return w;
         }

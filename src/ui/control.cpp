@@ -158,8 +158,8 @@ void Memo::prepend(const std::string& t) {
 }
 
 Image::Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
-             bool visible, bool autoSize)
-    : Control(owner, Kind::Image, std::move(name), bounds, visible), jpeg_(jpeg),
+             bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x)
+    : Control(owner, Kind::Image, std::move(name), bounds, visible), jpeg_(jpeg), jpeg2x_(jpeg2x),
       autoSize_(autoSize) {}
 
 PieGauge::PieGauge(Form& owner, std::string name, Rect bounds, std::uint32_t fillColor,

@@ -180,15 +180,19 @@ private:
 };
 
 // A picture stored with the window as JPEG bytes; decoded by the renderer.
+// It may come at twice the width and height too, for screens with two device
+// pixels to a pixel; empty when it does not.
 class Image : public Control {
 public:
     Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
-          bool visible, bool autoSize);
+          bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x = {});
     std::span<const std::uint8_t> jpeg() const { return jpeg_; }
+    std::span<const std::uint8_t> jpeg2x() const { return jpeg2x_; }
     bool autoSize() const { return autoSize_; }
 
 private:
     std::span<const std::uint8_t> jpeg_;
+    std::span<const std::uint8_t> jpeg2x_;
     bool autoSize_;
 };
 
