@@ -253,8 +253,8 @@ TEST(Desktop, ANewLogEntryShowsAtTheTop) {
 
 struct LogView {
     qt::MemoView view;
-    explicit LogView(const QString& text) {
-        view.setFont(qt::toQFont(app::fonts::S13));
+    explicit LogView(const QString& text, const QFont& font = qt::toQFont(app::fonts::S13)) {
+        view.setFont(font);
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         view.resize(529, 313);
         view.setText(text);
@@ -265,22 +265,28 @@ struct LogView {
 };
 
 TEST(Desktop, ALogLineIsNotClippedByTheLineBelow) {
-    // Underscores reach below the line's descent, into the next line's band.
-    const QString first = QStringLiteral("Иван_Грозный___ ударил(а) ___");
-    LogView alone(first);
-    LogView under(first + QStringLiteral("\nЁЖЙЩ ДЦУ ЁЁЁЁЁЁЁЁЁ ЙЙЙЙЙЙЙЙЙЙ ЩЩЩЩЩЩЩЩЩ"));
-    const QImage a = alone.shot();
-    const QImage b = under.shot();
-    int ink = 0, lost = 0;
-    const int h = QFontMetrics(alone.view.font()).height();
-    for (int y = 0; y < 4 + 2 * h; ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (qGray(a.pixel(x, y)) < 128) {
-                ++ink;
-                lost += qGray(b.pixel(x, y)) > 160;
-            }
-    EXPECT_GT(ink, 100);
-    EXPECT_EQ(lost, 0);
+    // Underscores reach below the line's descent, into the next line's band, in
+    // DejaVu Sans (where the window's fonts fall to on many desktops).
+    QFont dejaVu(QStringLiteral("DejaVu Sans"));
+    dejaVu.setPixelSize(13);
+    for (const QFont& font : {qt::toQFont(app::fonts::S13), dejaVu}) {
+        SCOPED_TRACE(font.family().toStdString());
+        const QString first = QStringLiteral("Иван_Грозный___ ударил(а) ___");
+        LogView alone(first, font);
+        LogView under(first + QStringLiteral("\nЁЖЙЩ ДЦУ ЁЁЁЁЁЁЁЁЁ ЙЙЙЙЙЙЙЙЙЙ ЩЩЩЩЩЩЩЩЩ"), font);
+        const QImage a = alone.shot();
+        const QImage b = under.shot();
+        int ink = 0, lost = 0;
+        const int h = QFontMetrics(font).height();
+        for (int y = 0; y < 4 + 2 * h; ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (qGray(a.pixel(x, y)) < 128) {
+                    ++ink;
+                    lost += qGray(b.pixel(x, y)) > 160;
+                }
+        EXPECT_GT(ink, 100);
+        EXPECT_EQ(lost, 0);
+    }
 }
 
 // A right-to-left name among Russian words is shown in the order Qt's layout gives
