@@ -300,7 +300,9 @@ bool needsBidi(QStringView text) {
 
 MemoView::Shaped& MemoView::shaped(const Line& line) {
     auto it = shaped_.find(line.tail);
-    if (it != shaped_.end() && it->second.length == line.length) return it->second;
+    if (it != shaped_.end() && it->second.length == line.length &&
+        (it->second.stamps.empty() || it->second.ratio == viewport()->devicePixelRatioF()))
+        return it->second;
     if (shaped_.size() >= kMaxShaped) shaped_.clear();
     Shaped entry;
     entry.length = line.length;
@@ -308,38 +310,45 @@ MemoView::Shaped& MemoView::shaped(const Line& line) {
     if (needsBidi(text)) {
         entry.runs = wholeLayout(entry, text).glyphRuns();
     } else {
-        // The words' glyphs, shaped once each, put side by side into one run per font.
-        struct Run {
-            QGlyphRun model;
-            QList<quint32> glyphs;
-            QList<QPointF> positions;
-        };
-        std::vector<Run> runs;
+        // The words' pictures side by side, each drawn once for all its places.
         const qreal blank = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+        const qreal ratio = viewport()->devicePixelRatioF();
         QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.data(), text.size());
         qreal x = 0;
         qsizetype from = 0;
         for (qsizetype to = finder.toNextBoundary(); to > 0; to = finder.toNextBoundary()) {
             qsizetype wordEnd = to;
             while (wordEnd > from && text[wordEnd - 1].isSpace()) --wordEnd;
-            const Piece& p = piece(text.mid(from, wordEnd - from));
-            for (const QGlyphRun& r : p.runs) {
-                auto same = std::find_if(runs.begin(), runs.end(),
-                                         [&](const Run& o) { return o.model.rawFont() == r.rawFont(); });
-                if (same == runs.end()) same = runs.insert(runs.end(), Run{r, {}, {}});
-                same->glyphs += r.glyphIndexes();
-                for (const QPointF& at : r.positions()) same->positions.append(at + QPointF(x, 0));
+            Piece& p = piece(text.mid(from, wordEnd - from));
+            if (!p.runs.isEmpty()) {
+                if (p.image.isNull() || p.ratio != ratio) render(p, ratio);
+                entry.stamps.push_back({QPointF(std::round(x), 0) + p.inkAt, p.image});
             }
             x += p.width + blank * static_cast<qreal>(to - wordEnd);
             from = to;
         }
-        for (Run& r : runs) {
-            r.model.setGlyphIndexes(r.glyphs);
-            r.model.setPositions(r.positions);
-            entry.runs.append(r.model);
-        }
+        entry.ratio = ratio;
     }
     return shaped_.insert_or_assign(line.tail, std::move(entry)).first->second;
+}
+
+// A word's glyphs on a clear ground, just as large as their ink, at the box's
+// pixel ratio: blending it is cheaper than drawing its glyphs again each time.
+void MemoView::render(Piece& p, qreal ratio) const {
+    QRectF ink;
+    for (const QGlyphRun& run : p.runs) ink |= run.boundingRect();
+    ink = ink.adjusted(-1, -1, 1, 1);
+    const QRect box = ink.toAlignedRect();
+    QImage image((QSizeF(box.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(palette().color(QPalette::Text));
+    for (const QGlyphRun& run : p.runs) painter.drawGlyphRun(-QPointF(box.topLeft()), run);
+    painter.end();
+    p.image = image;
+    p.inkAt = box.topLeft();
+    p.ratio = ratio;
 }
 
 QTextLayout& MemoView::wholeLayout(Shaped& entry, QStringView text) const {
@@ -391,7 +400,9 @@ void MemoView::paintEvent(QPaintEvent* event) {
             selection.append({static_cast<int>(from - start), static_cast<int>(to - start), highlight});
             wholeLayout(line).draw(&painter, at, selection);
         } else {
-            for (const QGlyphRun& run : shaped(line).runs) painter.drawGlyphRun(at, run);
+            const Shaped& s = shaped(line);
+            for (const QGlyphRun& run : s.runs) painter.drawGlyphRun(at, run);
+            for (const Stamp& stamp : s.stamps) painter.drawImage(at + stamp.at, stamp.image);
         }
     }
 }
@@ -530,6 +541,9 @@ void MemoView::changeEvent(QEvent* event) {
         pieces_.clear();
         invalidate();
     } else if (event->type() == QEvent::PaletteChange) {
+        // The words' pictures hold the text colour.
+        pieces_.clear();
+        shaped_.clear();
         viewport()->update();
     }
 }

@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QTextLayout>
@@ -86,12 +87,21 @@ private:
     struct Piece {
         qreal width = 0;
         QList<QGlyphRun> runs;
+        QImage image;  // drawn when first shown
+        QPoint inkAt;  // the image's place from the word's origin
+        qreal ratio = 0;
+    };
+    struct Stamp {
+        QPointF at;
+        QImage image;
     };
     // A shown line's glyphs, kept while it stays in view; laid out whole where it
     // has right-to-left text, and for a selection or a click in it.
     struct Shaped {
         qsizetype length = -1;
-        QList<QGlyphRun> runs;
+        QList<QGlyphRun> runs;               // right-to-left lines
+        std::vector<Stamp> stamps;           // the others, word after word
+        qreal ratio = 0;
         std::unique_ptr<QTextLayout> layout;  // made when first needed
     };
 
@@ -104,6 +114,7 @@ private:
     // The starts of the lines that text wraps into, from its beginning.
     void breakLines(QStringView text, std::vector<qsizetype>& starts);
     Piece& piece(QStringView word);
+    void render(Piece& p, qreal ratio) const;
     Shaped& shaped(const Line& line);
     QTextLayout& wholeLayout(const Line& line);
     QTextLayout& wholeLayout(Shaped& entry, QStringView text) const;

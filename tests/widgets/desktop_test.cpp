@@ -297,6 +297,7 @@ TEST(Desktop, ARightToLeftNameIsShownInTheOrderOfQtsLayout) {
     const QImage shown = log.shot();
     const auto drawn = [&](const std::vector<QString>& parts) {
         QImage image(shown.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(shown.devicePixelRatio());
         image.fill(log.view.palette().color(QPalette::Base));
         QPainter painter(&image);
         painter.setPen(log.view.palette().color(QPalette::Text));
@@ -317,8 +318,9 @@ TEST(Desktop, ARightToLeftNameIsShownInTheOrderOfQtsLayout) {
     const auto differing = [&](const QImage& other) {
         int n = 0;
         const int h = QFontMetrics(log.view.font()).height();
-        for (int y = 0; y < 4 + h; ++y)
-            for (int x = 0; x < shown.width() - 20; ++x)
+        const int ratio = static_cast<int>(shown.devicePixelRatio());
+        for (int y = 0; y < (4 + h) * ratio; ++y)
+            for (int x = 0; x < shown.width() - 20 * ratio; ++x)
                 n += std::abs(qGray(shown.pixel(x, y)) - qGray(other.pixel(x, y))) > 64;
         return n;
     };
