@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "qt/application.h"
 #include "qt/shell.h"
+#include "qt/translation.h"
 #include "qt/window.h"
 
 namespace qt {
@@ -16,7 +17,9 @@ namespace qt {
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
+    // The game speaks Russian; Qt's own texts follow when their translation is installed.
+    installQtTranslation(QStringLiteral("ru"));
 
     platform::StdRandom random;
     platform::SystemClock clock;
