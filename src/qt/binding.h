@@ -45,6 +45,9 @@ public:
     // follows it. False when the key does nothing there.
     bool pressEnter(QWidget* focus);
 
+    // What was last applied to one control's widget (defined with the binding's code).
+    struct Slot;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,8 +55,7 @@ signals:
     void actionDone();
 
 private:
-    struct Slot;
-    QWidget* create(Slot& slot);
+    QWidget* createWidget(Slot& slot);
     void make(Slot& slot);
     void stack(Slot& slot);
     void restoreFocusOrder();

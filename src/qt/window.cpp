@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <string>
 
-#include "assets/embedded.h"
 #include "qt/convert.h"
 #include "qt/palette.h"
 
@@ -45,10 +44,10 @@ Window::Window(ui::Form& form, QWidget* parent)
 
     // Raw pixels: decoding a PNG would load Qt's image plugins at every start.
     // The icon is decoration: a window without one still plays.
-    const auto icon = assets::icon();
-    constexpr int n = assets::kIconSize;
-    if (icon.size() == static_cast<std::size_t>(n) * n * 4)
-        setWindowIcon(QIcon(QPixmap::fromImage(QImage(icon.data(), n, n, n * 4, QImage::Format_RGBA8888))));
+    const ui::Icon& icon = form.icon();
+    const int n = icon.size;
+    if (n > 0 && icon.rgba.size() == static_cast<std::size_t>(n) * n * 4)
+        setWindowIcon(QIcon(QPixmap::fromImage(QImage(icon.rgba.data(), n, n, n * 4, QImage::Format_RGBA8888))));
 
     connect(&binding_, &Binding::actionDone, this, &Window::sync);
     // Whether the keyboard is in use decides whether the focus shows (see eventFilter).

@@ -253,7 +253,7 @@ TEST(Desktop, ANewLogEntryShowsAtTheTop) {
 
 struct LogView {
     qt::MemoView view;
-    explicit LogView(const QString& text, const QFont& font = qt::toQFont(app::fonts::S13)) {
+    explicit LogView(const QString& text, const QFont& font = qt::toQFont(window::fonts::S13)) {
         view.setFont(font);
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         view.resize(529, 313);
@@ -269,7 +269,7 @@ TEST(Desktop, ALogLineIsNotClippedByTheLineBelow) {
     // DejaVu Sans (where the window's fonts fall to on many desktops).
     QFont dejaVu(QStringLiteral("DejaVu Sans"));
     dejaVu.setPixelSize(13);
-    for (const QFont& font : {qt::toQFont(app::fonts::S13), dejaVu}) {
+    for (const QFont& font : {qt::toQFont(window::fonts::S13), dejaVu}) {
         SCOPED_TRACE(font.family().toStdString());
         const QString first = QStringLiteral("Иван_Грозный___ ударил(а) ___");
         LogView alone(first, font);

@@ -51,8 +51,8 @@ TEST(OddNames, ReachEveryCaptionTitleAndLogEntryLiterally) {
         paste(g.widget<QLineEdit>(w.EditName1), pasted);
         paste(g.widget<QLineEdit>(w.EditName2), pasted + "2");
         // Only the 10,000 W are longer than a name field holds.
-        const std::string name = ui::firstCodePoints(pasted, app::kNameLength);
-        const std::string name2 = ui::firstCodePoints(pasted + "2", app::kNameLength);
+        const std::string name = ui::firstCodePoints(pasted, window::kNameLength);
+        const std::string name2 = ui::firstCodePoints(pasted + "2", window::kNameLength);
         ASSERT_EQ(w.EditName1.text(), name);
         ASSERT_EQ(w.EditName2.text(), name2);
         EXPECT_EQ(g.widget<QLineEdit>(w.EditName1)->text(), qt::toQString(name));
