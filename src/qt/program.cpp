@@ -8,12 +8,14 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
+#include "qt/font_warm_up.h"
 #include "qt/shell.h"
 #include "qt/window.h"
 
 namespace qt {
 
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    FontWarmUp fonts;
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
@@ -25,6 +27,7 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     std::unique_ptr<Window> window;
     try {
         session = std::make_unique<app::Session>(random, clock, shell);
+        fonts.wait();  // the window's widgets take their fonts as they are made
         window = std::make_unique<Window>(session->window);
     } catch (...) {
         Application::showError(Application::describe(std::current_exception()));
