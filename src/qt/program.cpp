@@ -10,6 +10,7 @@
 #include "qt/application.h"
 #include "qt/font_warm_up.h"
 #include "qt/shell.h"
+#include "qt/translation.h"
 #include "qt/window.h"
 
 namespace qt {
@@ -18,7 +19,9 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     FontWarmUp fonts;
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
+    // The game speaks Russian; Qt's own texts follow when their translation is installed.
+    installQtTranslation(QStringLiteral("ru"));
 
     platform::StdRandom random;
     platform::SystemClock clock;
