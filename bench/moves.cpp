@@ -16,20 +16,18 @@
 #include <vector>
 
 #include "app/session.h"
-#include "platform/scripted.h"
 #include "qt/application.h"
 #include "qt/window.h"
 #include "support/endless_duel.h"
+#include "support/scripted_session.h"
 
 namespace {
 
 // One duel of `moves` moves; the cost of every move, in microseconds.
 std::vector<double> playDuel(int moves, std::uint32_t seed) {
-    platform::ScriptedRandom random;
-    random.fallback(seed);
-    platform::FixedClock clock;
-    platform::RecordingShell shell;
-    app::Session session(random, clock, shell);
+    testing_support::ScriptedSession duel;
+    duel.random.fallback(seed);
+    app::Session& session = duel.session;
     qt::Window window(session.window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) std::exit(2);

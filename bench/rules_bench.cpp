@@ -76,7 +76,7 @@ Scenario makeScenario(int games) {
         ++sc.actions;
         for (int i = 0; i < kExpectsPerAction; ++i) {
             const char* key = kExpectKeys[nextKey++ % kExpectKeys.size()];
-            sc.withExpects += std::string("expect ") + key + '=' + script::escapeValue(*runner.lookup(key)) + '\n';
+            sc.withExpects += std::string("expect ") + key + '=' + script::escapeValue(*script::reportValue(runner.session.window, runner.session.game.s, runner.random, key)) + '\n';
         }
     };
     const std::string header = "random 11\n";

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "battle/body_parts.h"
+#include "game/body_parts.h"
 #include "game/arithmetic.h"
 #include "game/screens.h"
 
@@ -32,17 +32,17 @@ struct MeanLoss {
 // 0..100 is at most the chance and then deals atak x factor x (roll2 + 50) / 100.
 inline MeanLoss meanLossPerMove() {
     double hp = 0, mp = 0;
-    for (std::size_t k = 0; k < battle::bodyParts.size(); ++k) {
-        const auto& part = battle::bodyParts[k];
+    for (std::size_t k = 0; k < game::bodyParts.size(); ++k) {
+        const auto& part = game::bodyParts[k];
         for (std::int32_t roll = 0; roll <= 100; ++roll) {
             const std::int32_t r = roll + 50;
-            const std::int32_t dealt = k == battle::kArms ? r * kDuelAtak / 100
+            const std::int32_t dealt = k == game::kArms ? r * kDuelAtak / 100
                                                           : game::truncatedDamage(kDuelAtak, part.damageFactor, r);
             hp += dealt;
             mp += game::truncatedProduct(dealt, part.burnFactor);
         }
     }
-    const double perStrike = (kDuelHitChance + 1) / 101.0 / 101.0 / static_cast<double>(battle::bodyParts.size());
+    const double perStrike = (kDuelHitChance + 1) / 101.0 / 101.0 / static_cast<double>(game::bodyParts.size());
     return {static_cast<std::int32_t>(hp * perStrike / 2 + 0.5), static_cast<std::int32_t>(mp * perStrike / 2 + 0.5)};
 }
 
@@ -51,7 +51,7 @@ enum class Duel { harmless, hurting };
 inline void setUpDuel(app::Session& session, Duel kind) {
     game::Game& g = session.game;
     game::GameState& s = g.s;
-    app::MainWindow& w = session.window;
+    window::MainWindow& w = session.window;
     const MeanLoss loss = meanLossPerMove();
     struct Hero {
         game::chel& h;
@@ -71,7 +71,7 @@ inline void setUpDuel(app::Session& session, Duel kind) {
         v.h.bron = hurting ? 0 : 100;
         v.h.sila = v.h.konc = v.h.lovk = 20;
         v.h.clas = 8;  // no class spells
-        g.refreshHeroTexts(v.h);
+        shop::refreshHeroTexts(g, v.h);
     }
     s.singleGame = 0;
     s.hod = 1;
@@ -80,8 +80,8 @@ inline void setUpDuel(app::Session& session, Duel kind) {
         s.hitChance[i] = kDuelHitChance;
         s.procentText[i] = std::to_string(kDuelHitChance);
     }
-    g.computeAttackRanges(1);
-    g.computeAttackRanges(2);
+    game::computeAttackRanges(g, 1);
+    game::computeAttackRanges(g, 2);
     w.Memo1.setText("");
     game::screens::hide(game::screens::mainMenu(w));
     game::screens::show(game::screens::battle(w));
@@ -98,7 +98,7 @@ inline void setUpDuel(app::Session& session, Duel kind) {
 inline void setUpEndlessDuel(app::Session& session) { setUpDuel(session, Duel::harmless); }
 
 // The body-part buttons, which the moves of a long duel take in turn.
-inline std::array<ui::Button*, 5> bodyPartButtons(app::MainWindow& w) {
+inline std::array<ui::Button*, 5> bodyPartButtons(window::MainWindow& w) {
     return {&w.Golova, &w.Grud, &w.Zivot, &w.Ruki, &w.Nogi};
 }
 

@@ -1,5 +1,5 @@
 // The program: the application object, the services, the game and its window.
-#include "qt/program.h"
+#include "app/program.h"
 
 #include <exception>
 #include <memory>
@@ -13,27 +13,27 @@
 #include "qt/translation.h"
 #include "qt/window.h"
 
-namespace qt {
+namespace app {
 
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
-    FontWarmUp fonts;
-    Application application(argc, argv);
+    qt::FontWarmUp fonts;
+    qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
     // The game speaks Russian; Qt's own texts follow when their translation is installed.
-    installQtTranslation(QStringLiteral("ru"));
+    qt::installQtTranslation(QStringLiteral("ru"));
 
     platform::StdRandom random;
     platform::SystemClock clock;
-    Shell shell;
-    std::unique_ptr<app::Session> session;
-    std::unique_ptr<Window> window;
+    qt::Shell shell;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<qt::Window> window;
     try {
-        session = std::make_unique<app::Session>(random, clock, shell);
+        session = std::make_unique<Session>(random, clock, shell);
         fonts.wait();  // the window's widgets take their fonts as they are made
-        window = std::make_unique<Window>(session->window);
+        window = std::make_unique<qt::Window>(session->window);
     } catch (...) {
-        Application::showError(Application::describe(std::current_exception()));
+        qt::Application::showError(qt::Application::describe(std::current_exception()));
         return 1;
     }
 
@@ -44,4 +44,4 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     return application.failed() ? 1 : status;
 }
 
-}  // namespace qt
+}  // namespace app

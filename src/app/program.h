@@ -6,10 +6,10 @@
 
 class QWidget;
 
-namespace qt {
+namespace app {
 
 // Returns the exit status: 0 after a normal close, 1 after an error box.
 // beforeShow may watch the window (the start-up benchmark waits for its first paint).
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow = {});
 
-}  // namespace qt
+}  // namespace app
