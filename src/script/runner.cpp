@@ -192,7 +192,8 @@ void Runner::type(const Arguments& a, std::ostream&) {
     ui::Control& c = control(a.rest.substr(0, gap));
     if (c.kind() != ui::Kind::Edit) throw ScenarioError{c.name() + " is not an edit"};
     userReaches(c);
-    static_cast<ui::Edit&>(c).setText(a.rest.substr(gap + 1));
+    // As typed by a user: cut to what the field holds.
+    static_cast<ui::Edit&>(c).type(a.rest.substr(gap + 1));
 }
 
 void Runner::select(const Arguments& a, std::ostream&) {
