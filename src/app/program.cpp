@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
+#include "qt/font_warm_up.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
@@ -16,6 +17,7 @@ namespace app {
 
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
             text::Language language) {
+    qt::FontWarmUp fonts;
     qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
@@ -33,6 +35,7 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     try {
         session =
             std::make_unique<Session>(random, clock, shell, window::embeddedPictures(), language);
+        fonts.wait();  // the window's widgets take their fonts as they are made
         window = std::make_unique<qt::Window>(session->window);
     } catch (...) {
         qt::Application::showError(qt::Application::describe(std::current_exception()));
