@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/session.h"
+#include "journal/journal.h"
+#include "journal/keys.h"
+#include "journal/player.h"
 #include "platform/scripted.h"
 
 namespace script {
@@ -21,13 +24,9 @@ inline constexpr int kPassed = 0;
 inline constexpr int kExpectationFailed = 1;
 inline constexpr int kBadScenario = 2;
 
-using Property = std::pair<std::string, std::string>;
-
-// A value as the runner prints it: newline as \n, backslash as \\.
-std::string escapeValue(std::string_view raw);
-// The reverse, as expect reads its value; \s is a blank as well. Empty when the
-// text holds an unknown or unfinished escape.
-std::optional<std::string> unescapeValue(std::string_view text);
+using Property = journal::Property;
+using journal::escapeValue;
+using journal::unescapeValue;
 
 class Runner {
 public:
@@ -53,9 +52,7 @@ public:
     std::optional<std::string> lookup(std::string_view key) const;
 
 private:
-    void execute(const std::string& line, std::ostream& out);
-    std::string visibleNames() const;
-    std::string seedList() const;
+    journal::Player player_{session.window, session.game.s, random, clock, shell};
 };
 
 }  // namespace script

@@ -15,10 +15,15 @@ if(TARGET quillor-torvel-script)
                    -DSCENARIO=${scenario_dir}/failing/expectation_fails.scn
                    "-DERROR=^line 5: ochki1: expected 21, got 20"
                    -P ${expect_status})
-  add_test(NAME scenario.command_after_close_exits_2
+  add_test(NAME scenario.action_after_close_exits_2
            COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
+                   -DSCENARIO=${scenario_dir}/failing/action_after_close.scn
+                   "-DERROR=^line 6: the window is closed"
+                   -P ${expect_status})
+  # Queries after the close answer from the state the window closed with.
+  add_test(NAME scenario.query_after_close_answers
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=0
                    -DSCENARIO=${scenario_dir}/failing/closed_window.scn
-                   "-DERROR=^line 3: the window is closed"
                    -P ${expect_status})
   add_test(NAME scenario.missing_file_exits_2
            COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2

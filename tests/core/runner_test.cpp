@@ -252,9 +252,11 @@ TEST(RunnerErrors, ABadScenarioStopsWithStatusTwoAndTheReason) {
         {"expect hero3.name=x\n", "line 1: unknown key: hero3.name\n"},
         {"expect shell=open\n", "line 1: unknown key: shell\n"},
         {"expect ochki1=2\\0\n", "line 1: bad escape in 2\\0 (\\n, \\\\ and \\s are known)\n"},
-        {"close\nscreen\n", "line 2: the window is closed\n"},
-        {"key Escape\n\nexpect Form1.closed=1\n", "line 3: the window is closed\n"},
-        {"click Button1\nfrobnicate\n", "line 2: the window is closed\n"},
+        {"close\nclick Newgame\n", "line 2: the window is closed\n"},
+        {"key Escape\n\nkey Escape\n", "line 3: the window is closed\n"},
+        {"click Button1\ntype EditName1 x\n", "line 2: the window is closed\n"},
+        {"close\npress Newgame\n", "line 2: the window is closed\n"},
+        {"close\nselect ChooseHero1 0\n", "line 2: the window is closed\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = play(c.scenario);
@@ -313,4 +315,12 @@ TEST(RunnerCommands, UserCommandsAndProgramPresses) {
     r = play(runner, "key Escape\nexpect Form1.closed=0\nclose\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(runner.session.window.closed());
+}
+
+TEST(RunnerCommands, QueriesAnswerAfterTheCloseFromTheStateItClosedWith) {
+    const Outcome r = play(
+        "click MulGame\nclick gold500\ntype EditName1 Вася\nclose\nexpect Form1.closed=1\n"
+        "expect EditName1.text=Вася\nexpect hero1.dengi=500\nexpect singleGame=1\nscreen\nseeds\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "visible=Button6 EditName1 Savenames p1name\nseeds=\n");
 }

@@ -1,0 +1,123 @@
+// Playing one entry of a journal.
+#include "journal/player.h"
+
+#include <ostream>
+
+#include "journal/keys.h"
+
+namespace journal {
+
+namespace {
+
+void print(std::ostream& out, const std::vector<Property>& properties) {
+    for (const auto& [key, value] : properties) out << key << '=' << escapeValue(value) << '\n';
+}
+
+}  // namespace
+
+ui::Control& Player::control(const std::string& name) const {
+    ui::Control* c = form_.find(name);
+    if (!c) throw BadEntry("unknown control: " + quoted(name));
+    return *c;
+}
+
+void Player::play(const Entry& e, std::ostream& out) {
+    const bool first = !started_;
+    started_ = true;
+    switch (e.command) {
+        case Command::Draws:
+            for (const auto v : e.draws) random_.queue(v);
+            return;
+        case Command::Random: random_.fallback(static_cast<std::uint32_t>(e.number)); return;
+        case Command::Clock: clock_.set(e.number); return;
+        case Command::Language:
+            if (!first) throw BadEntry("language: only as the first command");
+            if (e.name != "ru") throw BadEntry("unknown language: " + quoted(e.name) + " (only ru)");
+            return;
+        default: break;
+    }
+    if (isAction(e.command))
+        act(e);
+    else
+        query(e, out);
+}
+
+void Player::act(const Entry& e) {
+    // The queries still answer from the state the window closed with; actions cannot.
+    if (form_.closed()) throw BadEntry("the window is closed");
+    auto userReaches = [](const ui::Control& c) {
+        if (!c.visible()) throw BadEntry(c.name() + " is hidden");
+    };
+    switch (e.command) {
+        case Command::Click: {
+            ui::Control& c = control(e.name);
+            if (c.kind() != ui::Kind::Button && c.kind() != ui::Kind::LinkText)
+                throw BadEntry(c.name() + " is not a button or link");
+            userReaches(c);
+            c.click();
+            return;
+        }
+        case Command::Press: {
+            ui::Control& c = control(e.name);
+            if (!c.hasClickHandler()) throw BadEntry(c.name() + " has no click handler");
+            c.click();
+            return;
+        }
+        case Command::Type: {
+            ui::Control& c = control(e.name);
+            if (c.kind() != ui::Kind::Edit) throw BadEntry(c.name() + " is not an edit");
+            userReaches(c);
+            static_cast<ui::Edit&>(c).setText(e.text);
+            return;
+        }
+        case Command::Select: {
+            ui::Control& c = control(e.name);
+            if (c.kind() != ui::Kind::RadioGroup) throw BadEntry(c.name() + " is not a radio group");
+            userReaches(c);
+            auto& group = static_cast<ui::RadioGroup&>(c);
+            const auto count = static_cast<std::int64_t>(group.items().size());
+            if (e.number >= count)
+                throw BadEntry(c.name() + " has no item " + std::to_string(e.number) + " (it has " +
+                               std::to_string(count) + ")");
+            group.setIndex(static_cast<int>(e.number));
+            return;
+        }
+        case Command::Key:
+            if (e.name != "Escape")
+                throw BadEntry("unknown key name: " + quoted(e.name) + " (only Escape)");
+            form_.pressEscape();
+            return;
+        case Command::Close: form_.close(); return;
+        default: return;
+    }
+}
+
+void Player::query(const Entry& e, std::ostream& out) const {
+    const Sources from{form_, state_, random_.seeds()};
+    switch (e.command) {
+        case Command::Expect: {
+            const auto actual = lookup(from, e.name);
+            if (!actual) throw BadEntry("unknown key: " + quoted(e.name));
+            if (*actual != e.text)
+                throw Mismatch(e.name + ": expected " + e.written + ", got " + escapeValue(*actual));
+            return;
+        }
+        case Command::Show:
+            if (e.name == form_.name())
+                print(out, formProperties(form_));
+            else
+                print(out, controlProperties(control(e.name)));
+            return;
+        case Command::State: print(out, stateProperties(state_)); return;
+        case Command::Screen: out << "visible=" << visibleNames(form_) << '\n'; return;
+        case Command::Shell:
+            for (const auto& r : shell_.requests())
+                out << "shell=open " << escapeValue(r.address) << ' '
+                    << platform::showCommandName(r.show) << '\n';
+            return;
+        case Command::Seeds: out << "seeds=" << seedList(random_.seeds()) << '\n'; return;
+        default: return;
+    }
+}
+
+}  // namespace journal
