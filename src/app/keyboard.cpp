@@ -1,12 +1,10 @@
 // The battle keys, as clicks on the buttons they stand for.
 #include "app/keyboard.h"
 
-#include <string>
-
 namespace app {
 
-bool pressBattleKey(MainWindow& w, const game::GameState& s, std::string_view key) {
-    if (!w.Golova.visible()) return false;  // the battle screen is not shown
+ui::Control* battleKeyTarget(MainWindow& w, const game::GameState& s, std::string_view key) {
+    if (!w.Golova.visible()) return nullptr;  // the battle screen is not shown
     ui::Control* target = nullptr;
     ui::Button* strikes[] = {&w.Golova, &w.Grud, &w.Zivot, &w.Ruki, &w.Nogi};
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
@@ -14,7 +12,13 @@ bool pressBattleKey(MainWindow& w, const game::GameState& s, std::string_view ke
     } else if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '8') {
         target = &w.slot(s.hod == 2 ? 2 : 1, key[1] - '0');
     }
-    if (!target || !target->visible()) return false;
+    if (!target || !target->visible()) return nullptr;
+    return target;
+}
+
+bool pressBattleKey(MainWindow& w, const game::GameState& s, std::string_view key) {
+    ui::Control* target = battleKeyTarget(w, s, key);
+    if (!target) return false;
     target->click();
     return true;
 }

@@ -1,4 +1,4 @@
 // The program's entry.
-#include "qt/program.h"
+#include "app/program.h"
 
-int main(int argc, char** argv) { return qt::runGame(argc, argv); }
+int main(int argc, char** argv) { return app::runGame(argc, argv); }

@@ -255,28 +255,44 @@ std::optional<std::string> unescapeValue(std::string_view written) {
     return raw;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at the start of text, 0 if there is none.
+std::size_t characterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    if (lead < 0x80) length = 1;
+    else if (lead >= 0xC2 && lead < 0xE0) length = 2;
+    else if (lead >= 0xE0 && lead < 0xF0) length = 3;
+    else if (lead >= 0xF0 && lead < 0xF5) length = 4;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string quoted(std::string_view piece) {
     // Enough for any name of the game; a damaged file may hold a whole picture on one line.
     constexpr std::size_t kLongest = 80;
     std::string t;
     std::size_t i = 0;
-    for (; i < piece.size() && t.size() < kLongest; ++i) {
+    while (i < piece.size() && t.size() < kLongest) {
         const auto byte = static_cast<unsigned char>(piece[i]);
-        if (byte < 0x20 || byte == 0x7F) {
+        const std::size_t length = characterLength(piece.substr(i));
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
             static constexpr char kHex[] = "0123456789ABCDEF";
             t += "\\x";
             t += kHex[byte >> 4];
             t += kHex[byte & 0xF];
+            ++i;
         } else {
-            t += piece[i];
+            t += piece.substr(i, length);
+            i += length;
         }
     }
-    if (i < piece.size()) {
-        // Cut at the start of a character, not inside one.
-        while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
-        if (!t.empty() && static_cast<unsigned char>(t.back()) >= 0xC0) t.pop_back();
-        t += "...";
-    }
+    if (i < piece.size()) t += "...";
     return t;
 }
 

@@ -15,6 +15,25 @@ void print(std::ostream& out, const std::vector<Property>& properties) {
 
 }  // namespace
 
+Failure failureOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Mismatch& e) {
+        return {1, e.what()};
+    } catch (const SyntaxError& e) {
+        return {2, e.what()};
+    } catch (const BadEntry& e) {
+        return {2, e.what()};
+    } catch (const platform::NoDrawQueued& e) {
+        return {2, std::string(e.what()) + " (queue values with draws or set a sequence with random)"};
+    } catch (const std::exception& e) {
+        // In the game the toolkit's error box would show it; a journal cannot go on.
+        return {2, std::string("a handler raised an error: ") + e.what()};
+    } catch (...) {
+        return {2, "a handler raised an error"};
+    }
+}
+
 ui::Control& Player::control(const std::string& name) const {
     ui::Control* c = form_.find(name);
     if (!c) throw BadEntry("unknown control: " + quoted(name));

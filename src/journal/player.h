@@ -4,8 +4,10 @@
 // the replay share it.
 #pragma once
 
+#include <exception>
 #include <iosfwd>
 #include <stdexcept>
+#include <string>
 
 #include "game/state.h"
 #include "journal/journal.h"
@@ -23,6 +25,15 @@ struct BadEntry : std::runtime_error {
 struct Mismatch : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Why playing a line failed, as the runner reports it: the exit status (1 for an
+// expectation that did not hold, 2 for anything else) and the reason.
+struct Failure {
+    int status;
+    std::string reason;
+};
+// For the exception that playing or parsing a line threw.
+Failure failureOf(std::exception_ptr error);
 
 class Player {
 public:

@@ -165,15 +165,23 @@ void Binding::restoreFocusOrder() {
         }
 }
 
-void Binding::perform(const std::function<void()>& action) {
+void Binding::perform(const ui::UserAction& what, const std::function<void()>& action) {
+    if (observer_) observer_->beforeAction(what);
     try {
         action();
     } catch (...) {
+        // The action that failed is still reported: a journal of it reproduces the failure.
+        if (observer_) observer_->afterAction(what);
         deferException(std::current_exception());
         return;
     }
+    if (observer_) observer_->afterAction(what);
     refresh();
     emit actionDone();
+}
+
+void Binding::userClick(ui::Control* c) {
+    perform(ui::UserAction::click(*c), [c] { c->click(); });
 }
 
 QWidget* Binding::create(Slot& s) {
@@ -184,13 +192,13 @@ QWidget* Binding::create(Slot& s) {
             auto* w = new ClickableLabel(parent);
             w->setTextFormat(Qt::PlainText);
             w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            connect(w, &ClickableLabel::clicked, this, [this, c] { userClick(c); });
             return w;
         }
         case ui::Kind::Button: {
             auto* w = new PushButton(parent);
             w->setAutoDefault(false);
-            connect(w, &QPushButton::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            connect(w, &QPushButton::clicked, this, [this, c] { userClick(c); });
             return w;
         }
         case ui::Kind::LinkText: {
@@ -199,7 +207,7 @@ QWidget* Binding::create(Slot& s) {
             w->setFrameStyle(QFrame::Box | QFrame::Plain);
             w->setLineWidth(1);
             w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            connect(w, &ClickableLabel::clicked, this, [this, c] { userClick(c); });
             return w;
         }
         case ui::Kind::Edit: {
@@ -207,7 +215,7 @@ QWidget* Binding::create(Slot& s) {
             auto* w = new QLineEdit(parent);
             // Only the user's typing is written back; the binding's own setText is not.
             connect(w, &QLineEdit::textEdited, this, [this, edit, &s](const QString& text) {
-                perform([edit, &s, text] {
+                perform(ui::UserAction::type(*edit), [edit, &s, text] {
                     edit->setText(text.toStdString());
                     s.text = edit->text();
                 });
@@ -220,7 +228,7 @@ QWidget* Binding::create(Slot& s) {
             for (const std::string& item : group->items()) items << toQString(item);
             auto* w = new RadioGroupBox(items, parent);
             connect(w, &RadioGroupBox::chosen, this, [this, group, &s](int index) {
-                perform([group, &s, index] {
+                perform(ui::UserAction::select(*group), [group, &s, index] {
                     group->setIndex(index);
                     s.index = group->index();
                     group->click();
@@ -244,12 +252,12 @@ QWidget* Binding::create(Slot& s) {
         }
         case ui::Kind::Image: {
             auto* w = new PictureView(static_cast<ui::Image*>(c)->jpeg(), s.picture, parent);
-            connect(w, &PictureView::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            connect(w, &PictureView::clicked, this, [this, c] { userClick(c); });
             return w;
         }
         case ui::Kind::PieGauge: {
             auto* w = new PieGaugeWidget(parent);
-            connect(w, &PieGaugeWidget::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            connect(w, &PieGaugeWidget::clicked, this, [this, c] { userClick(c); });
             return w;
         }
     }

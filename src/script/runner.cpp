@@ -3,7 +3,6 @@
 
 #include <istream>
 #include <ostream>
-#include <stdexcept>
 
 namespace script {
 
@@ -37,19 +36,9 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
         ++number;
         try {
             if (const auto entry = journal::parseLine(line)) player_.play(*entry, out);
-        } catch (const journal::Mismatch& e) {
-            return fail(kExpectationFailed, e.what());
-        } catch (const journal::SyntaxError& e) {
-            return fail(kBadScenario, e.what());
-        } catch (const journal::BadEntry& e) {
-            return fail(kBadScenario, e.what());
-        } catch (const platform::NoDrawQueued& e) {
-            return fail(
-                kBadScenario,
-                std::string(e.what()) + " (queue values with draws or set a sequence with random)");
-        } catch (const std::exception& e) {
-            // In the game the toolkit's error box would show it; a scenario cannot go on.
-            return fail(kBadScenario, std::string("a handler raised an error: ") + e.what());
+        } catch (...) {
+            const journal::Failure f = journal::failureOf(std::current_exception());
+            return fail(f.status, f.reason);
         }
     }
     if (in.bad()) return fail(kBadScenario, "the scenario could not be read");

@@ -1,0 +1,219 @@
+// The program: the command line, the services, the game and its window, played
+// as usual, recorded to a journal, or replayed from one.
+#include "app/program.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/journal_options.h"
+#include "app/recorded_session.h"
+#include "app/replay.h"
+#include "app/session.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "qt/application.h"
+#include "qt/shell.h"
+#include "qt/window.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kBadCommand = 2;
+
+void say(const std::string& line) { std::cerr << "quillor-torvel: " << line << std::endl; }
+
+void nameApplication() {
+    QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
+}
+
+// Makes the window of the form that make() builds, shows it and runs the message
+// loop. A failure while building (a picture that cannot be decoded) shows the error box.
+template <class Make>
+int runWindow(qt::Application& application, Make make,
+              const std::function<void(QWidget&)>& beforeShow = {},
+              const std::function<void(qt::Window&)>& afterShow = {}) {
+    std::unique_ptr<qt::Window> window;
+    try {
+        window = std::make_unique<qt::Window>(make());
+    } catch (...) {
+        qt::Application::showError(qt::Application::describe(std::current_exception()));
+        return 1;
+    }
+    if (beforeShow) beforeShow(*window);
+    window->show();
+    if (application.failed()) return 1;
+    if (afterShow) afterShow(*window);
+    const int status = application.exec();
+    return application.failed() ? 1 : status;
+}
+
+int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    qt::Application application(argc, argv);
+    nameApplication();
+    platform::StdRandom random;
+    platform::SystemClock clock;
+    qt::Shell shell;
+    std::unique_ptr<Session> session;
+    return runWindow(
+        application,
+        [&]() -> ui::Form& {
+            session = std::make_unique<Session>(random, clock, shell);
+            return session->window;
+        },
+        beforeShow);
+}
+
+int record(int argc, char** argv, const std::string& file) {
+    // The file is made before any window, so a name that cannot be written ends here.
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        say("cannot create " + file + ": " + std::strerror(errno));
+        return kBadCommand;
+    }
+    qt::Application application(argc, argv);
+    nameApplication();
+    platform::StdRandom random;
+    platform::SystemClock clock;
+    qt::Shell shell;
+    std::unique_ptr<RecordedSession> recorded;
+    const auto stopped = [file](const std::string& reason) {
+        say("recording to " + file + " stopped: " + reason);
+    };
+    return runWindow(
+        application,
+        [&]() -> ui::Form& {
+            recorded = std::make_unique<RecordedSession>(random, clock, shell, out, stopped);
+            recorded->start(std::time(nullptr));
+            return recorded->session.window;
+        },
+        {}, [&](qt::Window& window) { window.binding().setObserver(&recorded->recorder); });
+}
+
+// During a replay the player's input does nothing: Esc and the close box end it.
+class ReplayInput final : public QObject {
+public:
+    explicit ReplayInput(QWidget& window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                    QTimer::singleShot(0, &window_, &QWidget::close);
+                return true;
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::InputMethod:
+            case QEvent::ContextMenu:
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::TabletPress:
+            case QEvent::TabletRelease: return true;
+            default: return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+};
+
+int replay(int argc, char** argv, const std::string& file, int delayMs) {
+    // The journal is read and played through once before any window: a file that
+    // is not a journal or does not reproduce is refused whole, never half shown.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        say("cannot replay " + file + ": it is a folder");
+        return kBadCommand;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        say("cannot open " + file + ": " + std::strerror(errno));
+        return kBadCommand;
+    }
+    std::vector<JournalLine> lines;
+    try {
+        lines = readJournal(in);
+    } catch (const ReplayError& e) {
+        say("cannot replay " + file + ": " + e.what());
+        return kBadCommand;
+    }
+    if (const auto failure = checkJournal(lines)) {
+        say(failure->status == 1 ? file + " does not reproduce: " + failure->what()
+                                 : "cannot replay " + file + ": " + failure->what());
+        return kBadCommand;
+    }
+
+    qt::Application application(argc, argv);
+    nameApplication();
+    std::unique_ptr<Replay> replaying;
+    std::unique_ptr<ReplayInput> input;
+    QTimer timer;
+    timer.setInterval(delayMs);
+    return runWindow(
+        application,
+        [&]() -> ui::Form& {
+            replaying = std::make_unique<Replay>(std::move(lines));
+            return replaying->session.window;
+        },
+        {},
+        [&](qt::Window& window) {
+            input = std::make_unique<ReplayInput>(window);
+            application.installEventFilter(input.get());
+            QObject::connect(&timer, &QTimer::timeout, &window, [&] {
+                try {
+                    replaying->step();
+                } catch (const ReplayError& e) {
+                    // Checked beforehand, so only a game that plays differently twice gets here.
+                    timer.stop();
+                    say("cannot replay " + file + ": " + e.what());
+                    application.exit(kBadCommand);
+                    return;
+                }
+                // Refreshed, not performed: the window stays on the final screen even
+                // when the recorded game closed it.
+                window.binding().refresh();
+                if (replaying->done()) timer.stop();
+            });
+            if (!replaying->done()) timer.start();
+        });
+}
+
+}  // namespace
+
+int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    std::string error;
+    const auto options = takeJournalOptions(argc, argv, error);
+    if (!options) {
+        say(error);
+        std::cerr << kJournalUsage << std::endl;
+        return kBadCommand;
+    }
+    switch (options->mode) {
+        case JournalOptions::Mode::Record: return record(argc, argv, options->file);
+        case JournalOptions::Mode::Replay: return replay(argc, argv, options->file, options->delayMs);
+        case JournalOptions::Mode::Play: break;
+    }
+    return play(argc, argv, beforeShow);
+}
+
+}  // namespace app
