@@ -12,3 +12,7 @@ if(TARGET torvel_qt)
                              TORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
   gtest_discover_tests(torvel_widget_tests DISCOVERY_MODE PRE_TEST)
 endif()
+# The recorded games are checked by the runner.
+if(TARGET torvel_widget_tests AND TARGET torvel_script)
+  target_link_libraries(torvel_widget_tests PRIVATE torvel_script)
+endif()
