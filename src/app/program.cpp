@@ -18,6 +18,7 @@
 #include "app/recorded_session.h"
 #include "app/replay.h"
 #include "app/session.h"
+#include "journal/journal.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
@@ -31,6 +32,16 @@ namespace {
 constexpr int kBadCommand = 2;
 
 void say(const std::string& line) { std::cerr << "quillor-torvel: " << line << std::endl; }
+
+// Why a journal is refused, shown safely: a damaged file may hold anything on a line.
+std::string why(const ReplayError& e) {
+    constexpr std::size_t kLongest = 300;
+    std::string text = journal::visibleText(e.reason);
+    if (text.size() <= kLongest) return text;
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
 
 void nameApplication() {
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
@@ -154,12 +165,12 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
     try {
         lines = readJournal(in);
     } catch (const ReplayError& e) {
-        say("cannot replay " + file + ": " + e.what());
+        say("cannot replay " + file + ": " + why(e));
         return kBadCommand;
     }
     if (const auto failure = checkJournal(lines)) {
-        say(failure->status == 1 ? file + " does not reproduce: " + failure->what()
-                                 : "cannot replay " + file + ": " + failure->what());
+        say(failure->status == 1 ? file + " does not reproduce: " + why(*failure)
+                                 : "cannot replay " + file + ": " + why(*failure));
         return kBadCommand;
     }
 
@@ -185,7 +196,7 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
                 } catch (const ReplayError& e) {
                     // Checked beforehand, so only a game that plays differently twice gets here.
                     timer.stop();
-                    say("cannot replay " + file + ": " + e.what());
+                    say("cannot replay " + file + ": " + why(e));
                     application.exit(kBadCommand);
                     return;
                 }

@@ -19,7 +19,7 @@ std::vector<JournalLine> readJournal(std::istream& in) {
     try {
         while (auto e = reader.next()) lines.push_back({reader.line(), std::move(*e)});
     } catch (const journal::SyntaxError& e) {
-        throw ReplayError(2, atLine(reader.line(), e.what()));
+        throw ReplayError{2, atLine(reader.line(), e.reason)};
     }
     return lines;
 }
@@ -30,7 +30,7 @@ void Replay::play(const JournalLine& line) {
         player_.play(line.entry, ignored);
     } catch (...) {
         const journal::Failure f = journal::failureOf(std::current_exception());
-        throw ReplayError(f.status, atLine(line.number, f.reason));
+        throw ReplayError{f.status, atLine(line.number, f.reason)};
     }
 }
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,9 @@ namespace app {
 
 // Why a journal cannot be replayed: "line N: reason", as the runner says it, and
 // the runner's status (1: the game does not reproduce an expectation, 2: a bad journal).
-struct ReplayError : std::runtime_error {
-    ReplayError(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+struct ReplayError {
     int status;
+    std::string reason;
 };
 
 struct JournalLine {

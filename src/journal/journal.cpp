@@ -81,7 +81,7 @@ std::vector<std::string_view> splitWords(std::string_view rest) {
         start = blank + 1;
     }
     for (const auto& w : words)
-        if (w.empty()) throw SyntaxError("empty word: words are separated by single blanks");
+        if (w.empty()) throw SyntaxError{"empty word: words are separated by single blanks"};
     return words;
 }
 
@@ -94,13 +94,13 @@ std::uint64_t parseNumber(std::string_view word, const Syntax& s) {
     });
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
     if (!digitsOnly || ec != std::errc() || ptr != end || value > s.max)
-        throw SyntaxError(text("bad number: ", quoted(word), text(" (", s.range, ")")));
+        throw SyntaxError{text("bad number: ", word, text(" (", s.range, ")"))};
     return value;
 }
 
 void needWords(const Syntax& s, std::size_t have, std::size_t want) {
-    if (have < want) throw SyntaxError(text("missing argument: ", s.word, text(" ", s.usage)));
-    if (have > want) throw SyntaxError(text("too many arguments: ", s.word, text(" ", s.usage)));
+    if (have < want) throw SyntaxError{text("missing argument: ", s.word, text(" ", s.usage))};
+    if (have > want) throw SyntaxError{text("too many arguments: ", s.word, text(" ", s.usage))};
 }
 
 void parseArguments(const Syntax& s, bool hasRest, std::string_view rest, Entry& e) {
@@ -108,20 +108,20 @@ void parseArguments(const Syntax& s, bool hasRest, std::string_view rest, Entry&
         case Shape::KeyValue: {
             const std::size_t eq = rest.find('=');
             if (!hasRest || eq == std::string_view::npos || eq == 0)
-                throw SyntaxError(text("missing argument: ", s.word, text(" ", s.usage)));
+                throw SyntaxError{text("missing argument: ", s.word, text(" ", s.usage))};
             e.name = rest.substr(0, eq);
             e.written = rest.substr(eq + 1);
             const auto value = unescapeValue(e.written);
             if (!value)
-                throw SyntaxError(text("bad escape in ", quoted(e.written),
-                                       " (\\n, \\\\ and \\s are known)"));
+                throw SyntaxError{text("bad escape in ", e.written,
+                                       " (\\n, \\\\ and \\s are known)")};
             e.text = *value;
             return;
         }
         case Shape::NameAndRest: {
             const std::size_t gap = rest.find(' ');
             if (!hasRest || rest.empty() || gap == std::string_view::npos)
-                throw SyntaxError(text("missing argument: ", s.word, text(" ", s.usage)));
+                throw SyntaxError{text("missing argument: ", s.word, text(" ", s.usage))};
             e.name = rest.substr(0, gap);
             e.text = rest.substr(gap + 1);
             return;
@@ -145,7 +145,7 @@ void parseArguments(const Syntax& s, bool hasRest, std::string_view rest, Entry&
             e.number = static_cast<std::int64_t>(parseNumber(words[1], s));
             break;
         case Shape::Numbers:
-            if (words.empty()) throw SyntaxError(text("missing argument: ", s.word, text(" ", s.usage)));
+            if (words.empty()) throw SyntaxError{text("missing argument: ", s.word, text(" ", s.usage))};
             for (const auto w : words) e.draws.push_back(static_cast<std::int32_t>(parseNumber(w, s)));
             break;
         default: break;
@@ -273,27 +273,29 @@ std::size_t characterLength(std::string_view text) {
 
 }  // namespace
 
-std::string quoted(std::string_view piece) {
-    // Enough for any name of the game; a damaged file may hold a whole picture on one line.
-    constexpr std::size_t kLongest = 80;
-    std::string t;
+std::string visibleText(std::string_view text) {
+    static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
     std::size_t i = 0;
-    while (i < piece.size() && t.size() < kLongest) {
-        const auto byte = static_cast<unsigned char>(piece[i]);
-        const std::size_t length = characterLength(piece.substr(i));
-        if (length == 0 || byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            t += "\\x";
-            t += kHex[byte >> 4];
-            t += kHex[byte & 0xF];
-            ++i;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = characterLength(text.substr(i));
+        if (text.substr(i, kBom.size()) == kBom) {
+            shown += "\\uFEFF";
+        } else if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+            i += 1;
+            continue;
         } else {
-            t += piece.substr(i, length);
-            i += length;
+            shown += text.substr(i, length);
         }
+        i += length;
     }
-    if (i < piece.size()) t += "...";
-    return t;
+    return shown;
 }
 
 std::optional<Entry> parseLine(std::string_view line) {
@@ -310,7 +312,7 @@ std::optional<Entry> parseLine(std::string_view line) {
         parseArguments(s, hasRest, rest, e);
         return e;
     }
-    throw SyntaxError(text("unknown command: ", quoted(word)));
+    throw SyntaxError{text("unknown command: ", word)};
 }
 
 std::string formatLine(const Entry& e) {
@@ -318,7 +320,7 @@ std::string formatLine(const Entry& e) {
     std::string line(s.word);
     auto word = [&line](std::string_view w) {
         if (w.empty() || w.find_first_of(" \n\r") != std::string_view::npos)
-            throw Unwritable(text("not a word of the journal: ", quoted(w)));
+            throw Unwritable(text("not a word of the journal: ", w));
         line += ' ';
         line += w;
     };
@@ -360,7 +362,7 @@ std::optional<Entry> Reader::next() {
         ++line_;
         if (auto e = parseLine(raw)) return e;
     }
-    if (in_.bad()) throw SyntaxError("the journal could not be read");
+    if (in_.bad()) throw SyntaxError{"the journal could not be read"};
     return std::nullopt;
 }
 

@@ -58,8 +58,9 @@ struct Entry {
 };
 
 // A line that is not a command of the journal; the reason, without a line number.
-struct SyntaxError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Held as a string, not as an exception's what(), so an echoed NUL does not cut it short.
+struct SyntaxError {
+    std::string reason;
 };
 // An entry that a line cannot hold (a typed text with a line break in it).
 struct Unwritable : std::runtime_error {
@@ -71,8 +72,10 @@ std::string escapeValue(std::string_view raw);
 // The reverse, as expect reads its value; \s is a blank as well. Empty when the
 // text holds an unknown or unfinished escape.
 std::optional<std::string> unescapeValue(std::string_view text);
-// A piece of a line quoted in a message: control bytes shown as \xHH, long pieces cut.
-std::string quoted(std::string_view text);
+// Bytes that a terminal would hide or act on, written visibly for a message: a
+// control byte or a byte that is no part of a UTF-8 character as \xNN, the
+// byte-order mark as \uFEFF.
+std::string visibleText(std::string_view text);
 
 // Parses one line (without its newline; a trailing carriage return is dropped).
 // Nothing for a blank line or a comment. Throws SyntaxError.

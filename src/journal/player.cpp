@@ -19,11 +19,11 @@ Failure failureOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const Mismatch& e) {
-        return {1, e.what()};
+        return {1, e.reason};
     } catch (const SyntaxError& e) {
-        return {2, e.what()};
+        return {2, e.reason};
     } catch (const BadEntry& e) {
-        return {2, e.what()};
+        return {2, e.reason};
     } catch (const platform::NoDrawQueued& e) {
         return {2, std::string(e.what()) + " (queue values with draws or set a sequence with random)"};
     } catch (const std::exception& e) {
@@ -36,7 +36,7 @@ Failure failureOf(std::exception_ptr error) {
 
 ui::Control& Player::control(const std::string& name) const {
     ui::Control* c = form_.find(name);
-    if (!c) throw BadEntry("unknown control: " + quoted(name));
+    if (!c) throw BadEntry{"unknown control: " + name};
     return *c;
 }
 
@@ -50,8 +50,8 @@ void Player::play(const Entry& e, std::ostream& out) {
         case Command::Random: random_.fallback(static_cast<std::uint32_t>(e.number)); return;
         case Command::Clock: clock_.set(e.number); return;
         case Command::Language:
-            if (!first) throw BadEntry("language: only as the first command");
-            if (e.name != "ru") throw BadEntry("unknown language: " + quoted(e.name) + " (only ru)");
+            if (!first) throw BadEntry{"language: only as the first command"};
+            if (e.name != "ru") throw BadEntry{"unknown language: " + e.name + " (only ru)"};
             return;
         default: break;
     }
@@ -63,47 +63,47 @@ void Player::play(const Entry& e, std::ostream& out) {
 
 void Player::act(const Entry& e) {
     // The queries still answer from the state the window closed with; actions cannot.
-    if (form_.closed()) throw BadEntry("the window is closed");
+    if (form_.closed()) throw BadEntry{"the window is closed"};
     auto userReaches = [](const ui::Control& c) {
-        if (!c.visible()) throw BadEntry(c.name() + " is hidden");
+        if (!c.visible()) throw BadEntry{c.name() + " is hidden"};
     };
     switch (e.command) {
         case Command::Click: {
             ui::Control& c = control(e.name);
             if (c.kind() != ui::Kind::Button && c.kind() != ui::Kind::LinkText)
-                throw BadEntry(c.name() + " is not a button or link");
+                throw BadEntry{c.name() + " is not a button or link"};
             userReaches(c);
             c.click();
             return;
         }
         case Command::Press: {
             ui::Control& c = control(e.name);
-            if (!c.hasClickHandler()) throw BadEntry(c.name() + " has no click handler");
+            if (!c.hasClickHandler()) throw BadEntry{c.name() + " has no click handler"};
             c.click();
             return;
         }
         case Command::Type: {
             ui::Control& c = control(e.name);
-            if (c.kind() != ui::Kind::Edit) throw BadEntry(c.name() + " is not an edit");
+            if (c.kind() != ui::Kind::Edit) throw BadEntry{c.name() + " is not an edit"};
             userReaches(c);
             static_cast<ui::Edit&>(c).setText(e.text);
             return;
         }
         case Command::Select: {
             ui::Control& c = control(e.name);
-            if (c.kind() != ui::Kind::RadioGroup) throw BadEntry(c.name() + " is not a radio group");
+            if (c.kind() != ui::Kind::RadioGroup) throw BadEntry{c.name() + " is not a radio group"};
             userReaches(c);
             auto& group = static_cast<ui::RadioGroup&>(c);
             const auto count = static_cast<std::int64_t>(group.items().size());
             if (e.number >= count)
-                throw BadEntry(c.name() + " has no item " + std::to_string(e.number) + " (it has " +
-                               std::to_string(count) + ")");
+                throw BadEntry{c.name() + " has no item " + std::to_string(e.number) + " (it has " +
+                               std::to_string(count) + ")"};
             group.setIndex(static_cast<int>(e.number));
             return;
         }
         case Command::Key:
             if (e.name != "Escape")
-                throw BadEntry("unknown key name: " + quoted(e.name) + " (only Escape)");
+                throw BadEntry{"unknown key name: " + e.name + " (only Escape)"};
             form_.pressEscape();
             return;
         case Command::Close: form_.close(); return;
@@ -116,9 +116,9 @@ void Player::query(const Entry& e, std::ostream& out) const {
     switch (e.command) {
         case Command::Expect: {
             const auto actual = lookup(from, e.name);
-            if (!actual) throw BadEntry("unknown key: " + quoted(e.name));
+            if (!actual) throw BadEntry{"unknown key: " + e.name};
             if (*actual != e.text)
-                throw Mismatch(e.name + ": expected " + e.written + ", got " + escapeValue(*actual));
+                throw Mismatch{e.name + ": expected " + e.written + ", got " + escapeValue(*actual)};
             return;
         }
         case Command::Show:

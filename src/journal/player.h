@@ -18,16 +18,17 @@ namespace journal {
 
 // An entry that cannot be played (an unknown control, a click on a hidden one,
 // an action after the window closed); the reason, without a line number.
-struct BadEntry : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct BadEntry {
+    std::string reason;
 };
 // An expectation that did not hold: "KEY: expected VALUE, got ACTUAL".
-struct Mismatch : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct Mismatch {
+    std::string reason;
 };
 
 // Why playing a line failed, as the runner reports it: the exit status (1 for an
-// expectation that did not hold, 2 for anything else) and the reason.
+// expectation that did not hold, 2 for anything else) and the reason, as it is
+// (visibleText shows it safely).
 struct Failure {
     int status;
     std::string reason;

@@ -29,7 +29,7 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
     std::size_t number = 0;
     auto fail = [&](int status, const std::string& reason) {
         out.flush();
-        err << "line " << number << ": " << reason << '\n';
+        err << "line " << number << ": " << journal::visibleText(reason) << '\n';
         return status;
     };
     while (std::getline(in, line)) {

@@ -52,22 +52,29 @@ TEST(JournalLines, TextsALineCannotHoldAreRefused) {
 TEST(JournalLines, MessagesShowControlBytesAndBrokenCharactersVisibly) {
     const struct {
         std::string line;
-        std::string reason;
+        std::string shown;
     } cases[] = {
         {"\x89PNG", "unknown command: \\x89PNG"},
         {std::string("cl\0ck x", 7), "unknown command: cl\\x00ck"},
-        {"\xEF\xBB\xBF" "click Newgame", "unknown command: \xEF\xBB\xBF" "click"},
+        {"\xEF\xBB\xBF" "click Newgame", "unknown command: \\uFEFFclick"},
         {"draws 1\x1B", "bad number: 1\\x1B (0 <= N < 2^31)"},
-        {"Щёлк", "unknown command: Щёлк"},
-        {std::string(200, 'x'), "unknown command: " + std::string(80, 'x') + "..."},
+        {"Щёлк \xD0", "unknown command: Щёлк"},
+        {"type\xD0\x9F", "unknown command: type\xD0\x9F"},
+        {"type\xD0", "unknown command: type\\xD0"},
     };
     for (const auto& c : cases) {
         try {
             journal::parseLine(c.line);
             ADD_FAILURE() << c.line;
         } catch (const journal::SyntaxError& e) {
-            EXPECT_EQ(e.what(), c.reason);
+            EXPECT_EQ(journal::visibleText(e.reason), c.shown);
         }
+    }
+    // The reason itself keeps every byte; only its showing escapes them.
+    try {
+        journal::parseLine(std::string("a\0b", 3));
+    } catch (const journal::SyntaxError& e) {
+        EXPECT_EQ(e.reason, std::string("unknown command: a\0b", 20));
     }
 }
 
@@ -299,13 +306,13 @@ TEST(JournalReplay, AJournalThatCannotBeReplayedSaysWhereAndWhy) {
         const auto failure = app::checkJournal(journalOf(c.text));
         ASSERT_TRUE(failure) << c.text;
         EXPECT_EQ(failure->status, c.status) << c.text;
-        EXPECT_EQ(failure->what(), c.reason);
+        EXPECT_EQ(failure->reason, c.reason);
     }
     try {
         journalOf("click Newgame\n\x89PNG\r\n");
         ADD_FAILURE() << "a picture read as a journal";
     } catch (const app::ReplayError& e) {
-        EXPECT_STREQ(e.what(), "line 2: unknown command: \\x89PNG");
+        EXPECT_EQ(e.reason, "line 2: unknown command: \x89PNG");
     }
     EXPECT_FALSE(app::checkJournal(journalOf("click Button4\nclick StaticText1\nclose\nexpect Form1.closed=1\n")));
 }
