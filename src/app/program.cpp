@@ -69,17 +69,22 @@ int runWindow(qt::Application& application, Make make,
     return application.failed() ? 1 : status;
 }
 
-int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
-    qt::Application application(argc, argv);
-    nameApplication();
+// The application object and the real services a played or recorded game uses.
+struct Desktop {
+    Desktop(int& argc, char** argv) : application(argc, argv) { nameApplication(); }
+    qt::Application application;
     platform::StdRandom random;
     platform::SystemClock clock;
     qt::Shell shell;
+};
+
+int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    Desktop d(argc, argv);
     std::unique_ptr<Session> session;
     return runWindow(
-        application,
+        d.application,
         [&]() -> ui::Form& {
-            session = std::make_unique<Session>(random, clock, shell);
+            session = std::make_unique<Session>(d.random, d.clock, d.shell);
             return session->window;
         },
         beforeShow);
@@ -92,19 +97,15 @@ int record(int argc, char** argv, const std::string& file) {
         say("cannot create " + file + ": " + std::strerror(errno));
         return kBadCommand;
     }
-    qt::Application application(argc, argv);
-    nameApplication();
-    platform::StdRandom random;
-    platform::SystemClock clock;
-    qt::Shell shell;
+    Desktop d(argc, argv);
     std::unique_ptr<RecordedSession> recorded;
     const auto stopped = [file](const std::string& reason) {
         say("recording to " + file + " stopped: " + reason);
     };
     return runWindow(
-        application,
+        d.application,
         [&]() -> ui::Form& {
-            recorded = std::make_unique<RecordedSession>(random, clock, shell, out, stopped);
+            recorded = std::make_unique<RecordedSession>(d.random, d.clock, d.shell, out, stopped);
             recorded->start(std::time(nullptr));
             return recorded->session.window;
         },

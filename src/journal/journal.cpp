@@ -170,56 +170,22 @@ bool isAction(Command command) {
     }
 }
 
-Entry Entry::click(std::string control) {
-    Entry e;
-    e.command = Command::Click;
-    e.name = std::move(control);
-    return e;
-}
+Entry Entry::click(std::string control) { return {.command = Command::Click, .name = std::move(control)}; }
 Entry Entry::type(std::string edit, std::string typed) {
-    Entry e;
-    e.command = Command::Type;
-    e.name = std::move(edit);
-    e.text = std::move(typed);
-    return e;
+    return {.command = Command::Type, .name = std::move(edit), .text = std::move(typed)};
 }
 Entry Entry::select(std::string group, int index) {
-    Entry e;
-    e.command = Command::Select;
-    e.name = std::move(group);
-    e.number = index;
-    return e;
+    return {.command = Command::Select, .name = std::move(group), .number = index};
 }
-Entry Entry::key(std::string keyName) {
-    Entry e;
-    e.command = Command::Key;
-    e.name = std::move(keyName);
-    return e;
-}
-Entry Entry::close() {
-    Entry e;
-    e.command = Command::Close;
-    return e;
-}
-Entry Entry::clock(std::int64_t seconds) {
-    Entry e;
-    e.command = Command::Clock;
-    e.number = seconds;
-    return e;
-}
+Entry Entry::key(std::string keyName) { return {.command = Command::Key, .name = std::move(keyName)}; }
+Entry Entry::close() { return {.command = Command::Close}; }
+Entry Entry::clock(std::int64_t seconds) { return {.command = Command::Clock, .number = seconds}; }
 Entry Entry::drawn(std::vector<std::int32_t> values) {
-    Entry e;
-    e.command = Command::Draws;
-    e.draws = std::move(values);
-    return e;
+    return {.command = Command::Draws, .draws = std::move(values)};
 }
 Entry Entry::expect(std::string key, std::string value) {
-    Entry e;
-    e.command = Command::Expect;
-    e.name = std::move(key);
-    e.written = escapeValue(value);
-    e.text = std::move(value);
-    return e;
+    std::string written = escapeValue(value);
+    return {.command = Command::Expect, .name = std::move(key), .text = std::move(value), .written = std::move(written)};
 }
 
 std::string escapeValue(std::string_view raw) {

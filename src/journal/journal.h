@@ -41,10 +41,10 @@ bool isAction(Command command);
 // One parsed line.
 struct Entry {
     Command command = Command::Close;
-    std::string name;                   // control (click press type select show), key, language, expect's key
-    std::string text;                   // type: the text; expect: the value, unescaped
-    std::string written;                // expect: the value as written
-    std::vector<std::int32_t> draws;    // draws
+    std::string name{};                 // control (click press type select show), key, language, expect's key
+    std::string text{};                 // type: the text; expect: the value, unescaped
+    std::string written{};              // expect: the value as written
+    std::vector<std::int32_t> draws{};  // draws
     std::int64_t number = 0;            // random: seed; clock: seconds; select: item index
 
     static Entry click(std::string control);

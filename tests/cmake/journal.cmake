@@ -5,8 +5,9 @@ if(TARGET quillor-torvel)
   function(journal_refused name error)
     string(REPLACE ";" "|" args "${ARGN}")
     add_test(NAME journal.${name}
-             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:quillor-torvel> "-DARGS=${args}" -DSTATUS=2
-                     "-DERROR=${error}" -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../support/expect_program.cmake)
+             COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel> "-DARGS=${args}" -DSTATUS=2
+                     "-DERROR=${error}" -DNO_DISPLAY=1
+                     -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../support/expect_status.cmake)
   endfunction()
   journal_refused(replay_damaged
     "^quillor-torvel: cannot replay .*damaged.journal: line 3: unknown control: gold4\\\\x00\\\\xFF\\\\xFE00\n$"
