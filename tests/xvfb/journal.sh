@@ -113,6 +113,8 @@ await "$shots/full_gold.png" "the gold screen while recording to a full disk" ti
 click "${main_menu_button[@]}"
 await "$shots/full_menu_again.png" "the main menu again" title_shown
 end_by_escape
-[ "$(cat "$work/game.log")" = "quillor-torvel: recording to /dev/full stopped: No space left on device" ] ||
+# One line of the program's own (a sanitizer's report may follow it).
+[ "$(grep -c '^quillor-torvel:' "$work/game.log")" = 1 ] &&
+    grep -qx 'quillor-torvel: recording to /dev/full stopped: No space left on device' "$work/game.log" ||
     fail "unexpected messages for a full disk: $(cat "$work/game.log")"
 echo "recorded by clicks, typing and a key; the runner reproduced it; the replay passed the same battle and ended on the same screen; a full disk only stopped the recording"
