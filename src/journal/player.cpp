@@ -99,6 +99,8 @@ void Player::act(const Entry& e) {
                 throw BadEntry{c.name() + " has no item " + std::to_string(e.number) + " (it has " +
                                std::to_string(count) + ")"};
             group.setIndex(static_cast<int>(e.number));
+            // As the window does after a user's choice, so a recorded choice plays the same.
+            group.click();
             return;
         }
         case Command::Key:
