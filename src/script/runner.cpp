@@ -40,9 +40,13 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
             const journal::Failure f = journal::failureOf(std::current_exception());
             return fail(f.status, f.reason);
         }
+        if (!out) return fail(kBadScenario, "the output could not be written");
     }
-    if (in.bad()) return fail(kBadScenario, "the scenario could not be read");
-    out.flush();
+    if (in.bad()) {
+        ++number;  // the line that could not be read
+        return fail(kBadScenario, "the scenario could not be read");
+    }
+    if (!out.flush()) return fail(kBadScenario, "the output could not be written");
     return kPassed;
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -252,17 +254,91 @@ TEST(RunnerErrors, ABadScenarioStopsWithStatusTwoAndTheReason) {
         {"expect hero3.name=x\n", "line 1: unknown key: hero3.name\n"},
         {"expect shell=open\n", "line 1: unknown key: shell\n"},
         {"expect ochki1=2\\0\n", "line 1: bad escape in 2\\0 (\\n, \\\\ and \\s are known)\n"},
-        {"close\nclick Newgame\n", "line 2: the window is closed\n"},
-        {"key Escape\n\nkey Escape\n", "line 3: the window is closed\n"},
-        {"click Button1\ntype EditName1 x\n", "line 2: the window is closed\n"},
-        {"close\npress Newgame\n", "line 2: the window is closed\n"},
-        {"close\nselect ChooseHero1 0\n", "line 2: the window is closed\n"},
+        {"click Button1\nfrobnicate\n", "line 2: unknown command: frobnicate\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = play(c.scenario);
         EXPECT_EQ(r.status, 2) << c.scenario;
         EXPECT_EQ(r.err, c.err) << c.scenario;
     }
+}
+
+// Echoed bytes that a terminal would hide are shown: NUL, CR, DEL, the byte-order mark.
+TEST(RunnerErrors, HiddenBytesOfAnEchoedLineAreShown) {
+    const struct {
+        std::string scenario;
+        int status;
+        std::string err;
+    } cases[] = {
+        {std::string("click New\0game\n", 16), 2, "line 1: unknown control: New\\x00game\n"},
+        {"click Newgame\rx\n", 2, "line 1: unknown control: Newgame\\x0Dx\n"},
+        {"\xEF\xBB\xBF" "click Newgame\n", 2, "line 1: unknown command: \\uFEFFclick\n"},
+        {"expect ochki1=2\x7F\n", 1, "line 1: ochki1: expected 2\\x7F, got 20\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = play(c.scenario);
+        EXPECT_EQ(r.status, c.status) << c.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// Once the window is closed the queries answer from the state it closed with;
+// only the actions, the user's and the program's, are refused.
+TEST(RunnerClosedWindow, QueriesAnswerAndActionsAreRefused) {
+    const std::string closing = "click MulGame\nclick Button6\nkey Escape\n";
+    const Outcome queries = play(closing +
+                                 "expect Form1.closed=1\nexpect Form1.visible=0\nexpect singleGame=1\n"
+                                 "expect Newgame.visible=1\nshow Form1\nstate\nscreen\nshell\nseeds\n");
+    EXPECT_EQ(queries.status, 0) << queries.err;
+    const auto out = lines(queries.out);
+    EXPECT_EQ(out.front(), "Form1.visible=0");
+    EXPECT_NE(std::find(out.begin(), out.end(), "singleGame=1"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "seeds="), out.end());
+    EXPECT_EQ(queries.err, "");
+
+    for (const char* action : {"click Newgame", "press Newgame", "type EditName1 x",
+                               "select ChooseHero1 1", "key Escape", "close"}) {
+        const Outcome r = play(closing + "screen\n" + action + "\n");
+        EXPECT_EQ(r.status, 2) << action;
+        EXPECT_EQ(r.err, "line 5: the window is closed\n") << action;
+        EXPECT_EQ(r.out, kMainMenu) << action;
+    }
+    // Setting up the services is no action on the window.
+    EXPECT_EQ(play("close\ndraws 1\nrandom 2\nclock 3\nexpect Form1.closed=1\n").status, 0);
+}
+
+namespace {
+
+// A stream buffer that takes or gives its first bytes and then fails.
+struct FailingBuffer : std::streambuf {
+    explicit FailingBuffer(std::string text = {}) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int_type underflow() override { throw std::runtime_error("read error"); }
+    std::string text_;
+};
+
+}  // namespace
+
+TEST(RunnerErrors, OutputThatCannotBeWrittenIsABadScenario) {
+    script::Runner runner;
+    std::istringstream in("click Newgame\nscreen\nscreen\n");
+    FailingBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(runner.run(in, out, err), 2);
+    EXPECT_EQ(err.str(), "line 2: the output could not be written\n");
+}
+
+TEST(RunnerErrors, ALineThatCannotBeReadIsReported) {
+    script::Runner runner;
+    FailingBuffer broken("click Newgame\nexpect singleGame=0\n");
+    std::istream in(&broken);
+    std::ostringstream out, err;
+    EXPECT_EQ(runner.run(in, out, err), 2);
+    EXPECT_EQ(err.str(), "line 3: the scenario could not be read\n");
+    EXPECT_TRUE(runner.session.game.w.gold400.visible());
 }
 
 TEST(RunnerErrors, WhatRanBeforeTheFailureIsPrinted) {
@@ -315,12 +391,4 @@ TEST(RunnerCommands, UserCommandsAndProgramPresses) {
     r = play(runner, "key Escape\nexpect Form1.closed=0\nclose\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(runner.session.window.closed());
-}
-
-TEST(RunnerCommands, QueriesAnswerAfterTheCloseFromTheStateItClosedWith) {
-    const Outcome r = play(
-        "click MulGame\nclick gold500\ntype EditName1 Вася\nclose\nexpect Form1.closed=1\n"
-        "expect EditName1.text=Вася\nexpect hero1.dengi=500\nexpect singleGame=1\nscreen\nseeds\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "visible=Button6 EditName1 Savenames p1name\nseeds=\n");
 }
