@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "app/journal_options.h"
 #include "app/recorded_session.h"
 #include "app/replay.h"
 #include "app/session.h"
@@ -23,6 +22,7 @@
 #include "platform/random.h"
 #include "qt/application.h"
 #include "qt/shell.h"
+#include "qt/translation.h"
 #include "qt/window.h"
 
 namespace app {
@@ -45,7 +45,9 @@ std::string why(const ReplayError& e) {
 
 void nameApplication() {
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
+    // The game speaks Russian; Qt's own texts follow when their translation is installed.
+    qt::installQtTranslation(QStringLiteral("ru"));
 }
 
 // Makes the window of the form that make() builds, shows it and runs the message
@@ -212,17 +214,11 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
 
 }  // namespace
 
-int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
-    std::string error;
-    const auto options = takeJournalOptions(argc, argv, error);
-    if (!options) {
-        say(error);
-        std::cerr << kJournalUsage << std::endl;
-        return kBadCommand;
-    }
-    switch (options->mode) {
-        case JournalOptions::Mode::Record: return record(argc, argv, options->file);
-        case JournalOptions::Mode::Replay: return replay(argc, argv, options->file, options->delayMs);
+int runGame(int argc, char** argv, const JournalOptions& journal,
+            const std::function<void(QWidget&)>& beforeShow) {
+    switch (journal.mode) {
+        case JournalOptions::Mode::Record: return record(argc, argv, journal.file);
+        case JournalOptions::Mode::Replay: return replay(argc, argv, journal.file, journal.delayMs);
         case JournalOptions::Mode::Play: break;
     }
     return play(argc, argv, beforeShow);

@@ -2,7 +2,7 @@
 #include "app/recorded_session.h"
 
 #include "app/keyboard.h"
-#include "app/settings.h"
+#include "app/version.h"
 #include "journal/keys.h"
 
 namespace app {

@@ -29,8 +29,8 @@ if(TARGET quillor-torvel)
   journal_refused(record_folder "^quillor-torvel: cannot create .*journal: Is a directory\n$"
     --record ${journal_dir})
   journal_refused(record_with_replay
-    "^quillor-torvel: --record and --replay cannot be used together\nusage: quillor-torvel "
+    "^quillor-torvel: --record and --replay cannot be used together\\.\nUsage: quillor-torvel "
     --record ${CMAKE_BINARY_DIR}/never.journal --replay ${journal_dir}/unknown_control.journal)
-  journal_refused(bad_delay "^quillor-torvel: --delay takes milliseconds"
+  journal_refused(bad_delay "^quillor-torvel: --delay takes whole milliseconds"
     --replay ${journal_dir}/unknown_control.journal --delay soon)
 endif()

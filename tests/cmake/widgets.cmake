@@ -14,5 +14,5 @@ if(TARGET torvel_qt)
 endif()
 # The recorded games are checked by the runner.
 if(TARGET torvel_widget_tests AND TARGET torvel_script)
-  target_link_libraries(torvel_widget_tests PRIVATE torvel_script)
+  target_link_libraries(torvel_widget_tests PRIVATE torvel_script torvel_command_line)
 endif()

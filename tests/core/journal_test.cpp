@@ -1,12 +1,10 @@
 // The journal without a window: its lines read and written back, the recording
-// stand-ins, the recorder fed the actions a window reports, the replay's steps
-// and the command line's journal options.
+// stand-ins, the recorder fed the actions a window reports, and the replay's steps.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "app/journal_options.h"
 #include "app/recorded_session.h"
 #include "app/replay.h"
 #include "journal/journal.h"
@@ -315,56 +313,6 @@ TEST(JournalReplay, AJournalThatCannotBeReplayedSaysWhereAndWhy) {
         EXPECT_EQ(e.reason, "line 2: unknown command: \x89PNG");
     }
     EXPECT_FALSE(app::checkJournal(journalOf("click Button4\nclick StaticText1\nclose\nexpect Form1.closed=1\n")));
-}
-
-TEST(JournalOptions, TheCommandLineTable) {
-    using Mode = app::JournalOptions::Mode;
-    const struct {
-        std::vector<std::string> args;
-        std::optional<Mode> mode;  // nothing: refused
-        std::string file;
-        int delay;
-        std::vector<std::string> left;
-        std::string error;
-    } cases[] = {
-        {{}, Mode::Play, "", 600, {}, ""},
-        {{"-platform", "offscreen"}, Mode::Play, "", 600, {"-platform", "offscreen"}, ""},
-        {{"--record", "game.journal"}, Mode::Record, "game.journal", 600, {}, ""},
-        {{"--record=a b"}, Mode::Record, "a b", 600, {}, ""},
-        {{"--replay", "g", "--delay", "0"}, Mode::Replay, "g", 0, {}, ""},
-        {{"--delay=50", "-x", "--replay", "g"}, Mode::Replay, "g", 50, {"-x"}, ""},
-        {{"--record", "a", "--replay", "b"}, std::nullopt, "", 0, {}, "--record and --replay cannot be used together"},
-        {{"--replay", "a", "--record", "b"}, std::nullopt, "", 0, {}, "--record and --replay cannot be used together"},
-        {{"--record", "a", "--record", "b"}, std::nullopt, "", 0, {}, "--record is given twice"},
-        {{"--record"}, std::nullopt, "", 0, {}, "missing value after --record"},
-        {{"--record="}, std::nullopt, "", 0, {}, "--record needs a file name"},
-        {{"--replay", "g", "--delay", "soon"}, std::nullopt, "", 0, {}, "--delay takes milliseconds from 0 to 3600000, not soon"},
-        {{"--replay", "g", "--delay", "-5"}, std::nullopt, "", 0, {}, "--delay takes milliseconds from 0 to 3600000, not -5"},
-        {{"--delay", "5"}, std::nullopt, "", 0, {}, "--delay belongs to --replay"},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> storage{"quillor-torvel"};
-        storage.insert(storage.end(), c.args.begin(), c.args.end());
-        std::vector<char*> argv;
-        for (auto& s : storage) argv.push_back(s.data());
-        argv.push_back(nullptr);
-        int argc = static_cast<int>(storage.size());
-        std::string error;
-        const auto o = app::takeJournalOptions(argc, argv.data(), error);
-        SCOPED_TRACE(testing::PrintToString(c.args));
-        if (!c.mode) {
-            EXPECT_FALSE(o);
-            EXPECT_EQ(error, c.error);
-            continue;
-        }
-        ASSERT_TRUE(o) << error;
-        EXPECT_EQ(o->mode, *c.mode);
-        EXPECT_EQ(o->file, c.file);
-        EXPECT_EQ(o->delayMs, c.delay);
-        std::vector<std::string> left(argv.begin() + 1, argv.begin() + argc);
-        EXPECT_EQ(left, c.left);
-        EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
-    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/recorded_session.h"
 #include "journal/keys.h"
 #include "script/runner.h"
@@ -181,6 +182,58 @@ TEST(RecordedGame, AFullDiskStopsTheRecordingNotTheGame) {
     EXPECT_EQ(g.s.hero1.name, "Аня");
     EXPECT_EQ(g.stops, std::vector<std::string>{"No space left on device"});
     EXPECT_FALSE(g.recorded.recorder.recording());
+}
+
+// The journal's options on the command line: what they ask for, and the refusals
+// (one line, then the usage).
+TEST(JournalCommandLine, OptionsAndRefusals) {
+    using Mode = app::JournalOptions::Mode;
+    const struct {
+        QStringList args;
+        Mode mode;
+        std::string file;
+        int delay;
+    } accepted[] = {
+        {{}, Mode::Play, "", 600},
+        {{"-platform", "offscreen"}, Mode::Play, "", 600},
+        {{"--record", "game.journal"}, Mode::Record, "game.journal", 600},
+        {{"--record=игра.journal"}, Mode::Record, "игра.journal", 600},
+        {{"--replay", "g", "--delay", "0"}, Mode::Replay, "g", 0},
+        {{"--delay=50", "--replay", "g"}, Mode::Replay, "g", 50},
+    };
+    for (const auto& c : accepted) {
+        const app::CommandLine line = app::parseCommandLine(QStringList{"quillor-torvel"} + c.args);
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_TRUE(line.play) << line.standardError;
+        EXPECT_EQ(line.journal.mode, c.mode);
+        EXPECT_EQ(line.journal.file, c.file);
+        EXPECT_EQ(line.journal.delayMs, c.delay);
+    }
+    const struct {
+        QStringList args;
+        std::string error;
+    } refused[] = {
+        {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together."},
+        {{"--replay", "a", "--record", "b"}, "--record and --replay cannot be used together."},
+        {{"--record", "a", "--record", "b"}, "--record is given twice."},
+        {{"--record"}, "Missing value after '--record'."},
+        {{"--record="}, "--record needs a file name."},
+        {{"--replay", "g", "--delay", "soon"}, "--delay takes whole milliseconds from 0 to 3600000, not 'soon'."},
+        {{"--replay", "g", "--delay", "-5"}, "--delay takes whole milliseconds from 0 to 3600000, not '-5'."},
+        {{"--replay", "g", "--delay", "3600001"},
+         "--delay takes whole milliseconds from 0 to 3600000, not '3600001'."},
+        {{"--delay", "5"}, "--delay goes with --replay."},
+    };
+    const std::string usage = app::parseCommandLine({"quillor-torvel", "--help"}).standardOutput;
+    for (const auto& c : refused) {
+        const app::CommandLine line = app::parseCommandLine(QStringList{"quillor-torvel"} + c.args);
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_FALSE(line.play);
+        EXPECT_EQ(line.exitStatus, 2);
+        EXPECT_EQ(line.standardError, "quillor-torvel: " + c.error + "\n" + usage);
+    }
+    for (const char* option : {"--record <FILE>", "--replay <FILE>", "--delay <MS>"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option << " missing from\n" << usage;
 }
 
 }  // namespace

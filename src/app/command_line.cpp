@@ -1,0 +1,140 @@
+// The game's options, parsed with QCommandLineParser's conventions.
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/version.h"
+
+namespace app {
+
+namespace {
+
+// Options that QGuiApplication and QApplication read themselves: accepted so that
+// they do not count as unknown, and kept out of our help (Qt documents them).
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"qmljsdebugger", true},    {"session", true},
+    {"display", true},    {"geometry", true},           {"style", true},
+    {"stylesheet", true}, {"reverse", false},           {"widgetcount", false},
+    {"nograb", false},    {"dograb", false},            {"sync", false},
+};
+
+QString programName(const QStringList& arguments) {
+    const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    return name.isEmpty() ? QStringLiteral("quillor-torvel") : name;
+}
+
+CommandLine finish(int status, const QString& out, const QString& err) {
+    CommandLine result;
+    result.play = false;
+    result.exitStatus = status;
+    result.standardOutput = out.toStdString();
+    result.standardError = err.toStdString();
+    return result;
+}
+
+// The journal's options, once the parser has read them; an error's text, or nothing.
+struct JournalFlags {
+    QCommandLineOption record{QStringLiteral("record"),
+                              QStringLiteral("Play as usual and write the game to FILE, a journal that\n"
+                                             "--replay shows again and quillor-torvel-script checks."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption replay{QStringLiteral("replay"),
+                              QStringLiteral("Show the game recorded in FILE; Esc or the close box ends it."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption delay{QStringLiteral("delay"),
+                             QStringLiteral("With --replay: MS milliseconds between two actions (600)."),
+                             QStringLiteral("MS")};
+
+    QString read(const QCommandLineParser& parser, JournalOptions& o) const {
+        for (const QCommandLineOption* option : {&record, &replay, &delay})
+            if (parser.values(*option).size() > 1)
+                return QStringLiteral("--%1 is given twice.").arg(option->names().first());
+        if (parser.isSet(record) && parser.isSet(replay))
+            return QStringLiteral("--record and --replay cannot be used together.");
+        if (parser.isSet(delay) && !parser.isSet(replay)) return QStringLiteral("--delay goes with --replay.");
+        for (const QCommandLineOption* option : {&record, &replay}) {
+            if (!parser.isSet(*option)) continue;
+            const QString file = parser.value(*option);
+            if (file.isEmpty()) return QStringLiteral("--%1 needs a file name.").arg(option->names().first());
+            o.mode = option == &record ? JournalOptions::Mode::Record : JournalOptions::Mode::Replay;
+            o.file = QFile::encodeName(file).toStdString();
+        }
+        if (parser.isSet(delay)) {
+            bool number = false;
+            const int ms = parser.value(delay).toInt(&number);
+            if (!number || ms < 0 || ms > 3'600'000 || parser.value(delay).startsWith(u'+'))
+                return QStringLiteral("--delay takes whole milliseconds from 0 to 3600000, not '%1'.")
+                    .arg(parser.value(delay));
+            o.delayMs = ms;
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    const QString program = programName(arguments);
+
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform xcb): read them as words.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Quillor-Torvel: a turn-based duel of two heroes, for two players at one mouse\n"
+        "or one player against the computer. The game's texts are Russian."));
+    // Our own help option rather than addHelpOption(): that one adds --help-all, which
+    // would promise Qt's options in a help that no application object can print yet.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const JournalFlags journal;
+    for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
+        parser.addOption(*option);
+    for (const QtOption& qtOption : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.name));
+        if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // The usage line names the program itself; with no application object yet Qt
+    // would write a placeholder there.
+    const auto usage = [&] {
+        return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    };
+
+    if (!parser.parse(arguments))
+        return finish(2, {}, program + QStringLiteral(": ") + parser.errorText() + u'\n' + usage());
+    if (parser.isSet(help))
+        return finish(0, usage(), {});
+    if (parser.isSet(version))
+        return finish(0, program + u' ' + QString::fromUtf8(kVersion.data(), kVersion.size()) + u'\n',
+                      {});
+    if (!parser.positionalArguments().isEmpty())
+        return finish(2, {},
+                      program + QStringLiteral(": Unexpected argument '") +
+                          parser.positionalArguments().first() + QStringLiteral("'.\n") + usage());
+    CommandLine result;
+    if (const QString error = journal.read(parser, result.journal); !error.isEmpty())
+        return finish(2, {}, program + QStringLiteral(": ") + error + u'\n' + usage());
+    return result;
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace app
