@@ -1,14 +1,17 @@
 // The battle keys, as clicks on the buttons they stand for.
 #include "app/keyboard.h"
 
+#include <string>
+
+#include "game/body_parts.h"
+
 namespace app {
 
-ui::Control* battleKeyTarget(MainWindow& w, const game::GameState& s, std::string_view key) {
+ui::Control* battleKeyTarget(window::MainWindow& w, const game::GameState& s, std::string_view key) {
     if (!w.Golova.visible()) return nullptr;  // the battle screen is not shown
     ui::Control* target = nullptr;
-    ui::Button* strikes[] = {&w.Golova, &w.Grud, &w.Zivot, &w.Ruki, &w.Nogi};
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
-        target = strikes[key[0] - '1'];
+        target = &(w.*game::bodyParts[static_cast<std::size_t>(key[0] - '1')].button);
     } else if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '8') {
         target = &w.slot(s.hod == 2 ? 2 : 1, key[1] - '0');
     }
@@ -16,7 +19,7 @@ ui::Control* battleKeyTarget(MainWindow& w, const game::GameState& s, std::strin
     return target;
 }
 
-bool pressBattleKey(MainWindow& w, const game::GameState& s, std::string_view key) {
+bool pressBattleKey(window::MainWindow& w, const game::GameState& s, std::string_view key) {
     ui::Control* target = battleKeyTarget(w, s, key);
     if (!target) return false;
     target->click();

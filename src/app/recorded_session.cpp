@@ -3,7 +3,7 @@
 
 #include "app/keyboard.h"
 #include "app/version.h"
-#include "journal/keys.h"
+#include "journal/state_report.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ RecordedSession::RecordedSession(platform::Random& realRandom, platform::Clock& 
       recorder(
           out, session.window, random, clock,
           [this](std::string_view key) { return battleKeyTarget(session.window, session.game.s, key); },
-          [this] { return journal::finalKeys({session.window, session.game.s, random.seeds()}); },
+          [this] { return journal::finalKeys(session.window, session.game.s, random.seeds()); },
           std::move(onStop)) {}
 
 void RecordedSession::start(std::time_t now) {

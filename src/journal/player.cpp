@@ -3,17 +3,9 @@
 
 #include <ostream>
 
-#include "journal/keys.h"
+#include "journal/state_report.h"
 
 namespace journal {
-
-namespace {
-
-void print(std::ostream& out, const std::vector<Property>& properties) {
-    for (const auto& [key, value] : properties) out << key << '=' << escapeValue(value) << '\n';
-}
-
-}  // namespace
 
 Failure failureOf(std::exception_ptr error) {
     try {
@@ -114,10 +106,9 @@ void Player::act(const Entry& e) {
 }
 
 void Player::query(const Entry& e, std::ostream& out) const {
-    const Sources from{form_, state_, random_.seeds()};
     switch (e.command) {
         case Command::Expect: {
-            const auto actual = lookup(from, e.name);
+            const auto actual = reportValue(form_, state_, random_.seeds(), e.name);
             if (!actual) throw BadEntry{"unknown key: " + e.name};
             if (*actual != e.text)
                 throw Mismatch{e.name + ": expected " + e.written + ", got " + escapeValue(*actual)};
@@ -125,11 +116,11 @@ void Player::query(const Entry& e, std::ostream& out) const {
         }
         case Command::Show:
             if (e.name == form_.name())
-                print(out, formProperties(form_));
+                printForm(out, form_);
             else
-                print(out, controlProperties(control(e.name)));
+                printControl(out, control(e.name));
             return;
-        case Command::State: print(out, stateProperties(state_)); return;
+        case Command::State: printState(out, state_); return;
         case Command::Screen: out << "visible=" << visibleNames(form_) << '\n'; return;
         case Command::Shell:
             for (const auto& r : shell_.requests())

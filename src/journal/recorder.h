@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "journal/journal.h"
-#include "journal/keys.h"
+#include "journal/state_report.h"
 #include "journal/recording.h"
 #include "ui/form.h"
 #include "ui/user_action.h"

@@ -21,6 +21,28 @@
 
 namespace qt {
 
+// What was last applied to one widget.
+struct Binding::Slot {
+    ui::Control* control = nullptr;
+    std::size_t order = 0;               // place in the form's creation order
+    QWidget* widget = nullptr;           // made when first shown or asked for
+    std::vector<QWidget*> focusables;    // the widget and its parts that take the focus, in chain order
+    bool applied = false;
+    std::uint64_t revision = 0;
+    bool visible = false;
+    ui::Rect bounds;
+    std::string caption;
+    std::string hint;
+    ui::Font font;
+    ui::Cursor cursor = ui::Cursor::Default;
+    std::string text;            // Edit
+    std::size_t textLength = 0;  // Memo: bytes of the model's text now shown
+    int index = -1;              // RadioGroup
+    int min = 0, max = 0, progress = 0;  // PieGauge
+    std::uint32_t fill = 0;
+    QSize picture;               // Image: the size its header gives
+};
+
 namespace {
 
 // Tooltips take text that looks like markup as rich text; hints are plain text.
@@ -53,28 +75,6 @@ void applyCursor(QWidget* w, ui::Kind kind, ui::Cursor cursor) {
 }
 
 }  // namespace
-
-// What was last applied to one widget.
-struct Binding::Slot {
-    ui::Control* control = nullptr;
-    std::size_t order = 0;               // place in the form's creation order
-    QWidget* widget = nullptr;           // made when first shown or asked for
-    std::vector<QWidget*> focusables;    // the widget and its parts that take the focus, in chain order
-    bool applied = false;
-    std::uint64_t revision = 0;
-    bool visible = false;
-    ui::Rect bounds;
-    std::string caption;
-    std::string hint;
-    ui::Font font;
-    ui::Cursor cursor = ui::Cursor::Default;
-    std::string text;            // Edit
-    std::size_t textLength = 0;  // Memo: bytes of the model's text now shown
-    int index = -1;              // RadioGroup
-    int min = 0, max = 0, progress = 0;  // PieGauge
-    std::uint32_t fill = 0;
-    QSize picture;               // Image: the size its header gives
-};
 
 Binding::Binding(ui::Form& form, QWidget* parent)
     : QObject(parent), form_(form), parent_(parent) {
@@ -123,7 +123,7 @@ QWidget* Binding::widget(const ui::Control& control) const {
 }
 
 void Binding::make(Slot& s) {
-    s.widget = create(s);
+    s.widget = createWidget(s);
     s.widget->setObjectName(toQString(s.control->name()));
     stack(s);
     // A new widget and its parts sit together at the end of the window's focus chain.
@@ -180,90 +180,6 @@ void Binding::perform(const ui::UserAction& what, const std::function<void()>& a
     emit actionDone();
 }
 
-void Binding::userClick(ui::Control* c) {
-    perform(ui::UserAction::click(*c), [c] { c->click(); });
-}
-
-QWidget* Binding::create(Slot& s) {
-    ui::Control* c = s.control;
-    QWidget* parent = parent_;
-    switch (c->kind()) {
-        case ui::Kind::Label: {
-            auto* w = new ClickableLabel(parent);
-            w->setTextFormat(Qt::PlainText);
-            w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            connect(w, &ClickableLabel::clicked, this, [this, c] { userClick(c); });
-            return w;
-        }
-        case ui::Kind::Button: {
-            auto* w = new PushButton(parent);
-            w->setAutoDefault(false);
-            connect(w, &QPushButton::clicked, this, [this, c] { userClick(c); });
-            return w;
-        }
-        case ui::Kind::LinkText: {
-            auto* w = new ClickableLabel(parent);
-            w->setTextFormat(Qt::PlainText);
-            w->setFrameStyle(QFrame::Box | QFrame::Plain);
-            w->setLineWidth(1);
-            w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            connect(w, &ClickableLabel::clicked, this, [this, c] { userClick(c); });
-            return w;
-        }
-        case ui::Kind::Edit: {
-            auto* edit = static_cast<ui::Edit*>(c);
-            auto* w = new QLineEdit(parent);
-            // Only the user's typing is written back; the binding's own setText is not.
-            connect(w, &QLineEdit::textEdited, this, [this, edit, &s](const QString& text) {
-                perform(ui::UserAction::type(*edit), [edit, &s, text] {
-                    edit->setText(text.toStdString());
-                    s.text = edit->text();
-                });
-            });
-            return w;
-        }
-        case ui::Kind::RadioGroup: {
-            auto* group = static_cast<ui::RadioGroup*>(c);
-            QStringList items;
-            for (const std::string& item : group->items()) items << toQString(item);
-            auto* w = new RadioGroupBox(items, parent);
-            connect(w, &RadioGroupBox::chosen, this, [this, group, &s](int index) {
-                perform(ui::UserAction::select(*group), [group, &s, index] {
-                    group->setIndex(index);
-                    s.index = group->index();
-                    group->click();
-                });
-            });
-            return w;
-        }
-        case ui::Kind::Memo: {
-            auto* w = new MemoView(parent);
-            w->setVerticalScrollBarPolicy(static_cast<ui::Memo*>(c)->scrollBar()
-                                              ? Qt::ScrollBarAlwaysOn
-                                              : Qt::ScrollBarAlwaysOff);
-            // Information boxes wear the scroll-bar colour of the system; the battle
-            // log keeps the white of an edit.
-            if (static_cast<ui::Memo*>(c)->background() == ui::Memo::Background::ScrollBar) {
-                QPalette p = w->palette();
-                p.setColor(QPalette::Base, p.color(QPalette::Button));
-                w->setPalette(p);
-            }
-            return w;
-        }
-        case ui::Kind::Image: {
-            auto* w = new PictureView(static_cast<ui::Image*>(c)->jpeg(), s.picture, parent);
-            connect(w, &PictureView::clicked, this, [this, c] { userClick(c); });
-            return w;
-        }
-        case ui::Kind::PieGauge: {
-            auto* w = new PieGaugeWidget(parent);
-            connect(w, &PieGaugeWidget::clicked, this, [this, c] { userClick(c); });
-            return w;
-        }
-    }
-    return new QWidget(parent);
-}
-
 void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
     for (auto& s : slots_) {
@@ -277,95 +193,223 @@ void Binding::refresh() {
     appliedRevision_ = form_.revision();
 }
 
-void Binding::apply(Slot& s) {
-    const ui::Control& c = *s.control;
-    QWidget* w = s.widget;
-    const bool all = !s.applied;
-    bool resize = false;  // an auto-size label takes the size of its text
+namespace {
 
+using Slot = Binding::Slot;
+
+// A click on the widget is a click on its control.
+template <class Widget, class Signal>
+void forwardClicks(Binding& b, Widget* w, Signal signal, ui::Control* c) {
+    QObject::connect(w, signal, &b, [&b, c] { b.perform(ui::UserAction::click(*c), [c] { c->click(); }); });
+}
+
+ClickableLabel* plainLabel(QWidget* parent) {
+    auto* w = new ClickableLabel(parent);
+    w->setTextFormat(Qt::PlainText);
+    return w;
+}
+
+// One adapter per kind of control: how its widget is made, how it shows a
+// caption, and the properties only that kind has.
+struct Adapter {
+    QWidget* (*create)(Binding& b, Slot& s, QWidget* parent);
+    void (*setCaption)(QWidget* w, const QString& caption);
+    void (*applyOwn)(Slot& s, bool all);
+};
+
+void labelCaption(QWidget* w, const QString& caption) { static_cast<QLabel*>(w)->setText(caption); }
+void noOwnProperties(Slot&, bool) {}
+
+QWidget* createLabel(Binding& b, Slot& s, QWidget* parent) {
+    auto* w = plainLabel(parent);
+    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    forwardClicks(b, w, &ClickableLabel::clicked, s.control);
+    return w;
+}
+
+QWidget* createLink(Binding& b, Slot& s, QWidget* parent) {
+    auto* w = plainLabel(parent);
+    w->setFrameStyle(QFrame::Box | QFrame::Plain);
+    w->setLineWidth(1);
+    w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    forwardClicks(b, w, &ClickableLabel::clicked, s.control);
+    return w;
+}
+
+QWidget* createButton(Binding& b, Slot& s, QWidget* parent) {
+    auto* w = new PushButton(parent);
+    w->setAutoDefault(false);
+    forwardClicks(b, w, &QPushButton::clicked, s.control);
+    return w;
+}
+
+void buttonCaption(QWidget* w, const QString& caption) {
+    static_cast<QPushButton*>(w)->setText(noMnemonic(caption));
+}
+
+QWidget* createEdit(Binding& b, Slot& s, QWidget* parent) {
+    auto* edit = static_cast<ui::Edit*>(s.control);
+    auto* w = new QLineEdit(parent);
+    // Only the user's typing is written back; the binding's own setText is not.
+    QObject::connect(w, &QLineEdit::textEdited, &b, [&b, edit, &s](const QString& text) {
+        b.perform(ui::UserAction::type(*edit), [edit, &s, text] {
+            edit->setText(text.toStdString());
+            s.text = edit->text();
+        });
+    });
+    return w;
+}
+
+void applyEdit(Slot& s, bool all) {
+    const auto& edit = static_cast<const ui::Edit&>(*s.control);
+    if (all || edit.text() != s.text) {
+        static_cast<QLineEdit*>(s.widget)->setText(toQString(edit.text()));
+        s.text = edit.text();
+    }
+}
+
+QWidget* createRadioGroup(Binding& b, Slot& s, QWidget* parent) {
+    auto* group = static_cast<ui::RadioGroup*>(s.control);
+    QStringList items;
+    for (const std::string& item : group->items()) items << toQString(item);
+    auto* w = new RadioGroupBox(items, parent);
+    QObject::connect(w, &RadioGroupBox::chosen, &b, [&b, group, &s](int index) {
+        b.perform(ui::UserAction::select(*group), [group, &s, index] {
+            group->setIndex(index);
+            s.index = group->index();
+            group->click();
+        });
+    });
+    return w;
+}
+
+void radioGroupCaption(QWidget* w, const QString& caption) {
+    static_cast<RadioGroupBox*>(w)->setTitle(noMnemonic(caption));
+}
+
+void applyRadioGroup(Slot& s, bool all) {
+    const auto& group = static_cast<const ui::RadioGroup&>(*s.control);
+    if (all || group.index() != s.index) {
+        static_cast<RadioGroupBox*>(s.widget)->setIndex(group.index());
+        s.index = group.index();
+    }
+}
+
+QWidget* createMemo(Binding&, Slot& s, QWidget* parent) {
+    const auto* memo = static_cast<ui::Memo*>(s.control);
+    auto* w = new MemoView(parent);
+    w->setVerticalScrollBarPolicy(memo->scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Information boxes wear the scroll-bar colour of the system; the battle
+    // log keeps the white of an edit.
+    if (memo->background() == ui::Memo::Background::ScrollBar) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        w->setPalette(p);
+    }
+    return w;
+}
+
+void applyMemo(Slot& s, bool all) {
+    const auto& memo = static_cast<const ui::Memo&>(*s.control);
+    auto* box = static_cast<MemoView*>(s.widget);
+    const std::string& text = memo.text();
+    if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
+        box->setText(toQString(text));
+    } else if (text.size() > s.textLength) {
+        // Only prepends since the last refresh: the shown text is the tail, so
+        // only the new front part is converted and handed over.
+        box->prependText(QString::fromUtf8(text.data(),
+                                           static_cast<qsizetype>(text.size() - s.textLength)));
+    }
+    s.textLength = text.size();
+}
+
+QWidget* createImage(Binding& b, Slot& s, QWidget* parent) {
+    auto* w = new PictureView(static_cast<ui::Image*>(s.control)->jpeg(), s.picture, parent);
+    forwardClicks(b, w, &PictureView::clicked, s.control);
+    return w;
+}
+
+QWidget* createPieGauge(Binding& b, Slot& s, QWidget* parent) {
+    auto* w = new PieGaugeWidget(parent);
+    forwardClicks(b, w, &PieGaugeWidget::clicked, s.control);
+    return w;
+}
+
+void applyPieGauge(Slot& s, bool all) {
+    const auto& gauge = static_cast<const ui::PieGauge&>(*s.control);
+    auto* pie = static_cast<PieGaugeWidget*>(s.widget);
+    if (all || gauge.minValue() != s.min || gauge.maxValue() != s.max || gauge.progress() != s.progress) {
+        pie->setValues(gauge.minValue(), gauge.maxValue(), gauge.progress());
+        s.min = gauge.minValue();
+        s.max = gauge.maxValue();
+        s.progress = gauge.progress();
+    }
+    if (all || gauge.fillColor() != s.fill) {
+        pie->setFillColor(toQColor(gauge.fillColor()));
+        s.fill = gauge.fillColor();
+    }
+}
+
+const Adapter& adapterOf(ui::Kind kind) {
+    static constexpr Adapter label{createLabel, labelCaption, noOwnProperties};
+    static constexpr Adapter button{createButton, buttonCaption, noOwnProperties};
+    static constexpr Adapter edit{createEdit, labelCaption, applyEdit};
+    static constexpr Adapter radioGroup{createRadioGroup, radioGroupCaption, applyRadioGroup};
+    static constexpr Adapter memo{createMemo, labelCaption, applyMemo};
+    static constexpr Adapter link{createLink, labelCaption, noOwnProperties};
+    static constexpr Adapter image{createImage, labelCaption, noOwnProperties};
+    static constexpr Adapter pieGauge{createPieGauge, labelCaption, applyPieGauge};
+    switch (kind) {
+        case ui::Kind::Label: return label;
+        case ui::Kind::Button: return button;
+        case ui::Kind::Edit: return edit;
+        case ui::Kind::RadioGroup: return radioGroup;
+        case ui::Kind::Memo: return memo;
+        case ui::Kind::LinkText: return link;
+        case ui::Kind::Image: return image;
+        case ui::Kind::PieGauge: return pieGauge;
+    }
+    return label;
+}
+
+// Font and caption; true when an auto-size label must take its text's size again.
+bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
+    const ui::Control& c = *s.control;
+    bool resize = false;
     if (all || c.font() != s.font) {
-        applyFont(w, c.font());
+        applyFont(s.widget, c.font());
         s.font = c.font();
         resize = true;
     }
-
     if (c.hasCaption() && (all || c.caption() != s.caption)) {
-        const QString caption = toQString(c.caption());
-        switch (c.kind()) {
-            case ui::Kind::Button: static_cast<QPushButton*>(w)->setText(noMnemonic(caption)); break;
-            case ui::Kind::RadioGroup: static_cast<RadioGroupBox*>(w)->setTitle(noMnemonic(caption)); break;
-            default: static_cast<QLabel*>(w)->setText(caption); break;
-        }
+        adapter.setCaption(s.widget, toQString(c.caption()));
         s.caption = c.caption();
         resize = true;
     }
+    return resize;
+}
 
-    switch (c.kind()) {
-        case ui::Kind::Edit: {
-            const auto& edit = static_cast<const ui::Edit&>(c);
-            if (all || edit.text() != s.text) {
-                static_cast<QLineEdit*>(w)->setText(toQString(edit.text()));
-                s.text = edit.text();
-            }
-            break;
-        }
-        case ui::Kind::RadioGroup: {
-            const auto& group = static_cast<const ui::RadioGroup&>(c);
-            if (all || group.index() != s.index) {
-                static_cast<RadioGroupBox*>(w)->setIndex(group.index());
-                s.index = group.index();
-            }
-            break;
-        }
-        case ui::Kind::Memo: {
-            const auto& memo = static_cast<const ui::Memo&>(c);
-            auto* box = static_cast<MemoView*>(w);
-            const std::string& text = memo.text();
-            if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
-                box->setText(toQString(text));
-            } else if (text.size() > s.textLength) {
-                // Only prepends since the last refresh: the shown text is the tail, so
-                // only the new front part is converted and handed over.
-                box->prependText(QString::fromUtf8(text.data(),
-                                                   static_cast<qsizetype>(text.size() - s.textLength)));
-            }
-            s.textLength = text.size();
-            break;
-        }
-        case ui::Kind::PieGauge: {
-            const auto& gauge = static_cast<const ui::PieGauge&>(c);
-            auto* pie = static_cast<PieGaugeWidget*>(w);
-            if (all || gauge.minValue() != s.min || gauge.maxValue() != s.max ||
-                gauge.progress() != s.progress) {
-                pie->setValues(gauge.minValue(), gauge.maxValue(), gauge.progress());
-                s.min = gauge.minValue();
-                s.max = gauge.maxValue();
-                s.progress = gauge.progress();
-            }
-            if (all || gauge.fillColor() != s.fill) {
-                pie->setFillColor(toQColor(gauge.fillColor()));
-                s.fill = gauge.fillColor();
-            }
-            break;
-        }
-        default: break;
+void applyBounds(Slot& s, bool all, bool resize) {
+    const ui::Control& c = *s.control;
+    QWidget* w = s.widget;
+    const bool autoLabel = c.kind() == ui::Kind::Label && static_cast<const ui::Label&>(c).autoSize();
+    if (!all && c.bounds() == s.bounds && !(autoLabel && resize)) return;
+    const ui::Rect r = c.bounds();
+    if (autoLabel) {
+        w->move(r.left, r.top);
+        w->adjustSize();
+    } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
+        w->setGeometry(QRect(QPoint(r.left, r.top), s.picture));
+    } else {
+        w->setGeometry(r.left, r.top, r.width, r.height);
     }
+    s.bounds = r;
+}
 
-    const bool autoLabel =
-        c.kind() == ui::Kind::Label && static_cast<const ui::Label&>(c).autoSize();
-    if (all || c.bounds() != s.bounds || (autoLabel && resize)) {
-        const ui::Rect r = c.bounds();
-        if (autoLabel) {
-            w->move(r.left, r.top);
-            w->adjustSize();
-        } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
-            w->setGeometry(QRect(QPoint(r.left, r.top), s.picture));
-        } else {
-            w->setGeometry(r.left, r.top, r.width, r.height);
-        }
-        s.bounds = r;
-    }
-
+void applyHintCursorAndVisibility(Slot& s, bool all) {
+    const ui::Control& c = *s.control;
+    QWidget* w = s.widget;
     if (all || c.hint() != s.hint) {
         w->setToolTip(c.hint().empty() ? QString() : plainToolTip(c.hint()));
         s.hint = c.hint();
@@ -378,8 +422,20 @@ void Binding::apply(Slot& s) {
         w->setVisible(c.visible());
         s.visible = c.visible();
     }
+}
 
-    s.revision = c.revision();
+}  // namespace
+
+QWidget* Binding::createWidget(Slot& s) { return adapterOf(s.control->kind()).create(*this, s, parent_); }
+
+void Binding::apply(Slot& s) {
+    const Adapter& adapter = adapterOf(s.control->kind());
+    const bool all = !s.applied;
+    const bool resize = applyFontAndCaption(s, adapter, all);
+    adapter.applyOwn(s, all);
+    applyBounds(s, all, resize);
+    applyHintCursorAndVisibility(s, all);
+    s.revision = s.control->revision();
     s.applied = true;
 }
 

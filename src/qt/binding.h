@@ -44,13 +44,14 @@ public:
     QWidget* widget(const ui::Control& control) const;
     ui::Form& form() const { return form_; }
 
+    // What was last applied to one control's widget (defined with the binding's code).
+    struct Slot;
+
 signals:
     void actionDone();
 
 private:
-    struct Slot;
-    void userClick(ui::Control* control);
-    QWidget* create(Slot& slot);
+    QWidget* createWidget(Slot& slot);
     void make(Slot& slot);
     void stack(Slot& slot);
     void restoreFocusOrder();

@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <string>
 
-#include "assets/embedded.h"
 #include "qt/convert.h"
 
 namespace qt {
@@ -42,10 +41,10 @@ Window::Window(ui::Form& form, QWidget* parent)
 
     // Raw pixels: decoding a PNG would load Qt's image plugins at every start.
     // The icon is decoration: a window without one still plays.
-    const auto icon = assets::icon();
-    constexpr int n = assets::kIconSize;
-    if (icon.size() == static_cast<std::size_t>(n) * n * 4)
-        setWindowIcon(QIcon(QPixmap::fromImage(QImage(icon.data(), n, n, n * 4, QImage::Format_RGBA8888))));
+    const ui::Icon& icon = form.icon();
+    const int n = icon.size;
+    if (n > 0 && icon.rgba.size() == static_cast<std::size_t>(n) * n * 4)
+        setWindowIcon(QIcon(QPixmap::fromImage(QImage(icon.rgba.data(), n, n, n * 4, QImage::Format_RGBA8888))));
 
     connect(&binding_, &Binding::actionDone, this, &Window::sync);
     centre();

@@ -1,28 +1,14 @@
 // Running a scenario: each line parsed as a journal entry and played.
 #include "script/runner.h"
 
+#include <exception>
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace script {
 
 Runner::Runner() = default;
-
-std::vector<Property> Runner::controlProperties(const ui::Control& c) const {
-    return journal::controlProperties(c);
-}
-
-std::vector<Property> Runner::formProperties() const {
-    return journal::formProperties(session.window);
-}
-
-std::vector<Property> Runner::stateProperties() const {
-    return journal::stateProperties(session.game.s);
-}
-
-std::optional<std::string> Runner::lookup(std::string_view key) const {
-    return journal::lookup({session.window, session.game.s, random.seeds()}, key);
-}
 
 int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;

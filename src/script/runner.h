@@ -1,19 +1,12 @@
 // The headless scenario runner: plays a scenario, one command a line, against
 // the game's own window and handlers with scripted services, and reports what
-// it is asked to show.
+// it is asked to show. The lines are the journal's, read and played by its layer.
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "app/session.h"
 #include "journal/journal.h"
-#include "journal/keys.h"
 #include "journal/player.h"
 #include "platform/scripted.h"
 
@@ -24,9 +17,9 @@ inline constexpr int kPassed = 0;
 inline constexpr int kExpectationFailed = 1;
 inline constexpr int kBadScenario = 2;
 
-using Property = journal::Property;
 using journal::escapeValue;
 using journal::unescapeValue;
+using journal::visibleText;
 
 class Runner {
 public:
@@ -35,21 +28,14 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     // Runs the scenario to its end or to its first failure; returns the exit status.
-    // Printed keys go to out, the reason of a failure to err.
+    // Printed keys go to out, the reason of a failure to err. Output that cannot
+    // be written makes the scenario bad, as a line that cannot be read does.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
 
     platform::ScriptedRandom random;
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::Session session{random, clock, shell};
-
-    // The keys that show prints for a control or for the window, in print order.
-    std::vector<Property> controlProperties(const ui::Control& c) const;
-    std::vector<Property> formProperties() const;
-    // The keys that state prints, in print order.
-    std::vector<Property> stateProperties() const;
-    // Any key that show, state, screen or seeds prints; nothing for an unknown key.
-    std::optional<std::string> lookup(std::string_view key) const;
 
 private:
     journal::Player player_{session.window, session.game.s, random, clock, shell};

@@ -113,6 +113,10 @@ RadioGroup::RadioGroup(Form& owner, std::string name, Rect bounds, std::string c
     setFont(std::move(font));
 }
 
+void RadioGroup::setItems(std::vector<std::string> items) {
+    if (assign(items_, std::move(items))) touch();
+}
+
 void RadioGroup::setIndex(int i) {
     if (i < 0 || i >= static_cast<int>(items_.size())) return;
     if (assign(index_, i)) touch();

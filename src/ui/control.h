@@ -135,6 +135,8 @@ public:
     RadioGroup(Form& owner, std::string name, Rect bounds, std::string caption,
                std::vector<std::string> items, int index, Font font, bool visible);
     const std::vector<std::string>& items() const { return items_; }
+    // The items belong to the design: set them before the form is first shown.
+    void setItems(std::vector<std::string> items);
     int index() const { return index_; }
     // Out-of-range indices are ignored: the group always keeps one item selected.
     void setIndex(int i);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 #include "ui/control.h"
 
 namespace ui {
+
+// The window's icon: size x size pixels of R, G, B, A bytes (straight alpha),
+// owned by whoever set it. Empty: the window has none.
+struct Icon {
+    std::span<const std::uint8_t> rgba;
+    int size = 0;
+};
 
 class Form {
 public:
@@ -27,6 +35,9 @@ public:
 
     bool stayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool v) { stayOnTop_ = v; }
+
+    const Icon& icon() const { return icon_; }
+    void setIcon(Icon icon) { icon_ = icon; }
 
     // The button that Esc clicks while it is visible.
     Button* cancelButton() const { return cancel_; }
@@ -59,6 +70,7 @@ private:
     int height_;
     Font font_;
     bool stayOnTop_ = false;
+    Icon icon_;
     Button* cancel_ = nullptr;
     std::function<bool(std::string_view)> onKey_;
     bool closed_ = false;

@@ -138,7 +138,7 @@ struct Recording {
     std::ostringstream out;
     std::vector<std::string> stops;
     app::RecordedSession r{generator, time, shell, out, [this](const std::string& why) { stops.push_back(why); }};
-    app::MainWindow& w = r.session.window;
+    window::MainWindow& w = r.session.window;
 
     Recording() { generator.fallback(3); }
 
@@ -240,7 +240,7 @@ TEST(JournalRecorder, BattleKeysAreWrittenAsTheirClicksAndTheEndAsExpectations) 
 TEST(JournalRecorder, AnActionThatFailsIsStillWrittenSoTheJournalReproducesIt) {
     Recording g;
     g.w.Button4.setOnClick([&g] {
-        g.r.session.game.rollPercent();
+        game::rollPercent(g.r.session.game);
         throw std::runtime_error("broken");
     });
     EXPECT_THROW(g.click(g.w.Button4), std::runtime_error);

@@ -143,9 +143,9 @@ TEST(RunnerSeeds, PrintsEverySeedSoFar) {
     script::Runner runner;
     EXPECT_EQ(play(runner, "seeds\n").out, "seeds=\n");
     EXPECT_EQ(play(runner, "clock 1700000000\n").status, 0);
-    runner.session.game.seedFromClock();
+    game::seedFromClock(runner.session.game);
     EXPECT_EQ(play(runner, "clock 7\n").status, 0);
-    runner.session.game.seedFromClock();
+    game::seedFromClock(runner.session.game);
     EXPECT_EQ(play(runner, "seeds\nexpect seeds=1700000000,7\n").out, "seeds=1700000000,7\n");
 }
 
@@ -351,7 +351,7 @@ TEST(RunnerDraws, ADrawWithNothingQueuedIsABadScenario) {
     script::Runner runner;
     auto& g = runner.session.game;
     // A handler that rolls, as the battle's handlers will.
-    runner.session.window.Button6.setOnClick([&g] { g.s.roll = g.rollPercent(); });
+    runner.session.window.Button6.setOnClick([&g] { g.s.roll = game::rollPercent(g); });
 
     Outcome r = play(runner,
                      "draws 150 2147483647\nclick Button6\nexpect roll=49\nclick Button6\n"

@@ -7,7 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/recorded_session.h"
-#include "journal/keys.h"
+#include "journal/state_report.h"
 #include "script/runner.h"
 #include "support.h"
 
@@ -24,7 +24,7 @@ struct RecordedGame {
     platform::RecordingShell shell;
     std::vector<std::string> stops;
     app::RecordedSession recorded;
-    app::MainWindow& w = recorded.session.window;
+    window::MainWindow& w = recorded.session.window;
     game::GameState& s = recorded.session.game.s;
     qt::Window window{w};
 

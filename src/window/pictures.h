@@ -1,10 +1,12 @@
-// The five pictures of the window and the icon, embedded as JPEG/PNG bytes.
+// The five pictures of the window (JPEG bytes) and its icon (raw pixels).
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-namespace app {
+#include "ui/form.h"
+
+namespace window {
 
 struct Pictures {
     std::span<const std::uint8_t> title;        // Label2, 400 x 200
@@ -12,9 +14,10 @@ struct Pictures {
     std::span<const std::uint8_t> heroRight;    // Image1, 250 x 350
     std::span<const std::uint8_t> cornerLeft;   // Image4, 200 x 200
     std::span<const std::uint8_t> cornerRight;  // Image3, 200 x 200
+    ui::Icon icon;                              // the window's, raw pixels
 };
 
 // The pictures stored in the executable.
 Pictures embeddedPictures();
 
-}  // namespace app
+}  // namespace window

@@ -1,13 +1,13 @@
 // The embedded pictures of the window.
-#include "app/pictures.h"
+#include "window/pictures.h"
 
 #include "assets/embedded.h"
 
-namespace app {
+namespace window {
 
 Pictures embeddedPictures() {
     return {assets::title(), assets::hero_left(), assets::hero_right(), assets::corner_left(),
-            assets::corner_right()};
+            assets::corner_right(), {assets::icon(), assets::kIconSize}};
 }
 
-}  // namespace app
+}  // namespace window
