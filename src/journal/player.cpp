@@ -78,7 +78,8 @@ void Player::act(const Entry& e) {
             ui::Control& c = control(e.name);
             if (c.kind() != ui::Kind::Edit) throw BadEntry{c.name() + " is not an edit"};
             userReaches(c);
-            static_cast<ui::Edit&>(c).setText(e.text);
+            // As typed by a user: cut to what the field holds.
+            static_cast<ui::Edit&>(c).type(e.text);
             return;
         }
         case Command::Select: {

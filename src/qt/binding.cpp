@@ -2,9 +2,12 @@
 // remembers what it last applied, so a refresh sets only properties that changed.
 #include "qt/binding.h"
 
+#include <QAbstractButton>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "qt/pie_gauge.h"
 #include "qt/push_button.h"
 #include "qt/radio_group_box.h"
+#include "qt/tool_tip.h"
 
 namespace qt {
 
@@ -41,21 +45,22 @@ struct Binding::Slot {
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
     QSize picture;               // Image: the size its header gives
+    std::span<const std::uint8_t> picture2x;  // Image: at twice that size, if it has one
 };
 
 namespace {
 
-// Tooltips take text that looks like markup as rich text; hints are plain text.
-QString plainToolTip(const std::string& hint) {
-    const QString text = toQString(hint);
-    if (!Qt::mightBeRichText(text)) return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
-           QStringLiteral("</p>");
-}
-
-void applyFont(QWidget* w, const ui::Font& font) {
+// Starts from the window's palette, not the widget's: the desktop's theme may hand
+// buttons or edits colours of their own.
+void applyFont(QWidget* w, const ui::Control& c, const QPalette& window) {
+    const ui::Font& font = c.font();
     w->setFont(toQFont(font));
-    QPalette p = w->palette();
+    QPalette p = window;
+    // Information boxes wear the scroll-bar colour of the system; the battle log
+    // keeps the white of an edit.
+    if (c.kind() == ui::Kind::Memo &&
+        static_cast<const ui::Memo&>(c).background() == ui::Memo::Background::ScrollBar)
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
     const QColor colour = toQColor(font.color);
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::ButtonText, colour);
@@ -90,9 +95,14 @@ Binding::Binding(ui::Form& form, QWidget* parent)
         // picture; its widget decodes it as it paints and holds no pixels.
         for (auto& s : slots_)
             if (s->control->kind() == ui::Kind::Image) {
-                const platform::JpegReader header(static_cast<ui::Image*>(s->control)->jpeg(),
-                                                  platform::PixelOrder::Bgra);
+                const auto* image = static_cast<ui::Image*>(s->control);
+                const platform::JpegReader header(image->jpeg(), platform::PixelOrder::Bgra);
                 s->picture = QSize(header.width(), header.height());
+                // The double-size picture serves only if it is one.
+                if (!image->jpeg2x().empty()) {
+                    const platform::JpegReader twice(image->jpeg2x(), platform::PixelOrder::Bgra);
+                    if (QSize(twice.width(), twice.height()) == s->picture * 2) s->picture2x = image->jpeg2x();
+                }
             }
         for (auto& s : slots_)
             if (s->control->kind() != ui::Kind::Image && s->control->visible()) {
@@ -125,6 +135,7 @@ QWidget* Binding::widget(const ui::Control& control) const {
 void Binding::make(Slot& s) {
     s.widget = createWidget(s);
     s.widget->setObjectName(toQString(s.control->name()));
+    s.widget->installEventFilter(this);
     stack(s);
     // A new widget and its parts sit together at the end of the window's focus chain.
     for (QWidget* w = s.widget; w == s.widget || s.widget->isAncestorOf(w); w = w->nextInFocusChain())
@@ -182,15 +193,81 @@ void Binding::perform(const ui::UserAction& what, const std::function<void()>& a
 
 void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
+    bool shown = false, hidden = false;  // of controls that take the focus
     for (auto& s : slots_) {
         if (s->applied && s->control->revision() == s->revision) continue;
         if (s->widget == nullptr) {
             if (!s->control->visible()) continue;  // a control never shown needs no widget
             make(*s);
         }
+        const bool was = s->applied && s->visible;
         apply(*s);
+        if (!s->focusables.empty() && s->visible != was) (s->visible ? shown : hidden) = true;
     }
     appliedRevision_ = form_.revision();
+    // Controls that take the focus went and others came: a new screen.
+    if (shown && hidden) focusFirst();
+}
+
+// The first control of the screen in tab order, but not the way back to the menu:
+// the focus Qt would pass on lies wherever the last screen left it.
+void Binding::focusFirst() {
+    for (auto& s : slots_) {
+        if (!s->control->visible() || s->control == form_.homeButton()) continue;
+        QWidget* target = nullptr;
+        for (QWidget* w : s->focusables) {
+            if (!w->isVisibleTo(parent_) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            // Into a group of radio items at its chosen one, as Tab goes.
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if (target == nullptr || (button && button->isCheckable() && button->isChecked())) target = w;
+        }
+        if (target == nullptr) continue;
+        // Focused by the keyboard, the focus shows while the keyboard is in use.
+        const bool keyboard = parent_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        // Typing replaces a field's text.
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+        return;
+    }
+}
+
+bool Binding::pressEnter(QWidget* focus) {
+    if (focus == nullptr) return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+        if (!button->isVisible() || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+    if (qobject_cast<QLineEdit*>(focus) == nullptr) return false;
+    // From a field to the next one, and from the last one the button that follows.
+    const auto it = std::find_if(slots_.begin(), slots_.end(), [focus](const auto& s) {
+        return std::find(s->focusables.begin(), s->focusables.end(), focus) != s->focusables.end();
+    });
+    if (it == slots_.end()) return false;
+    for (auto next = it + 1; next != slots_.end(); ++next) {
+        Slot& s = **next;
+        if (!s.control->visible() || s.focusables.empty()) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(s.widget)) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            return true;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(s.widget)) {
+            button->click();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// Hints are shown broken into lines of a readable width.
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->toolTip().isEmpty()) return false;
+    showToolTip(w, static_cast<QHelpEvent*>(event)->globalPos());
+    return true;
 }
 
 namespace {
@@ -251,10 +328,16 @@ QWidget* createEdit(Binding& b, Slot& s, QWidget* parent) {
     auto* edit = static_cast<ui::Edit*>(s.control);
     auto* w = new QLineEdit(parent);
     // Only the user's typing is written back; the binding's own setText is not.
-    QObject::connect(w, &QLineEdit::textEdited, &b, [&b, edit, &s](const QString& text) {
-        b.perform(ui::UserAction::type(*edit), [edit, &s, text] {
-            edit->setText(text.toStdString());
+    QObject::connect(w, &QLineEdit::textEdited, &b, [&b, edit, w, &s](const QString& text) {
+        b.perform(ui::UserAction::type(*edit), [edit, w, &s, text] {
+            edit->type(text.toStdString());
             s.text = edit->text();
+            if (s.text.size() == static_cast<std::size_t>(text.toUtf8().size())) return;
+            // Cut to the edit's length: the field shows what the form holds.
+            const int cursor = w->cursorPosition();
+            const QString kept = toQString(s.text);
+            w->setText(kept);
+            w->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
         });
     });
     return w;
@@ -299,13 +382,6 @@ QWidget* createMemo(Binding&, Slot& s, QWidget* parent) {
     const auto* memo = static_cast<ui::Memo*>(s.control);
     auto* w = new MemoView(parent);
     w->setVerticalScrollBarPolicy(memo->scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // Information boxes wear the scroll-bar colour of the system; the battle
-    // log keeps the white of an edit.
-    if (memo->background() == ui::Memo::Background::ScrollBar) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::Button));
-        w->setPalette(p);
-    }
     return w;
 }
 
@@ -317,7 +393,9 @@ void applyMemo(Slot& s, bool all) {
         box->setText(toQString(text));
     } else if (text.size() > s.textLength) {
         // Only prepends since the last refresh: the shown text is the tail, so
-        // only the new front part is converted and handed over.
+        // only the new front part is converted and handed over. The box goes
+        // to its front, where the new text is (the top of it laid out alone).
+        box->verticalScrollBar()->setValue(0);
         box->prependText(QString::fromUtf8(text.data(),
                                            static_cast<qsizetype>(text.size() - s.textLength)));
     }
@@ -325,7 +403,7 @@ void applyMemo(Slot& s, bool all) {
 }
 
 QWidget* createImage(Binding& b, Slot& s, QWidget* parent) {
-    auto* w = new PictureView(static_cast<ui::Image*>(s.control)->jpeg(), s.picture, parent);
+    auto* w = new PictureView(static_cast<ui::Image*>(s.control)->jpeg(), s.picture, s.picture2x, parent);
     forwardClicks(b, w, &PictureView::clicked, s.control);
     return w;
 }
@@ -378,7 +456,7 @@ bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
     const ui::Control& c = *s.control;
     bool resize = false;
     if (all || c.font() != s.font) {
-        applyFont(s.widget, c.font());
+        applyFont(s.widget, c, s.widget->parentWidget()->palette());
         s.font = c.font();
         resize = true;
     }
@@ -411,7 +489,8 @@ void applyHintCursorAndVisibility(Slot& s, bool all) {
     const ui::Control& c = *s.control;
     QWidget* w = s.widget;
     if (all || c.hint() != s.hint) {
-        w->setToolTip(c.hint().empty() ? QString() : plainToolTip(c.hint()));
+        // Shown through the binding's event filter, broken into lines.
+        w->setToolTip(toQString(c.hint()));
         s.hint = c.hint();
     }
     if (all || c.cursor() != s.cursor) {

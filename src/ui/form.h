@@ -45,6 +45,11 @@ public:
     // Esc: clicks the cancel button when it is visible; does nothing otherwise.
     void pressEscape();
 
+    // The button that leads back from every screen: a new screen never gives it
+    // the focus, so a key pressed at once does not abandon the screen.
+    Button* homeButton() const { return home_; }
+    void setHomeButton(Button* b) { home_ = b; }
+
     // Other keys ("1".."9", "F1".."F12"): the handler says whether it used the key.
     void setOnKey(std::function<bool(std::string_view key)> handler) { onKey_ = std::move(handler); }
     bool pressKey(std::string_view key);
@@ -72,6 +77,7 @@ private:
     bool stayOnTop_ = false;
     Icon icon_;
     Button* cancel_ = nullptr;
+    Button* home_ = nullptr;
     std::function<bool(std::string_view)> onKey_;
     bool closed_ = false;
     std::vector<Control*> controls_;

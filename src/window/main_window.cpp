@@ -8,6 +8,10 @@ MainWindow::MainWindow(const Pictures& pictures)
     setStayOnTop(true);
     setIcon(pictures.icon);
     setCancelButton(&Button1);
+    setHomeButton(&Button6);
+    // Longer names only run over the window and slow every move down.
+    EditName1.setMaxLength(kNameLength);
+    EditName2.setMaxLength(kNameLength);
 
     Label2.setHint(kTitleHint);
     Label2.setCursor(ui::Cursor::Help);

@@ -15,6 +15,8 @@ namespace window {
 
 inline constexpr bool kShown = true;
 inline constexpr bool kHidden = false;
+// Code points a player may type as a name.
+inline constexpr std::size_t kNameLength = 32;
 
 class MainWindow : public ui::Form {
 public:
@@ -32,11 +34,11 @@ private:
 public:
     // Main menu and window-wide controls
     ui::Label Label1{*this, "Label1", {288, 16, 231, 27}, "Quillor present...", fonts::T24, kShown};
-    ui::Image Label2{*this, "Label2", {200, 16, 400, 200}, pictures_.title, kShown, true};
-    ui::Image Image4{*this, "Image4", {0, 16, 200, 200}, pictures_.cornerLeft, kShown, true};
-    ui::Image Image3{*this, "Image3", {600, 16, 200, 200}, pictures_.cornerRight, kShown, true};
-    ui::Image Image2{*this, "Image2", {8, 216, 250, 350}, pictures_.heroLeft, kShown, false};
-    ui::Image Image1{*this, "Image1", {544, 216, 250, 350}, pictures_.heroRight, kShown, false};
+    ui::Image Label2{*this, "Label2", {200, 16, 400, 200}, pictures_.title, kShown, true, pictures_.title2x};
+    ui::Image Image4{*this, "Image4", {0, 16, 200, 200}, pictures_.cornerLeft, kShown, true, pictures_.cornerLeft2x};
+    ui::Image Image3{*this, "Image3", {600, 16, 200, 200}, pictures_.cornerRight, kShown, true, pictures_.cornerRight2x};
+    ui::Image Image2{*this, "Image2", {8, 216, 250, 350}, pictures_.heroLeft, kShown, false, pictures_.heroLeft2x};
+    ui::Image Image1{*this, "Image1", {544, 216, 250, 350}, pictures_.heroRight, kShown, false, pictures_.heroRight2x};
     ui::Button Newgame{*this, "Newgame", {304, 232, 185, 57}, "Мултиплеерная игра", fonts::T19N, kShown};
     ui::Button MulGame{*this, "MulGame", {304, 288, 185, 57}, "Одиночная игра", fonts::T19N, kShown};
     ui::Button Button2{*this, "Button2", {304, 344, 185, 57}, "Авторы", fonts::T19N, kShown};

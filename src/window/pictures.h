@@ -15,6 +15,12 @@ struct Pictures {
     std::span<const std::uint8_t> cornerLeft;   // Image4, 200 x 200
     std::span<const std::uint8_t> cornerRight;  // Image3, 200 x 200
     ui::Icon icon;                              // the window's, raw pixels
+    // The same at twice the width and height, for screens of two device pixels a pixel.
+    std::span<const std::uint8_t> title2x;
+    std::span<const std::uint8_t> heroLeft2x;
+    std::span<const std::uint8_t> heroRight2x;
+    std::span<const std::uint8_t> cornerLeft2x;
+    std::span<const std::uint8_t> cornerRight2x;
 };
 
 // The pictures stored in the executable.

@@ -37,7 +37,12 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
                           {"heroLeft", p.heroLeft, 250, 350},
                           {"heroRight", p.heroRight, 250, 350},
                           {"cornerLeft", p.cornerLeft, 200, 200},
-                          {"cornerRight", p.cornerRight, 200, 200}};
+                          {"cornerRight", p.cornerRight, 200, 200},
+                          {"title2x", p.title2x, 800, 400},
+                          {"heroLeft2x", p.heroLeft2x, 500, 700},
+                          {"heroRight2x", p.heroRight2x, 500, 700},
+                          {"cornerLeft2x", p.cornerLeft2x, 400, 400},
+                          {"cornerRight2x", p.cornerRight2x, 400, 400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const platform::Picture pic = platform::decodeJpeg(c.bytes);

@@ -392,3 +392,34 @@ TEST(RunnerCommands, UserCommandsAndProgramPresses) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(runner.session.window.closed());
 }
+
+// The runner types as a user does: a name field takes the first 32 code points,
+// counted as characters whatever their length in bytes; the program's own setting
+// of a field is not cut.
+TEST(RunnerCommands, TypeCutsANameToThirtyTwoCodePoints) {
+    std::string cyrillic, arrows;
+    for (int i = 0; i < 40; ++i) cyrillic += "Ж";
+    for (int i = 0; i < 40; ++i) arrows += "🏹";
+    struct Case {
+        std::string typed, kept;
+    };
+    const Case cases[] = {
+        {std::string(40, 'x'), std::string(32, 'x')},
+        {std::string(32, 'x'), std::string(32, 'x')},
+        {cyrillic, cyrillic.substr(0, 64)},
+        {arrows, arrows.substr(0, 128)},
+        {"e\u0301" + std::string(31, 'a') + "b", "e\u0301" + std::string(30, 'a')},
+    };
+    for (const Case& c : cases) {
+        script::Runner runner;
+        const Outcome r = play(runner, "click Newgame\nclick gold400\ntype EditName1 " + c.typed +
+                                           "\nexpect EditName1.text=" + c.kept + "\nclick Savenames\n"
+                                           "expect hero1.name=" + c.kept + "\n");
+        EXPECT_EQ(r.status, 0) << r.err << r.out;
+    }
+    EXPECT_EQ(ui::firstCodePoints("abc", 0), "");
+    EXPECT_EQ(ui::firstCodePoints("", 5), "");
+    script::Runner runner;
+    runner.session.window.EditName1.setText(std::string(40, 'y'));
+    EXPECT_EQ(runner.session.window.EditName1.text(), std::string(40, 'y'));
+}

@@ -28,9 +28,10 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb (it picks a free display and writes its number to fd 3).
+# Starts Xvfb (it picks a free display and writes its number to fd 3) with a
+# screen of $screen_size (1280x1024x24 unless set).
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         grep -q '[0-9]' "$work/display" 2>/dev/null && break

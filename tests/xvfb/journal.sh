@@ -58,7 +58,9 @@ await "$shots/battle.png" "the battle" battle_shown
 # One move only: the computer's answer cannot beat a fresh hero.
 key 2  # the chest, by the keyboard
 await "$shots/battle_1.png" "the move by the key 2" moved "$shots/battle.png"
-rest
+# A press on the window's bare ground, where no control is: the mouse is in use
+# again, so the focus frame that keys show is gone, as it is in a replay.
+click 790 612
 sleep 0.3
 shot "$shots/recorded_battle.png"
 battle_shown "$shots/recorded_battle.png" || fail "the battle ended after one move"
@@ -70,6 +72,7 @@ shot "$shots/recorded_final.png"
 end_by_escape
 
 [ -s "$journal" ] || fail "no journal was written"
+cp "$journal" "$shots/game.journal"  # kept beside the screenshots, for a person to read
 head -n 1 "$journal" | grep -q '^# Quillor-Torvel [0-9.]* journal, recorded ' || fail "no header: $(head -n 1 "$journal")"
 grep -qx 'type EditName1 Вася' "$journal" || fail "the typed name is not one line: $(grep '^type' "$journal")"
 grep -qx 'select ChooseHero1 6' "$journal" || fail "the class choice is missing"
@@ -92,6 +95,8 @@ watch() {
 }
 
 start_program --replay "$journal"
+# Active as the recorded window was once a key had reached it: the focus shows alike.
+xdotool windowfocus --sync "$wid"
 rest
 watch "$shots/replayed_battle.png" "the recorded battle screen in the replay" same_as "$shots/recorded_battle.png"
 watch "$shots/replayed_final.png" "the recorded final screen at the end of the replay" same_as "$shots/recorded_final.png"
