@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/recorded_session.h"
@@ -151,32 +152,37 @@ private:
     QWidget& window_;
 };
 
-int replay(int argc, char** argv, const std::string& file, int delayMs) {
-    // The journal is read and played through once before any window: a file that
-    // is not a journal or does not reproduce is refused whole, never half shown.
+// The journal, read and played through once before any window: a file that is
+// not a journal or does not reproduce is refused whole, never half shown.
+std::optional<std::vector<JournalLine>> checkedJournal(const std::string& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
         say("cannot replay " + file + ": it is a folder");
-        return kBadCommand;
+        return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         say("cannot open " + file + ": " + std::strerror(errno));
-        return kBadCommand;
+        return std::nullopt;
     }
     std::vector<JournalLine> lines;
     try {
         lines = readJournal(in);
     } catch (const ReplayError& e) {
         say("cannot replay " + file + ": " + why(e));
-        return kBadCommand;
+        return std::nullopt;
     }
     if (const auto failure = checkJournal(lines)) {
         say(failure->status == 1 ? file + " does not reproduce: " + why(*failure)
                                  : "cannot replay " + file + ": " + why(*failure));
-        return kBadCommand;
+        return std::nullopt;
     }
+    return lines;
+}
 
+int replay(int argc, char** argv, const std::string& file, int delayMs) {
+    auto lines = checkedJournal(file);
+    if (!lines) return kBadCommand;
     qt::Application application(argc, argv);
     nameApplication();
     std::unique_ptr<Replay> replaying;
@@ -186,7 +192,7 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
     return runWindow(
         application,
         [&]() -> ui::Form& {
-            replaying = std::make_unique<Replay>(std::move(lines));
+            replaying = std::make_unique<Replay>(std::move(*lines));
             return replaying->session.window;
         },
         {},
