@@ -134,7 +134,9 @@ TEST(RecordedGame, OnePlayerAgainstTheComputerReproducesThroughTheRunner) {
     g.click(g.w.MulGame);
     g.click(g.w.gold650);
     g.typeInto(g.w.EditName1, "Вася");
-    g.click(g.w.Savenames);
+    // Enter in the last field presses the button after it: recorded as its click.
+    QTest::keyClick(g.window.widget(g.w.EditName1), Qt::Key_Return);
+    ASSERT_TRUE(g.w.ChooseHero1.visible());
     chooseIn(g.window, g.w.ChooseHero1, 6);
     g.click(g.w.Saveclases);
     for (int i = 0; i < 10; ++i) {
@@ -162,7 +164,7 @@ TEST(RecordedGame, OnePlayerAgainstTheComputerReproducesThroughTheRunner) {
     EXPECT_TRUE(g.recorded.recorder.finished());
 
     const std::string text = journal.str();
-    EXPECT_EQ(count(text, "\ntype EditName1 Вася\n"), 1) << text;
+    EXPECT_EQ(count(text, "\ntype EditName1 Вася\nclick Savenames\n"), 1) << text;
     EXPECT_EQ(count(text, "\nclose\n"), 1) << text;
     EXPECT_GT(count(text, "\ndraws "), moves / 2) << text;
     EXPECT_EQ(count(text, "\nexpect singleGame=1\n"), 1) << text;
