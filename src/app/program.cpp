@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
+#include "qt/font_warm_up.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
@@ -51,15 +52,31 @@ void nameApplication() {
     qt::installQtTranslation(QStringLiteral("ru"));
 }
 
+// The application object, made while fontconfig starts on a thread.
+struct Desktop {
+    Desktop(int& argc, char** argv) : application(argc, argv) { nameApplication(); }
+    qt::FontWarmUp fonts;  // first: its thread runs while the rest is made
+    qt::Application application;
+};
+
+// The real services of a played or recorded game.
+struct Services {
+    platform::StdRandom random;
+    platform::SystemClock clock;
+    qt::Shell shell;
+};
+
 // Makes the window of the form that make() builds, shows it and runs the message
 // loop. A failure while building (a picture that cannot be decoded) shows the error box.
 template <class Make>
-int runWindow(qt::Application& application, Make make,
-              const std::function<void(QWidget&)>& beforeShow = {},
+int runWindow(Desktop& desktop, Make make, const std::function<void(QWidget&)>& beforeShow = {},
               const std::function<void(qt::Window&)>& afterShow = {}) {
+    qt::Application& application = desktop.application;
     std::unique_ptr<qt::Window> window;
     try {
-        window = std::make_unique<qt::Window>(make());
+        ui::Form& form = make();
+        desktop.fonts.wait();  // the window's widgets take their fonts as they are made
+        window = std::make_unique<qt::Window>(form);
     } catch (...) {
         qt::Application::showError(qt::Application::describe(std::current_exception()));
         return 1;
@@ -72,22 +89,14 @@ int runWindow(qt::Application& application, Make make,
     return application.failed() ? 1 : status;
 }
 
-// The application object and the real services a played or recorded game uses.
-struct Desktop {
-    Desktop(int& argc, char** argv) : application(argc, argv) { nameApplication(); }
-    qt::Application application;
-    platform::StdRandom random;
-    platform::SystemClock clock;
-    qt::Shell shell;
-};
-
 int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
     Desktop d(argc, argv);
+    Services real;
     std::unique_ptr<Session> session;
     return runWindow(
-        d.application,
+        d,
         [&]() -> ui::Form& {
-            session = std::make_unique<Session>(d.random, d.clock, d.shell);
+            session = std::make_unique<Session>(real.random, real.clock, real.shell);
             return session->window;
         },
         beforeShow);
@@ -101,14 +110,15 @@ int record(int argc, char** argv, const std::string& file) {
         return kBadCommand;
     }
     Desktop d(argc, argv);
+    Services real;
     std::unique_ptr<RecordedSession> recorded;
     const auto stopped = [file](const std::string& reason) {
         say("recording to " + file + " stopped: " + reason);
     };
     return runWindow(
-        d.application,
+        d,
         [&]() -> ui::Form& {
-            recorded = std::make_unique<RecordedSession>(d.random, d.clock, d.shell, out, stopped);
+            recorded = std::make_unique<RecordedSession>(real.random, real.clock, real.shell, out, stopped);
             recorded->start(std::time(nullptr));
             return recorded->session.window;
         },
@@ -183,14 +193,14 @@ std::optional<std::vector<JournalLine>> checkedJournal(const std::string& file) 
 int replay(int argc, char** argv, const std::string& file, int delayMs) {
     auto lines = checkedJournal(file);
     if (!lines) return kBadCommand;
-    qt::Application application(argc, argv);
-    nameApplication();
+    Desktop d(argc, argv);
+    qt::Application& application = d.application;
     std::unique_ptr<Replay> replaying;
     std::unique_ptr<ReplayInput> input;
     QTimer timer;
     timer.setInterval(delayMs);
     return runWindow(
-        application,
+        d,
         [&]() -> ui::Form& {
             replaying = std::make_unique<Replay>(std::move(*lines));
             return replaying->session.window;
