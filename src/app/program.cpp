@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -180,6 +181,12 @@ std::optional<std::vector<JournalLine>> checkedJournal(const std::string& file) 
         lines = readJournal(in);
     } catch (const ReplayError& e) {
         say("cannot replay " + file + ": " + why(e));
+        return std::nullopt;
+    }
+    // An empty file (or one of comments only) is no recorded game.
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const JournalLine& l) { return journal::isAction(l.entry.command); })) {
+        say("cannot replay " + file + ": it holds no action of a game");
         return std::nullopt;
     }
     if (const auto failure = checkJournal(lines)) {

@@ -21,6 +21,8 @@ if(TARGET quillor-torvel)
   journal_refused(replay_missing
     "^quillor-torvel: cannot open .*no-such.journal: No such file or directory\n$"
     --replay ${journal_dir}/no-such.journal)
+  journal_refused(replay_empty "^quillor-torvel: cannot replay /dev/null: it holds no action of a game\n$"
+    --replay /dev/null)
   journal_refused(replay_folder "^quillor-torvel: cannot replay .*journal: it is a folder\n$"
     --replay ${journal_dir})
   journal_refused(record_unwritable
