@@ -36,7 +36,7 @@ if(TARGET quillor-torvel-script)
   add_test(NAME scenario.late_language_exits_2
            COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
                    -DSCENARIO=${scenario_dir}/failing/late_language.scn
-                   "-DERROR=^line 4: language must be the first command"
+                   "-DERROR=^line 4: language: only as the first command"
                    -P ${expect_status})
   add_test(NAME scenario.missing_file_exits_2
            COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
