@@ -56,7 +56,7 @@ void bindHandlers(MainWindow& w, game::Game& g) {
     w.Button1.setOnClick([&g] { g.exitGame(); });
 
     // Keyboard play in battle
-    w.setOnKey([&w, &g](std::string_view key) { return pressBattleKey(w, g.s, key); });
+    w.setKeyTarget([&w, &g](std::string_view key) { return battleKeyTarget(w, g.s, key); });
 }
 
 }  // namespace app

@@ -176,6 +176,13 @@ void Binding::perform(const std::function<void()>& action) {
     emit actionDone();
 }
 
+bool Binding::submit(const ui::Action& action) {
+    if (sink_) return sink_(action);
+    bool applied = false;
+    perform([this, &action, &applied] { applied = ui::apply(form_, action); });
+    return applied;
+}
+
 QWidget* Binding::create(Slot& s) {
     ui::Control* c = s.control;
     QWidget* parent = parent_;
@@ -190,7 +197,7 @@ QWidget* Binding::create(Slot& s) {
         case ui::Kind::Button: {
             auto* w = new PushButton(parent);
             w->setAutoDefault(false);
-            connect(w, &QPushButton::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            connect(w, &QPushButton::clicked, this, [this, c] { submit(ui::Action::click(c->name())); });
             return w;
         }
         case ui::Kind::LinkText: {
@@ -199,18 +206,21 @@ QWidget* Binding::create(Slot& s) {
             w->setFrameStyle(QFrame::Box | QFrame::Plain);
             w->setLineWidth(1);
             w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            connect(w, &ClickableLabel::clicked, this, [this, c] { perform([c] { c->click(); }); });
+            connect(w, &ClickableLabel::clicked, this, [this, c] { submit(ui::Action::click(c->name())); });
             return w;
         }
         case ui::Kind::Edit: {
             auto* edit = static_cast<ui::Edit*>(c);
             auto* w = new QLineEdit(parent);
             // Only the user's typing is written back; the binding's own setText is not.
-            connect(w, &QLineEdit::textEdited, this, [this, edit, &s](const QString& text) {
-                perform([edit, &s, text] {
-                    edit->setText(text.toStdString());
+            // The widget already shows the text, so applying it must not set it again
+            // (that would move the cursor); a refusal puts the form's text back.
+            connect(w, &QLineEdit::textEdited, this, [this, edit, w, &s](const QString& text) {
+                s.text = text.toStdString();
+                if (!submit(ui::Action::type(edit->name(), s.text))) {
                     s.text = edit->text();
-                });
+                    w->setText(toQString(s.text));
+                }
             });
             return w;
         }
@@ -219,12 +229,12 @@ QWidget* Binding::create(Slot& s) {
             QStringList items;
             for (const std::string& item : group->items()) items << toQString(item);
             auto* w = new RadioGroupBox(items, parent);
-            connect(w, &RadioGroupBox::chosen, this, [this, group, &s](int index) {
-                perform([group, &s, index] {
-                    group->setIndex(index);
+            connect(w, &RadioGroupBox::chosen, this, [this, group, w, &s](int index) {
+                s.index = index;
+                if (!submit(ui::Action::select(group->name(), index))) {
                     s.index = group->index();
-                    group->click();
-                });
+                    w->setIndex(s.index);
+                }
             });
             return w;
         }

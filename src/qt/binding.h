@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/action.h"
 #include "ui/form.h"
 
 namespace qt {
@@ -35,6 +36,14 @@ public:
     // An exception from the action is handed to the application's error handling.
     void perform(const std::function<void()>& action);
 
+    // Where the user's actions go: by default they are applied to the form at once.
+    // A sink takes them instead (to check them, or send them elsewhere) and says
+    // whether it took the action up; a widget that was refused shows the form's value again.
+    using ActionSink = std::function<bool(const ui::Action&)>;
+    void setActionSink(ActionSink sink) { sink_ = std::move(sink); }
+    // A user's action: to the sink when there is one, else applied through perform().
+    bool submit(const ui::Action& action);
+
     // The control's widget, made on demand (with every property applied) if the
     // control has not been shown yet; null for a control of another form.
     QWidget* widget(const ui::Control& control) const;
@@ -56,6 +65,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
+    ActionSink sink_;
 };
 
 }  // namespace qt

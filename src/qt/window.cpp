@@ -75,7 +75,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        binding_.perform([this] { form_.pressEscape(); });
+        binding_.submit(ui::Action::escape());
         return;
     }
     std::string name;
@@ -83,11 +83,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
         name = std::string(1, static_cast<char>('1' + (event->key() - Qt::Key_1)));
     else if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
         name = QStringLiteral("F%1").arg(1 + event->key() - Qt::Key_F1).toStdString();
+    // A battle key is the click it stands for.
     if (!name.empty() && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
-        bool used = false;
-        binding_.perform([this, &name, &used] { used = form_.pressKey(name); });
-        if (used) {
+        if (const ui::Control* target = form_.keyTarget(name)) {
             event->accept();
+            binding_.submit(ui::Action::click(target->name()));
             return;
         }
     }

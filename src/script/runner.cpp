@@ -1,6 +1,8 @@
 // Reading, checking and running the commands of a scenario.
 #include "script/runner.h"
 
+#include "app/state_keys.h"
+
 #include <algorithm>
 #include <charconv>
 #include <istream>
@@ -60,91 +62,7 @@ std::uint64_t parseNumber(const std::string& text, std::uint64_t max, const char
     return value;
 }
 
-template <class Sequence>
-std::string joined(const Sequence& values) {
-    std::string text;
-    bool first = true;
-    for (const auto& v : values) {
-        if (!first) text += ',';
-        if constexpr (std::is_convertible_v<decltype(v), std::string_view>)
-            text += v;
-        else
-            text += std::to_string(v);
-        first = false;
-    }
-    return text;
-}
-
 std::string flag(bool b) { return b ? "1" : "0"; }
-
-// Every control may carry a hint; show leaves out the empty ones, expect can still ask.
-std::vector<Property> propertiesOf(const ui::Control& c, bool emptyHint) {
-    const std::string& n = c.name();
-    std::vector<Property> p;
-    p.emplace_back(n + ".visible", flag(c.visible()));
-    if (c.hasCaption()) p.emplace_back(n + ".caption", c.caption());
-    if (emptyHint || !c.hint().empty()) p.emplace_back(n + ".hint", c.hint());
-    switch (c.kind()) {
-        case ui::Kind::Edit:
-            p.emplace_back(n + ".text", static_cast<const ui::Edit&>(c).text());
-            break;
-        case ui::Kind::Memo:
-            p.emplace_back(n + ".text", static_cast<const ui::Memo&>(c).text());
-            break;
-        case ui::Kind::RadioGroup:
-            p.emplace_back(n + ".index",
-                           std::to_string(static_cast<const ui::RadioGroup&>(c).index()));
-            break;
-        case ui::Kind::PieGauge: {
-            const auto& g = static_cast<const ui::PieGauge&>(c);
-            p.emplace_back(n + ".min", std::to_string(g.minValue()));
-            p.emplace_back(n + ".max", std::to_string(g.maxValue()));
-            p.emplace_back(n + ".progress", std::to_string(g.progress()));
-            break;
-        }
-        default: break;
-    }
-    return p;
-}
-
-void addHero(std::vector<Property>& p, const std::string& h, const game::chel& c) {
-    auto add = [&](const char* key, std::string value) {
-        p.emplace_back(h + "." + key, std::move(value));
-    };
-    auto num = [&](const char* key, std::int32_t value) { add(key, std::to_string(value)); };
-    add("name", c.name);
-    num("dengi", c.dengi);
-    add("dengiText", c.dengiText);
-    num("clas", c.clas);
-    add("arts", joined(c.arts));
-    num("lastMagic", c.lastMagic);
-    num("artCount", c.artCount);
-    const struct {
-        const char* key;
-        const char* textKey;
-        std::int32_t value;
-        const std::string& text;
-    } stats[] = {
-        {"sila", "silaText", c.sila, c.silaText},
-        {"lovk", "lovkText", c.lovk, c.lovkText},
-        {"konc", "koncText", c.konc, c.koncText},
-        {"hp", "hpText", c.hp, c.hpText},
-        {"mp", "mpText", c.mp, c.mpText},
-        {"hpreg", "hpregText", c.hpreg, c.hpregText},
-        {"mpreg", "mpregText", c.mpreg, c.mpregText},
-        {"toch", "tochText", c.toch, c.tochText},
-        {"uclon", "uclonText", c.uclon, c.uclonText},
-        {"ispart", "ispartText", c.ispart, c.ispartText},
-        {"atak", "atakText", c.atak, c.atakText},
-        {"bron", "bronText", c.bron, c.bronText},
-    };
-    for (const auto& s : stats) {
-        num(s.key, s.value);
-        add(s.textKey, s.text);
-    }
-    num("hpMax", c.hpMax);
-    num("mpMax", c.mpMax);
-}
 
 void print(std::ostream& out, const std::vector<Property>& properties) {
     for (const auto& [key, value] : properties) out << key << '=' << escapeValue(value) << '\n';
@@ -188,7 +106,7 @@ std::optional<std::string> unescapeValue(std::string_view text) {
 Runner::Runner() = default;
 
 std::vector<Property> Runner::controlProperties(const ui::Control& c) const {
-    return propertiesOf(c, false);
+    return app::controlKeys(c, false);
 }
 
 std::vector<Property> Runner::formProperties() const {
@@ -199,33 +117,7 @@ std::vector<Property> Runner::formProperties() const {
 }
 
 std::vector<Property> Runner::stateProperties() const {
-    const game::GameState& s = session.game.s;
-    std::vector<Property> p;
-    addHero(p, "hero1", s.hero1);
-    addHero(p, "hero2", s.hero2);
-    auto num = [&](const char* key, std::int32_t value) {
-        p.emplace_back(key, std::to_string(value));
-    };
-    num("ochki1", s.ochki1);
-    num("ochki2", s.ochki2);
-    p.emplace_back("ochki1Text", s.ochki1Text);
-    p.emplace_back("ochki2Text", s.ochki2Text);
-    p.emplace_back("clasText1", s.clasText1);
-    p.emplace_back("clasText2", s.clasText2);
-    num("shopPlayer", s.shopPlayer);
-    p.emplace_back("artCountText", s.artCountText);
-    num("singleGame", s.singleGame);
-    num("compVariant", s.compVariant);
-    num("hod", s.hod);
-    num("uron", s.uron);
-    p.emplace_back("uronText", s.uronText);
-    num("roll", s.roll);
-    num("mpBurn", s.mpBurn);
-    p.emplace_back("hitChance", joined(s.hitChance));
-    p.emplace_back("procentText", joined(s.procentText));
-    p.emplace_back("atakaText", joined(s.atakaText));
-    num("tutorStep", s.tutorStep);
-    return p;
+    return app::stateKeys(session.game.s);
 }
 
 std::string Runner::visibleNames() const {
@@ -241,7 +133,11 @@ std::string Runner::visibleNames() const {
     return text;
 }
 
-std::string Runner::seedList() const { return joined(random.seeds()); }
+std::string Runner::seedList() const {
+    std::string text;
+    for (const auto seed : random.seeds()) text += (text.empty() ? "" : ",") + std::to_string(seed);
+    return text;
+}
 
 std::optional<std::string> Runner::lookup(std::string_view key) const {
     if (key == "visible") return visibleNames();
@@ -252,7 +148,7 @@ std::optional<std::string> Runner::lookup(std::string_view key) const {
         candidates = formProperties();
     else if (const ui::Control* c =
                  owner.size() < key.size() ? session.window.find(owner) : nullptr)
-        candidates = propertiesOf(*c, true);
+        candidates = app::controlKeys(*c, true);
     else
         candidates = stateProperties();
     for (auto& [k, v] : candidates)
@@ -358,7 +254,7 @@ void Runner::execute(const std::string& line, std::ostream& out) {
         if (args[0] == w.name())
             print(out, formProperties());
         else
-            print(out, propertiesOf(control(args[0]), false));
+            print(out, app::controlKeys(control(args[0]), false));
     } else if (command == "state") {
         needArguments(command, args, 0, "(no arguments)");
         print(out, stateProperties());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/state_keys.h"
 #include "platform/scripted.h"
 
 namespace script {
@@ -21,7 +22,7 @@ inline constexpr int kPassed = 0;
 inline constexpr int kExpectationFailed = 1;
 inline constexpr int kBadScenario = 2;
 
-using Property = std::pair<std::string, std::string>;
+using Property = app::Property;
 
 // A value as the runner prints it: newline as \n, backslash as \\.
 std::string escapeValue(std::string_view raw);

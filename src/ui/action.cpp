@@ -1,0 +1,54 @@
+// Checking and applying a user's action on a form.
+#include "ui/action.h"
+
+namespace ui {
+
+namespace {
+
+Control* target(const Form& form, const Action& a) {
+    Control* c = form.find(a.control);
+    if (c == nullptr || !c->visible()) return nullptr;
+    switch (a.kind) {
+        case Action::Kind::Click:
+            return c->kind() == Kind::Button || c->kind() == Kind::LinkText ? c : nullptr;
+        case Action::Kind::Type: return c->kind() == Kind::Edit ? c : nullptr;
+        case Action::Kind::Select: {
+            if (c->kind() != Kind::RadioGroup) return nullptr;
+            const auto& items = static_cast<const RadioGroup*>(c)->items();
+            return a.index >= 0 && static_cast<std::size_t>(a.index) < items.size() ? c : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool reachable(const Form& form, const Action& a) {
+    if (form.closed()) return false;
+    if (a.kind == Action::Kind::Escape || a.kind == Action::Kind::Close) return true;
+    return target(form, a) != nullptr;
+}
+
+bool apply(Form& form, const Action& a) {
+    if (!reachable(form, a)) return false;
+    switch (a.kind) {
+        case Action::Kind::Escape: form.pressEscape(); return true;
+        case Action::Kind::Close: form.close(); return true;
+        default: break;
+    }
+    Control* c = target(form, a);
+    switch (a.kind) {
+        case Action::Kind::Click: c->click(); break;
+        case Action::Kind::Type: static_cast<Edit*>(c)->setText(a.text); break;
+        case Action::Kind::Select: {
+            auto* group = static_cast<RadioGroup*>(c);
+            group->setIndex(a.index);
+            group->click();
+            break;
+        }
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace ui
