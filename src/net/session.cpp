@@ -151,6 +151,7 @@ void Session::received(std::string_view line) {
             for (const std::string& h : history_) link_->send(h);
             sendDigest();
         }
+        if (joined_) joined_();
         return;
     }
     if (!m) {

@@ -92,6 +92,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     Side side() const { return side_; }
+    // Called once the hellos were exchanged: the two windows play as one from now on.
+    void setOnJoined(std::function<void()> joined) { joined_ = std::move(joined); }
     // True from the exchange of hellos to the end of the connection.
     bool connected() const { return link_ != nullptr && greeted_; }
     bool linked() const { return link_ != nullptr; }
@@ -123,6 +125,7 @@ private:
     Side side_;
     Table& table_;
     Ended ended_;
+    std::function<void()> joined_;
     Link* link_ = nullptr;
     bool greeted_ = false;  // the other side's hello came
 

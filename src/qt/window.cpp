@@ -95,8 +95,12 @@ void Window::keyPressEvent(QKeyEvent* event) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-    // The close box closes the game as Exit does.
+    // The close box closes the game as Exit does; it is a user's action like any
+    // other, so that a network game can say goodbye.
+    closing_ = true;
+    if (!form_.closed()) binding_.submit(ui::Action::close());
     form_.close();
+    closing_ = false;
     event->accept();
 }
 
@@ -105,7 +109,7 @@ void Window::sync() {
         caption_ = form_.caption();
         setWindowTitle(toQString(caption_));
     }
-    if (form_.closed() && isVisible()) close();
+    if (form_.closed() && isVisible() && !closing_) close();
 }
 
 }  // namespace qt

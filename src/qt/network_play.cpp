@@ -1,0 +1,146 @@
+// Carrying a network session over TCP and showing its state in the window.
+#include "qt/network_play.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <cstdio>
+
+#include "qt/convert.h"
+
+namespace qt {
+
+namespace {
+
+QString reasonOf(LineLink::Fault fault, const LineLink::Limits& limits) {
+    switch (fault) {
+        case LineLink::Fault::TooLong: return QString::fromUtf8(net::reasons::kTooLong);
+        case LineLink::Fault::Silent:
+            return QString::fromStdString(net::reasons::silent(
+                static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(limits.silence).count())));
+        case LineLink::Fault::Dropped: break;
+    }
+    return QString::fromUtf8(net::reasons::kDropped);
+}
+
+}  // namespace
+
+// The session's view of the connection: a line link, while there is one.
+class NetworkPlay::SocketLink final : public net::Link {
+public:
+    explicit SocketLink(LineLink* link) : link_(link) {}
+    void send(const std::string& line) override {
+        if (link_) link_->send(line);
+    }
+    void hangUp() override {
+        if (!link_) return;
+        link_->hangUp();
+        link_->deleteLater();
+        link_ = nullptr;
+    }
+    LineLink* line() const { return link_; }
+
+private:
+    QPointer<LineLink> link_;
+};
+
+NetworkPlay::NetworkPlay(net::Side side, app::NetworkTable& table, Window& window,
+                         LineLink::Limits limits, QObject* parent)
+    : QObject(parent), side_(side), table_(table), window_(window), limits_(std::move(limits)),
+      session_(side, table, [this](const net::Ending& e) { onEnded(e); }),
+      caption_(table.window().caption()) {
+    session_.setOnJoined([this] { onJoined(); });
+    Binding& binding = window_.binding();
+    binding.setActionSink([this, &binding](const ui::Action& a) {
+        bool taken = false;
+        binding.perform([this, &a, &taken] { taken = session_.local(a); });
+        return taken;
+    });
+    connect(&server_, &QTcpServer::newConnection, this, &NetworkPlay::accept);
+}
+
+NetworkPlay::~NetworkPlay() {
+    window_.binding().setActionSink({});
+    if (link_ && link_->line()) link_->line()->hangUp();
+}
+
+QString NetworkPlay::listen(const QHostAddress& address, quint16 port) {
+    if (server_.listen(address, port)) return {};
+    return QStringLiteral("cannot listen on %1 port %2: %3")
+        .arg(address.toString())
+        .arg(port)
+        .arg(server_.errorString());
+}
+
+void NetworkPlay::join(const QString& host, quint16 port) {
+    auto* socket = new QTcpSocket(this);
+    connecting_ = socket;
+    const QString where = host.contains(':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
+                                             : QStringLiteral("%1:%2").arg(host).arg(port);
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        socket->disconnect(this);
+        connecting_ = nullptr;
+        attach(socket);
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, where] {
+        socket->disconnect(this);
+        socket->deleteLater();
+        connecting_ = nullptr;
+        const QString reason = QStringLiteral("не удалось соединиться с %1: %2").arg(where, socket->errorString());
+        report(QStringLiteral("соединение закрыто: ") + reason);
+        emit ended(reason);
+    });
+    socket->connectToHost(host, port);
+}
+
+void NetworkPlay::accept() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (session_.linked()) {
+            // One guest at a time: the newcomer is told so and let go.
+            socket->write("bye хозяин уже играет с другим соперником\n");
+            socket->disconnectFromHost();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            continue;
+        }
+        attach(socket);
+    }
+}
+
+void NetworkPlay::attach(QTcpSocket* socket) {
+    auto* line = new LineLink(socket, limits_, this);
+    link_ = std::make_unique<SocketLink>(line);
+    opponent_ = line->peerAddress();
+    connect(line, &LineLink::lineReceived, this, [this](const std::string& text) {
+        window_.binding().perform([this, &text] { session_.received(text); });
+    });
+    connect(line, &LineLink::failed, this, [this](LineLink::Fault fault) {
+        const std::string reason = reasonOf(fault, limits_).toStdString();
+        window_.binding().perform([this, &reason] { session_.lost(reason); });
+    });
+    session_.start(*link_);
+}
+
+void NetworkPlay::onJoined() {
+    table_.window().setCaption(caption_ + " — сетевая игра с " + opponent_.toStdString());
+    report(QStringLiteral("сетевая игра с ") + opponent_);
+    emit joined(opponent_);
+}
+
+void NetworkPlay::onEnded(const net::Ending& e) {
+    opponent_.clear();
+    table_.window().setCaption(caption_);
+    if (e.byUs) return;
+    const QString reason = QString::fromStdString(e.reason);
+    report(QStringLiteral("соединение закрыто: ") + reason);
+    // Back to the main menu as a local game, once the line that ended it is handled.
+    QTimer::singleShot(0, this, [this, reason] {
+        window_.binding().perform([this] { session_.local(ui::Action::click(table_.window().Button6.name())); });
+        emit ended(reason);
+    });
+}
+
+void NetworkPlay::report(const QString& line) const {
+    std::fprintf(stderr, "quillor-torvel: %s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+}  // namespace qt
