@@ -32,7 +32,9 @@ public:
     int owner(const std::string& control) const;
 
     MainWindow& window() { return session_.window; }
+    const MainWindow& window() const { return session_.window; }
     game::Game& game() { return session_.game; }
+    const game::Game& game() const { return session_.game; }
 
 private:
     // The generator the game sees: the live one, with each value noted, or a queue.
