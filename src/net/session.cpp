@@ -14,12 +14,35 @@ std::string badVersion(int theirs) {
     return "у соперника другая версия сетевой игры (" + std::to_string(theirs) + ", у нас " +
            std::to_string(kProtocolVersion) + ")";
 }
-// What comes from the network is cut short and shown as plain characters, one line.
+// The length of the UTF-8 character at the start of text, 0 when it is not one.
+static std::size_t characterLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || n > text.size() || (n == 2 && lead < 0xC2)) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((byte(i) >> 6) != 0x2) return 0;
+    return n;
+}
+
+// What comes from the network is cut short and shown as plain characters on one
+// line: control characters and broken UTF-8 become '?'.
 static std::string quoted(std::string_view text) {
-    constexpr std::size_t kShown = 60;
+    constexpr std::size_t kShown = 60;  // characters
     std::string out;
-    for (char c : text.substr(0, kShown)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    if (text.size() > kShown) out += "…";
+    std::size_t shown = 0;
+    while (!text.empty() && shown < kShown) {
+        const std::size_t n = characterLength(text);
+        if (n == 0 || static_cast<unsigned char>(text[0]) < 0x20 || text[0] == 0x7F) {
+            out += '?';
+            text.remove_prefix(1);
+        } else {
+            out.append(text.substr(0, n));
+            text.remove_prefix(n);
+        }
+        ++shown;
+    }
+    if (!text.empty()) out += "…";
     return out;
 }
 std::string badLine(std::string_view line) {
@@ -116,6 +139,7 @@ bool Session::local(const ui::Action& done) {
         return true;
     }
     send(actionOf(a));
+    lastSent_ = a;
     awaiting_ = true;
     return true;
 }
@@ -177,13 +201,16 @@ void Session::receivedByHost(const Message& m, std::string_view line) {
             expected_.pop_front();
             return;
         case Message::Type::Action: {
-            // The guest acted before it saw our last step: what it saw is gone.
-            if (!expected_.empty()) return send(refused());
+            // An action the guest chose before it saw our last steps is taken if it is
+            // still its to take, and refused otherwise: both clicked at the same moment.
+            // One it chose on the state we stand on must be allowed.
+            const bool stale = !expected_.empty();
             const ui::Action a = table_.normalize(m.action);
             switch (table_.reach(a)) {
                 case Table::Reach::Nothing: return send(refused());
                 case Table::Reach::Shared:
                     if (table_.permits(Side::Guest, a) && applyOnHost(a)) return;
+                    if (stale) return send(refused());
                     return fail(reasons::outOfTurn(line));
                 default: return fail(reasons::notAllowed(line));
             }
@@ -211,7 +238,10 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
             awaiting_ = false;
             return flushTyping();
         case Message::Type::Refused:
+            // Typing met a step of the host's: it is sent again on the state that
+            // follows, unless newer typing replaces it.
             awaiting_ = false;
+            if (!typing_ && lastSent_.kind == ui::Action::Kind::Type) typing_ = lastSent_;
             return flushTyping();
         default: return fail(reasons::notAllowed(commandOf(line)));
     }
@@ -223,6 +253,7 @@ void Session::flushTyping() {
     typing_.reset();
     if (!table_.permits(side_, a)) return;
     send(actionOf(a));
+    lastSent_ = a;
     awaiting_ = true;
 }
 

@@ -97,6 +97,8 @@ public:
     // True from the exchange of hellos to the end of the connection.
     bool connected() const { return link_ != nullptr && greeted_; }
     bool linked() const { return link_ != nullptr; }
+    // Nothing in flight: no step of the host's unconfirmed, no action of the guest's unanswered.
+    bool idle() const { return expected_.empty() && !awaiting_ && !typing_; }
 
     // A connection is up: greet the other side. The host has one guest at a time.
     void start(Link& link);
@@ -138,6 +140,7 @@ private:
     Step step_;                               // what the next action of the host uses
     bool awaiting_ = false;                   // an action of ours waits for the host
     std::optional<ui::Action> typing_;        // the latest typing while one waits
+    ui::Action lastSent_;
 };
 
 // FNV-1a, 64 bits: the digest of the state's text.

@@ -83,9 +83,14 @@ void LineLink::readLines() {
 }
 
 void LineLink::fail(Fault fault) {
-    if (!open_) return;
-    hangUp();
+    if (!open_ || failing_) return;
+    failing_ = true;
+    keepAlive_.stop();
+    silence_.stop();
+    // The receiver may still say why (a goodbye line) before the link closes.
+    const QPointer<LineLink> alive(this);
     emit failed(fault);
+    if (alive) hangUp();
 }
 
 }  // namespace qt

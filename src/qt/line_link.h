@@ -55,6 +55,7 @@ private:
     QTimer keepAlive_;
     QTimer silence_;
     bool open_ = true;
+    bool failing_ = false;
 };
 
 }  // namespace qt

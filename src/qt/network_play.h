@@ -36,6 +36,7 @@ public:
     void join(const QString& host, quint16 port);
 
     net::Session& session() { return session_; }
+    const net::Session& session() const { return session_; }
     // The opponent's address while connected, empty otherwise.
     const QString& opponent() const { return opponent_; }
 

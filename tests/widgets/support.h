@@ -58,19 +58,10 @@ inline QString toolTipOf(QWidget* widget) {
     return text;
 }
 
-// The game with scripted services, shown in the real window.
-struct GameWindow {
-    platform::ScriptedRandom random;
-    platform::FixedClock clock;
-    platform::RecordingShell shell;
-    app::Session session{random, clock, shell};
-    app::MainWindow& w = session.window;
-    qt::Window window{session.window};
-
-    GameWindow() {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
+// A user at a window: clicks, choices and typing as a real pointer and keyboard make them.
+struct User {
+    const qt::Window& window;
+    const ui::Form& w;
 
     template <class T = QWidget>
     T* widget(const ui::Control& c) const {
@@ -106,6 +97,30 @@ struct GameWindow {
         clearByKeys(edit);
         type(edit, text);
     }
+};
+
+// The game with scripted services, shown in the real window.
+struct GameWindow {
+    platform::ScriptedRandom random;
+    platform::FixedClock clock;
+    platform::RecordingShell shell;
+    app::Session session{random, clock, shell};
+    app::MainWindow& w = session.window;
+    qt::Window window{session.window};
+    User user{window, w};
+
+    GameWindow() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <class T = QWidget>
+    T* widget(const ui::Control& c) const {
+        return user.widget<T>(c);
+    }
+    void click(const ui::Control& c) const { user.click(c); }
+    void choose(const ui::RadioGroup& group, int index) const { user.choose(group, index); }
+    void typeInto(const ui::Edit& e, const QString& text) const { user.typeInto(e, text); }
 
     // Names of the widgets shown on screen; they must be those of the visible controls.
     std::set<std::string> shown() const {
