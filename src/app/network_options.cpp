@@ -13,11 +13,11 @@ bool digitsOnly(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A TCP port: 1 to 65535.
-bool readPort(const std::string& text, std::uint16_t& port) {
+// A TCP port: 1 to 65535, or 0 where the system may pick one.
+bool readPort(const std::string& text, std::uint16_t& port, bool anyAllowed = false) {
     if (!digitsOnly(text) || text.size() > 5) return false;
     const long value = std::stol(text);
-    if (value < 1 || value > 65535) return false;
+    if (value < (anyAllowed ? 0 : 1) || value > 65535) return false;
     port = static_cast<std::uint16_t>(value);
     return true;
 }
@@ -55,7 +55,8 @@ std::variant<NetworkOptions, std::string> parseNetworkOptions(const std::vector<
             o.mode = NetworkOptions::Mode::Host;
             o.port = net::kDefaultPort;
             if (hasNext && digitsOnly(args[i + 1])) {
-                if (!readPort(args[++i], o.port)) return "bad port: " + args[i] + " (1 to 65535)";
+                if (!readPort(args[++i], o.port, true))
+                    return "bad port: " + args[i] + " (1 to 65535, or 0 for any free one)";
             }
         } else if (a == "--listen") {
             if (!hasNext || args[i + 1].empty() || args[i + 1].front() == '-')

@@ -31,6 +31,7 @@ public:
     // The player (1 or 2) whose control it is now; 0 for one that answers to either side.
     int owner(const std::string& control) const;
 
+    Session& session() { return session_; }
     MainWindow& window() { return session_.window; }
     const MainWindow& window() const { return session_.window; }
     game::Game& game() { return session_.game; }

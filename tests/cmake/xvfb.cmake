@@ -7,5 +7,8 @@ if(TARGET quillor-torvel)
   add_test(NAME xvfb.real_game
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/real_game.sh
                    $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
-  set_tests_properties(xvfb.real_window xvfb.real_game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME xvfb.network_game
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/network_game.sh
+                   $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+  set_tests_properties(xvfb.real_window xvfb.real_game xvfb.network_game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
