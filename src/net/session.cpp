@@ -55,7 +55,7 @@ std::string outOfTurn(std::string_view line) {
     return "соперник сделал ход не в свою очередь: " + quoted(line);
 }
 std::string theirFault(std::string_view reason) {
-    return "соперник закрыл соединение: " + quoted(reason);
+    return "соперник закрыл соединение, у него: " + quoted(reason);
 }
 
 }  // namespace reasons

@@ -47,9 +47,11 @@ void LineLink::hangUp() {
     silence_.stop();
     if (socket_) {
         socket_->disconnect(this);
-        // The last line (a goodbye) must leave even when the program ends right after.
-        socket_->flush();
-        socket_->disconnectFromHost();  // after the queued bytes are written
+        if (socket_->state() == QAbstractSocket::ConnectedState) {
+            // The last line (a goodbye) must leave even when the program ends right after.
+            socket_->flush();
+            socket_->disconnectFromHost();  // after the queued bytes are written
+        }
     }
 }
 

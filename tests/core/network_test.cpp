@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/network_options.h"
 #include "net/protocol.h"
 #include "support/network_pair.h"
 
@@ -40,6 +41,41 @@ TEST(NetworkLines, MalformedLinesAreRefused) {
     }
     EXPECT_FALSE(net::sendable(A::type("EditName1", "two\nlines")));
     EXPECT_FALSE(net::sendable(A::close()));
+}
+
+TEST(NetworkOptions, TheCommandLineOfANetworkGame) {
+    using Mode = app::NetworkOptions::Mode;
+    struct Case {
+        std::vector<std::string> args;
+        Mode mode;
+        std::string address;
+        int port;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{}, Mode::Local, "", 0},
+             {{"--host"}, Mode::Host, "", 47400},
+             {{"--host", "5000"}, Mode::Host, "", 5000},
+             {{"--host", "0"}, Mode::Host, "", 0},
+             {{"--host", "--listen", "127.0.0.1"}, Mode::Host, "127.0.0.1", 47400},
+             {{"--listen", "[::1]", "--host", "65535"}, Mode::Host, "::1", 65535},
+             {{"--join", "example.org"}, Mode::Join, "example.org", 47400},
+             {{"--join", "192.0.2.7:5000"}, Mode::Join, "192.0.2.7", 5000},
+             {{"--join", "[2001:db8::1]:6000"}, Mode::Join, "2001:db8::1", 6000},
+             {{"--join", "2001:db8::1"}, Mode::Join, "2001:db8::1", 47400},
+         }) {
+        const auto parsed = app::parseNetworkOptions(c.args);
+        ASSERT_TRUE(std::holds_alternative<app::NetworkOptions>(parsed)) << std::get<std::string>(parsed);
+        const auto& o = std::get<app::NetworkOptions>(parsed);
+        EXPECT_EQ(o.mode, c.mode);
+        EXPECT_EQ(o.address, c.address);
+        EXPECT_EQ(o.port, c.port);
+    }
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--host", "65536"}, {"--join"}, {"--join", "x:0"}, {"--join", "x:port"}, {"--join", ":5"},
+             {"--join", "[::1"}, {"--host", "--join", "x"}, {"--listen", "127.0.0.1"}, {"--host", "--listen"},
+             {"--join", "x", "--listen", "y"}, {"--hots"}, {"--host", "5", "6"}}) {
+        EXPECT_TRUE(std::holds_alternative<std::string>(app::parseNetworkOptions(args))) << args[0];
+    }
 }
 
 // The host's draws and clock readings reach the guest with the action: the
@@ -134,21 +170,6 @@ TEST(NetworkGame, TheGuestWatchesASinglePlayerGame) {
     expectSame(p.host, p.guest);
 }
 
-// Goes to the battle with the host's move, both heroes trained, nothing bought.
-void toBattle(Pair& p) {
-    p.connect();
-    for (const auto& [side, action] : std::vector<std::pair<Side*, A>>{
-             {&p.host, A::click("Newgame")}, {&p.host, A::click("gold650")},
-             {&p.host, A::click("Savenames")}, {&p.host, A::click("Saveclases")}}) {
-        ASSERT_TRUE(p.act(*side, action)) << net::format(net::actionOf(action));
-    }
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(p.act(p.host, A::click("SilaProkachka1")));
-        ASSERT_TRUE(p.act(p.guest, A::click("SilaProkachka2")));
-    }
-    ASSERT_TRUE(p.act(p.host, A::click("KonecProkachka")));
-}
-
 TEST(NetworkGame, TheOtherSidesControlsAndHiddenOnesAreRefusedAndGoNowhere) {
     Pair p;
     p.connect();
@@ -186,6 +207,23 @@ TEST(NetworkGame, TheOtherSidesControlsAndHiddenOnesAreRefusedAndGoNowhere) {
     ASSERT_EQ(p.host.table.game().s.hod, 1);
     refusedOn("battle, player 1's move",
               {{false, A::click("Golova")}, {false, A::click("A7")}, {true, A::click("B7")}});
+    expectConnected(p);
+    expectSame(p.host, p.guest);
+}
+
+TEST(NetworkGame, TypingWhileTheHostAnswersArrivesWhole) {
+    Pair p;
+    p.connect();
+    ASSERT_TRUE(p.act(p.host, A::click("Newgame")));
+    ASSERT_TRUE(p.act(p.host, A::click("gold400")));
+    // Keystrokes faster than the answers: the first goes, the latest text follows it.
+    for (const char* text : {"Б", "Бо", "Бор", "Бори", "Борис"}) ASSERT_TRUE(p.guest.act(A::type("EditName2", text)));
+    EXPECT_EQ(p.guest.out.lines.size(), 1u);
+    // Meanwhile the host types too: the guest's typing meets a state it had not seen.
+    ASSERT_TRUE(p.host.act(A::type("EditName1", "Аня")));
+    p.pump();
+    EXPECT_EQ(p.host.w.EditName2.text(), "Борис");
+    EXPECT_EQ(p.guest.w.EditName1.text(), "Аня");
     expectConnected(p);
     expectSame(p.host, p.guest);
 }
@@ -277,7 +315,7 @@ TEST(NetworkFaults, WhatAGuestMayNotSendEndsTheConnectionWithItsReason) {
         EXPECT_FALSE(g.host.session.linked());
         EXPECT_TRUE(g.host.out.hungUp);
         // The host said why, unless the guest left.
-        if (c.reason != net::reasons::kOpponentLeft && c.reason.rfind("соперник закрыл", 0) != 0) {
+        if (c.reason != net::reasons::kOpponentLeft && c.reason.rfind("соперник закрыл соединение, у него", 0) != 0) {
             ASSERT_FALSE(g.host.out.lines.empty());
             EXPECT_EQ(g.host.out.lines.back(), "bye " + c.reason);
         }
