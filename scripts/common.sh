@@ -1,11 +1,21 @@
-# Shared by scripts/play, scripts/test and scripts/bench: installs Debian packages
-# that are missing (through sudo when not root) and configures a build tree.
+# Shared by the scripts: installs Debian packages that are missing (through sudo
+# when not root) and configures a build tree.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev
-                fonts-liberation fonts-dejavu-core)
+# What the game needs to build and to run, and nothing more: CMake, Ninja, the
+# compiler, Qt and libjpeg; the fonts the window asks for; Qt's own texts in Russian.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
+                qt6-translations-l10n)
+# The tests' tools on top: GoogleTest, Google Benchmark (built, not run), DejaVu
+# (the font fallbacks are tested), Xvfb and the tools that drive the real window,
+# the validators of the desktop files, and what makes and checks the package.
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+               xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
+               dpkg-dev file lintian)
+# What CPack needs for the .deb: dpkg-shlibdeps and dpkg-buildflags, and file(1).
+PACKAGE_PACKAGES=(dpkg-dev file)
 
 install_packages() {
     local missing=()
@@ -14,13 +24,18 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null ||
+            { echo "These packages are missing: ${missing[*]}. Install them as root, or run this as root." >&2; exit 1; }
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-njobs() { nproc 2>/dev/null || echo 2; }
+# Parallel jobs: CMake's own CMAKE_BUILD_PARALLEL_LEVEL when set, else every core.
+njobs() { echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"; }
 
 configure() {  # configure DIR [cmake args...]
     local dir=$1; shift

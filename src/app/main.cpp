@@ -1,4 +1,15 @@
-// The program's entry.
+// The program's entry: the command line first, then the game.
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "qt/program.h"
 
-int main(int argc, char** argv) { return qt::runGame(argc, argv); }
+int main(int argc, char** argv) {
+    const app::CommandLine commandLine = app::parseCommandLine(app::argumentsOf(argc, argv));
+    if (!commandLine.play) {
+        std::fputs(commandLine.standardOutput.c_str(), stdout);
+        std::fputs(commandLine.standardError.c_str(), stderr);
+        return commandLine.exitStatus;
+    }
+    return qt::runGame(argc, argv, {}, commandLine.network);
+}

@@ -1,11 +1,11 @@
-// The command-line options of a network game: --host [PORT], --listen ADDRESS,
-// --join HOST[:PORT].
+// The network game's part of the command line: --host [PORT], --listen ADDRESS,
+// --join HOST[:PORT], checked without Qt.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace app {
 
@@ -16,10 +16,14 @@ struct NetworkOptions {
     std::uint16_t port = 0;
 };
 
-inline constexpr const char* kNetworkUsage =
-    "usage: quillor-torvel [--host [PORT] [--listen ADDRESS] | --join HOST[:PORT]]";
-
-// The options from the arguments after the program's name; the reason when they are wrong.
-std::variant<NetworkOptions, std::string> parseNetworkOptions(const std::vector<std::string>& args);
+// What was given: --host (with the PORT after it, if any), --listen's and --join's
+// values. The options, or the reason they are wrong, in one line.
+struct NetworkArguments {
+    bool host = false;
+    std::optional<std::string> port;
+    std::optional<std::string> listen;
+    std::optional<std::string> join;
+};
+std::variant<NetworkOptions, std::string> networkOptions(const NetworkArguments& given);
 
 }  // namespace app

@@ -65,7 +65,7 @@ NetworkPlay::~NetworkPlay() {
 
 QString NetworkPlay::listen(const QHostAddress& address, quint16 port) {
     if (server_.listen(address, port)) return {};
-    return QStringLiteral("cannot listen on %1 port %2: %3")
+    return QStringLiteral("cannot listen on %1, port %2: %3")
         .arg(address.toString())
         .arg(port)
         .arg(server_.errorString());

@@ -1,14 +1,12 @@
 // The program: the application object, the services, the game and its window.
 #include "qt/program.h"
 
+#include <QHostAddress>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "app/network_options.h"
 #include "app/network_table.h"
 #include "app/session.h"
 #include "platform/clock.h"
@@ -16,6 +14,7 @@
 #include "qt/application.h"
 #include "qt/network_play.h"
 #include "qt/shell.h"
+#include "qt/translation.h"
 #include "qt/window.h"
 
 namespace qt {
@@ -30,83 +29,88 @@ void showEnding(QWidget& window, const QString& reason) {
     box->open();
 }
 
-int runNetworkGame(Application& application, const app::NetworkOptions& options,
-                   const std::function<void(QWidget&)>& beforeShow) {
+void say(const QString& line) {
+    std::fprintf(stderr, "quillor-torvel: %s\n", line.toUtf8().constData());
+}
+
+// The real services, the game and its window: a game at one mouse, or the
+// network table of a network game.
+template <class Game>
+struct Running {
     platform::StdRandom random;
     platform::SystemClock clock;
     Shell shell;
-    std::unique_ptr<app::NetworkTable> table;
+    std::unique_ptr<Game> game;
     std::unique_ptr<Window> window;
-    try {
-        table = std::make_unique<app::NetworkTable>(random, clock, shell);
-        window = std::make_unique<Window>(table->window());
-    } catch (...) {
-        Application::showError(Application::describe(std::current_exception()));
-        return 1;
-    }
-    const bool host = options.mode == app::NetworkOptions::Mode::Host;
-    NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
-    QObject::connect(&play, &NetworkPlay::ended, window.get(),
-                     [&window](const QString& reason) { showEnding(*window, reason); });
-    if (host) {
-        const QHostAddress address =
-            options.address.empty() ? QHostAddress(QHostAddress::Any) : QHostAddress(QString::fromStdString(options.address));
-        if (address.isNull()) {
-            std::fprintf(stderr, "quillor-torvel: not an address to listen on: %s\n", options.address.c_str());
-            return 2;
-        }
-        const QString error = play.listen(address, options.port);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "quillor-torvel: %s\n", error.toUtf8().constData());
-            return 2;
-        }
-        std::fprintf(stderr, "quillor-torvel: waiting for an opponent on port %u\n", unsigned{play.port()});
-    }
 
-    if (beforeShow) beforeShow(*window);
-    window->show();
-    if (!host) play.join(QString::fromStdString(options.address), options.port);
+    // False after the error box: a picture that cannot be decoded.
+    bool start() {
+        try {
+            game = std::make_unique<Game>(random, clock, shell);
+            window = std::make_unique<Window>(formOf(*game));
+        } catch (...) {
+            Application::showError(Application::describe(std::current_exception()));
+            return false;
+        }
+        return true;
+    }
+    static ui::Form& formOf(app::Session& s) { return s.window; }
+    static ui::Form& formOf(app::NetworkTable& t) { return t.window(); }
+};
+
+int loop(Application& application, Window& window, const std::function<void(QWidget&)>& beforeShow,
+         const std::function<void()>& afterShow = {}) {
+    if (beforeShow) beforeShow(window);
+    window.show();
+    if (afterShow) afterShow();
     if (application.failed()) return 1;
     const int status = application.exec();
     return application.failed() ? 1 : status;
 }
 
+int runNetworkGame(Application& application, const app::NetworkOptions& options,
+                   const std::function<void(QWidget&)>& beforeShow) {
+    Running<app::NetworkTable> running;
+    if (!running.start()) return 1;
+    Window& window = *running.window;
+    const bool host = options.mode == app::NetworkOptions::Mode::Host;
+    NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *running.game, window);
+    QObject::connect(&play, &NetworkPlay::ended, &window,
+                     [&window](const QString& reason) { showEnding(window, reason); });
+    if (host) {
+        const QHostAddress address = options.address.empty()
+                                         ? QHostAddress(QHostAddress::Any)
+                                         : QHostAddress(QString::fromStdString(options.address));
+        if (address.isNull()) {
+            say(QStringLiteral("not an address to listen on: ") + QString::fromStdString(options.address));
+            return 2;
+        }
+        const QString error = play.listen(address, options.port);
+        if (!error.isEmpty()) {
+            say(error);
+            return 2;
+        }
+        say(QStringLiteral("waiting for an opponent on port %1").arg(play.port()));
+    }
+    return loop(application, window, beforeShow, [&] {
+        if (!host) play.join(QString::fromStdString(options.address), options.port);
+    });
+}
+
 }  // namespace
 
-int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
+            const app::NetworkOptions& network) {
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuillorTorvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
+    // The game speaks Russian; Qt's own texts follow when their translation is installed.
+    installQtTranslation(QStringLiteral("ru"));
 
-    std::vector<std::string> args;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
-    const auto parsed = app::parseNetworkOptions(args);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "quillor-torvel: %s\n%s\n", error->c_str(), app::kNetworkUsage);
-        return 2;
-    }
-    const auto& options = std::get<app::NetworkOptions>(parsed);
-    if (options.mode != app::NetworkOptions::Mode::Local) return runNetworkGame(application, options, beforeShow);
-
-    platform::StdRandom random;
-    platform::SystemClock clock;
-    Shell shell;
-    std::unique_ptr<app::Session> session;
-    std::unique_ptr<Window> window;
-    try {
-        session = std::make_unique<app::Session>(random, clock, shell);
-        window = std::make_unique<Window>(session->window);
-    } catch (...) {
-        Application::showError(Application::describe(std::current_exception()));
-        return 1;
-    }
-
-    if (beforeShow) beforeShow(*window);
-    window->show();
-    if (application.failed()) return 1;
-    const int status = application.exec();
-    return application.failed() ? 1 : status;
+    if (network.mode != app::NetworkOptions::Mode::Local) return runNetworkGame(application, network, beforeShow);
+    Running<app::Session> running;
+    if (!running.start()) return 1;
+    return loop(application, *running.window, beforeShow);
 }
 
 }  // namespace qt

@@ -4,12 +4,16 @@
 
 #include <functional>
 
+#include "app/network_options.h"
+
 class QWidget;
 
 namespace qt {
 
 // Returns the exit status: 0 after a normal close, 1 after an error box.
 // beforeShow may watch the window (the start-up benchmark waits for its first paint).
-int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow = {});
+// network: a network game (--host, --join) instead of a game at one mouse.
+int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow = {},
+            const app::NetworkOptions& network = {});
 
 }  // namespace qt

@@ -45,36 +45,39 @@ TEST(NetworkLines, MalformedLinesAreRefused) {
 
 TEST(NetworkOptions, TheCommandLineOfANetworkGame) {
     using Mode = app::NetworkOptions::Mode;
+    using Given = app::NetworkArguments;
+    const auto some = [](const char* s) { return std::optional<std::string>(s); };
     struct Case {
-        std::vector<std::string> args;
+        Given given;
         Mode mode;
         std::string address;
         int port;
     };
     for (const auto& c : std::vector<Case>{
              {{}, Mode::Local, "", 0},
-             {{"--host"}, Mode::Host, "", 47400},
-             {{"--host", "5000"}, Mode::Host, "", 5000},
-             {{"--host", "0"}, Mode::Host, "", 0},
-             {{"--host", "--listen", "127.0.0.1"}, Mode::Host, "127.0.0.1", 47400},
-             {{"--listen", "[::1]", "--host", "65535"}, Mode::Host, "::1", 65535},
-             {{"--join", "example.org"}, Mode::Join, "example.org", 47400},
-             {{"--join", "192.0.2.7:5000"}, Mode::Join, "192.0.2.7", 5000},
-             {{"--join", "[2001:db8::1]:6000"}, Mode::Join, "2001:db8::1", 6000},
-             {{"--join", "2001:db8::1"}, Mode::Join, "2001:db8::1", 47400},
+             {{true, {}, {}, {}}, Mode::Host, "", 47400},
+             {{true, some("5000"), {}, {}}, Mode::Host, "", 5000},
+             {{true, some("0"), {}, {}}, Mode::Host, "", 0},
+             {{true, {}, some("127.0.0.1"), {}}, Mode::Host, "127.0.0.1", 47400},
+             {{true, some("65535"), some("[::1]"), {}}, Mode::Host, "::1", 65535},
+             {{false, {}, {}, some("example.org")}, Mode::Join, "example.org", 47400},
+             {{false, {}, {}, some("192.0.2.7:5000")}, Mode::Join, "192.0.2.7", 5000},
+             {{false, {}, {}, some("[2001:db8::1]:6000")}, Mode::Join, "2001:db8::1", 6000},
+             {{false, {}, {}, some("2001:db8::1")}, Mode::Join, "2001:db8::1", 47400},
          }) {
-        const auto parsed = app::parseNetworkOptions(c.args);
+        const auto parsed = app::networkOptions(c.given);
         ASSERT_TRUE(std::holds_alternative<app::NetworkOptions>(parsed)) << std::get<std::string>(parsed);
         const auto& o = std::get<app::NetworkOptions>(parsed);
         EXPECT_EQ(o.mode, c.mode);
         EXPECT_EQ(o.address, c.address);
         EXPECT_EQ(o.port, c.port);
     }
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--host", "65536"}, {"--join"}, {"--join", "x:0"}, {"--join", "x:port"}, {"--join", ":5"},
-             {"--join", "[::1"}, {"--host", "--join", "x"}, {"--listen", "127.0.0.1"}, {"--host", "--listen"},
-             {"--join", "x", "--listen", "y"}, {"--hots"}, {"--host", "5", "6"}}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(app::parseNetworkOptions(args))) << args[0];
+    for (const Given& given : std::vector<Given>{
+             {true, some("65536"), {}, {}}, {true, some("x"), {}, {}}, {false, {}, {}, some("x:0")},
+             {false, {}, {}, some("x:port")}, {false, {}, {}, some(":5")}, {false, {}, {}, some("[::1")},
+             {false, {}, {}, some("")}, {true, {}, {}, some("x")}, {false, {}, some("127.0.0.1"), {}},
+             {true, {}, some(""), {}}, {false, some("5"), {}, {}}}) {
+        EXPECT_TRUE(std::holds_alternative<std::string>(app::networkOptions(given)));
     }
 }
 

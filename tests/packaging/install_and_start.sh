@@ -7,9 +7,9 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/quillor-torvel \
-         share/applications/org.example.QuillorTorvel.desktop \
-         share/metainfo/org.example.QuillorTorvel.metainfo.xml \
+for f in games/quillor-torvel share/man/man6/quillor-torvel.6.gz share/doc/quillor-torvel/copyright \
+         share/applications/org.example.quillor_torvel.desktop \
+         share/metainfo/org.example.quillor_torvel.metainfo.xml \
          share/icons/hicolor/48x48/apps/quillor-torvel.png \
          share/icons/hicolor/256x256/apps/quillor-torvel.png \
          share/icons/hicolor/scalable/apps/quillor-torvel.svg; do
@@ -19,7 +19,7 @@ done
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$prefix/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$prefix/bin/quillor-torvel" >"$prefix/out.log" 2>&1 &
+"$prefix/games/quillor-torvel" >"$prefix/out.log" 2>&1 &
 pid=$!
 sleep 2
 if ! kill -0 "$pid" 2>/dev/null; then

@@ -1,0 +1,120 @@
+// The game's options, parsed with QCommandLineParser's conventions.
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "app/version.h"
+
+namespace app {
+
+namespace {
+
+// Options that QGuiApplication and QApplication read themselves: accepted so that
+// they do not count as unknown, and kept out of our help (Qt documents them).
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"qmljsdebugger", true},    {"session", true},
+    {"display", true},    {"geometry", true},           {"style", true},
+    {"stylesheet", true}, {"reverse", false},           {"widgetcount", false},
+    {"nograb", false},    {"dograb", false},            {"sync", false},
+};
+
+QString programName(const QStringList& arguments) {
+    const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    return name.isEmpty() ? QStringLiteral("quillor-torvel") : name;
+}
+
+CommandLine finish(int status, const QString& out, const QString& err) {
+    CommandLine result;
+    result.play = false;
+    result.exitStatus = status;
+    result.standardOutput = out.toStdString();
+    result.standardError = err.toStdString();
+    return result;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    const QString program = programName(arguments);
+
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform xcb): read them as words.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Quillor-Torvel: a turn-based duel of two heroes, for two players at one mouse\n"
+        "or on two machines, or one player against the computer. The game's texts are\n"
+        "Russian."));
+    // Our own help option rather than addHelpOption(): that one adds --help-all, which
+    // would promise Qt's options in a help that no application object can print yet.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and exit."));
+    const QCommandLineOption host(
+        QStringLiteral("host"),
+        QStringLiteral("Wait for an opponent across the network: --host [PORT] listens on TCP "
+                       "port PORT of all interfaces (47400 when none is given, 0 for any free one)."));
+    const QCommandLineOption listen(QStringLiteral("listen"),
+                                    QStringLiteral("With --host: listen on this address only."),
+                                    QStringLiteral("address"));
+    const QCommandLineOption join(QStringLiteral("join"),
+                                  QStringLiteral("Join the game of a host (port 47400 when none is given)."),
+                                  QStringLiteral("host[:port]"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(host);
+    parser.addOption(listen);
+    parser.addOption(join);
+    for (const QtOption& qtOption : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.name));
+        if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // The usage line names the program itself; with no application object yet Qt
+    // would write a placeholder there.
+    const auto usage = [&] {
+        return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    };
+
+    if (!parser.parse(arguments))
+        return finish(2, {}, program + QStringLiteral(": ") + parser.errorText() + u'\n' + usage());
+    if (parser.isSet(help))
+        return finish(0, usage(), {});
+    if (parser.isSet(version))
+        return finish(0, program + u' ' + QString::fromUtf8(kVersion.data(), kVersion.size()) + u'\n',
+                      {});
+    // --host takes its port as the word after it, when there is one.
+    QStringList positional = parser.positionalArguments();
+    NetworkArguments network;
+    network.host = parser.isSet(host);
+    if (network.host && !positional.isEmpty()) network.port = positional.takeFirst().toStdString();
+    if (parser.isSet(listen)) network.listen = parser.value(listen).toStdString();
+    if (parser.isSet(join)) network.join = parser.value(join).toStdString();
+    if (!positional.isEmpty())
+        return finish(2, {},
+                      program + QStringLiteral(": Unexpected argument '") + positional.first() +
+                          QStringLiteral("'.\n") + usage());
+    const auto checked = networkOptions(network);
+    if (const auto* error = std::get_if<std::string>(&checked))
+        return finish(2, {}, program + QStringLiteral(": ") + QString::fromStdString(*error) + u'\n' + usage());
+    CommandLine result;
+    result.network = std::get<NetworkOptions>(checked);
+    return result;
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace app

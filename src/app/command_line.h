@@ -1,0 +1,30 @@
+// The command line, read before any application object or window exists, so that
+// --help and --version answer without a display.
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+#include "app/network_options.h"
+
+namespace app {
+
+// What the command line asks for.
+struct CommandLine {
+    // False: print the two texts and end at once with exitStatus (help, version,
+    // a bad command line); nothing of the game is started.
+    bool play = true;
+    int exitStatus = 0;
+    std::string standardOutput;  // UTF-8
+    std::string standardError;   // UTF-8
+    NetworkOptions network;      // a network game: --host, --listen, --join
+};
+
+// arguments[0] is the program as it was called. Qt's own options (-platform, -style,
+// -display, ...) are accepted and left in place for QApplication.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// argv as text, readable before a QCoreApplication exists.
+QStringList argumentsOf(int argc, char** argv);
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The program's options: --help and --version print and exit 0, a bad command line
+# prints one line of error and the usage and exits 2; none of them opens a window.
+# Run with no display at all on the X11 platform: an application object would abort.
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+version=$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$2")
+[ -n "$version" ] || { echo "no version in $2"; exit 1; }
+
+# check STATUS STDOUT-REGEX STDERR-REGEX ARGS...: the regexes match the first line
+# of each stream ("" for a stream that must stay empty).
+check() {
+    local want=$1 out_re=$2 err_re=$3
+    shift 3
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
+        timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
+    local status=$? why=""
+    [ "$status" -eq "$want" ] || why="exit status $status, expected $want"
+    for stream in out err; do
+        local re
+        [ "$stream" = out ] && re=$out_re || re=$err_re
+        if [ -z "$re" ]; then
+            [ -s "$work/$stream" ] && why+="${why:+; }standard $stream should be empty"
+        elif ! head -n 1 "$work/$stream" | grep -Eq -- "$re"; then
+            why+="${why:+; }first line of standard $stream does not match /$re/"
+        fi
+    done
+    # Errors are one line and then the usage, which is the same as --help prints.
+    if [ "$want" -eq 2 ] && [ -z "$why" ]; then
+        env -u DISPLAY "$program" --help >"$work/help"
+        tail -n +2 "$work/err" | cmp -s - "$work/help" || why="the error is not followed by the usage"
+    fi
+    if [ -n "$why" ]; then
+        echo "FAIL: quillor-torvel $*: $why"
+        sed 's/^/  out: /' "$work/out"; sed 's/^/  err: /' "$work/err"
+        failed=1
+    else
+        echo "ok: quillor-torvel $* -> $status"
+    fi
+}
+
+usage='^Usage: quillor-torvel \[options\]$'
+check 0 "$usage" "" --help
+check 0 "$usage" "" -h
+check 0 "^quillor-torvel ${version//./\\.}\$" "" --version
+check 0 "^quillor-torvel ${version//./\\.}\$" "" -v
+# Qt's own options are left for Qt, with their values.
+check 0 "^quillor-torvel " "" -platform offscreen -style fusion --version
+check 2 "" "^quillor-torvel: Unknown option 'bogus'\.$" --bogus
+check 2 "" "^quillor-torvel: Unknown option 'x'\.$" -x --help
+check 2 "" "^quillor-torvel: Unknown option 'bogus'\.$" -style fusion --bogus
+check 2 "" "^quillor-torvel: Unexpected argument 'extra'\.$" extra
+check 2 "" "^quillor-torvel: Missing value after '-platform'\.$" -platform
+# The network game's options.
+check 2 "" "^quillor-torvel: Bad port '70000' " --host 70000
+check 2 "" "^quillor-torvel: Unexpected argument '6'\.$" --host 5 6
+check 2 "" "^quillor-torvel: --listen goes with --host\.$" --listen 127.0.0.1
+check 2 "" "^quillor-torvel: --host and --join exclude each other\.$" --host --join 127.0.0.1
+check 2 "" "^quillor-torvel: Missing value after '--join'\.$" --join
+check 2 "" "^quillor-torvel: Bad address '127.0.0.1:0' " --join 127.0.0.1:0
+
+# The usage names the options a player has, and not Qt's.
+env -u DISPLAY "$program" --help >"$work/help"
+for option in -h --help -v --version --host --listen --join; do
+    grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
+done
+grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }
+exit $failed

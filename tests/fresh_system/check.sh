@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The first commands of a new player and a new developer, on a fresh minimal Debian 12:
+# a root file system made by `debootstrap --variant=minbase bookworm` from the archive
+# apt uses on this machine, a clone of the project's HEAD in it, and
+#   1. scripts/play, as a user with sudo: installs what the game needs, builds the game
+#      alone and starts it on an Xvfb of this machine, whose socket is mounted inside;
+#      the window must appear; Esc closes it, and the command must end with status 0;
+#   2. scripts/test, as root, in a second copy of the fresh root: the whole suite;
+#   3. scripts/package, as root, in a third copy, twice: the two .debs must be the
+#      same bytes; lintian (of this machine) checks the package.
+# Each command starts from the untouched minimal system, so none relies on another.
+# Needs root and the network; takes several minutes. scripts/test does not run it.
+#   tests/fresh_system/check.sh [WORK_DIR]   (default: a new folder under /var/tmp)
+# Set CMAKE_BUILD_PARALLEL_LEVEL to limit the build jobs inside.
+source "$(dirname "$0")/../../scripts/common.sh"
+set +e -uo pipefail  # failures are reported by fail(), with what led to them
+
+[ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap, chroot and mount need it" >&2; exit 2; }
+install_packages debootstrap xvfb xdotool imagemagick lintian git
+
+work=${1:-$(mktemp -d /var/tmp/quillor-fresh.XXXXXX)}
+mkdir -p "$work"
+commit=$(git -C "$ROOT" rev-parse HEAD)
+[ -z "$(git -C "$ROOT" status --porcelain --untracked-files=no)" ] ||
+    echo "note: uncommitted changes are not checked; the clone is of $commit"
+
+mounts=()
+xvfb_pid=
+play_pid=
+cleanup() {
+    [ -n "$play_pid" ] && kill "$play_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    local i
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+step() { echo; echo "== $*"; }
+
+# The archive apt uses here: the first Debian address of its sources.
+mirror=$(grep -hoE '^URIs: *[^ ]+' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{ print $2 }' |
+         grep -v security | head -n 1)
+[ -n "$mirror" ] || mirror=$(grep -hoE '^deb +[^ ]+ +bookworm' /etc/apt/sources.list 2>/dev/null |
+                             awk '{ print $2 }' | head -n 1)
+mirror=${mirror:-http://deb.debian.org/debian}
+
+step "debootstrap --variant=minbase bookworm from $mirror"
+base="$work/base"
+if [ ! -x "$base/usr/bin/apt-get" ]; then
+    debootstrap --variant=minbase bookworm "$base" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+        { tail -n 20 "$work/debootstrap.log"; fail "debootstrap"; }
+fi
+# The same suites as here (the updates and the security archive too), when apt here
+# describes them in deb822 form.
+if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    cp /etc/apt/sources.list.d/debian.sources "$base/etc/apt/sources.list.d/"
+    rm -f "$base/etc/apt/sources.list"
+fi
+echo "$(chroot "$base" dpkg-query -W -f='.\n' | wc -l) packages installed"
+
+# fresh NAME: a new copy of the untouched base, with what a running system provides
+# (proc, dev, name resolution) and no service started by a package.
+fresh() {
+    local root="$work/$1"
+    [ -d "$root" ] && { mountpoint -q "$root/proc" && fail "$root is still mounted"; rm -rf --one-file-system "$root"; }
+    cp -a "$base" "$root"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d" && chmod 755 "$root/usr/sbin/policy-rc.d"
+    mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+    mount --bind /dev "$root/dev" && mounts+=("$root/dev")
+    mount --bind /dev/pts "$root/dev/pts" && mounts+=("$root/dev/pts")
+    git clone --quiet "$ROOT" "$root/src/quillor-torvel" && git -C "$root/src/quillor-torvel" checkout --quiet --detach "$commit" ||
+        fail "cloning $commit"
+    echo "$root: a fresh minimal root with a clone of $(git -C "$root/src/quillor-torvel" log --oneline -1)"
+}
+
+# inside ROOT USER COMMAND: runs the command in the root as the user, with the
+# environment of a fresh login and nothing from this machine's.
+inside() {
+    local root=$1 user=$2 cmd=$3 home=/root path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+    [ "$user" != root ] && home=/home/$user && path=/usr/local/bin:/usr/bin:/bin:/usr/games
+    chroot --userspec="$user:$user" "$work/$root" /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user" \
+        PATH="$path" TERM=dumb SHELL=/bin/bash ${DISPLAY_INSIDE:+DISPLAY=$DISPLAY_INSIDE} \
+        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+        /bin/bash -c "cd $home && $cmd"
+}
+
+# The packages of the tests and benchmarks that the play build must not need.
+test_only_packages() {
+    chroot "$work/$1" dpkg-query -W -f='${Package} ${Status}\n' googletest libgtest-dev libgmock-dev \
+        libbenchmark-dev xvfb xdotool lintian 2>/dev/null | awk '/ installed$/ { print $1 }'
+}
+
+# 1. scripts/play as a user with sudo, on an Xvfb of this machine.
+step "scripts/play, as a user with sudo"
+fresh play
+root="$work/play"
+# What the administrator does for a new user with sudo; not part of the game's scripts.
+chroot "$root" apt-get update -qq >/dev/null && chroot "$root" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq sudo >/dev/null 2>&1 || fail "installing sudo"
+chroot "$root" useradd --create-home --shell /bin/bash player
+echo 'player ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/player"
+chmod 440 "$root/etc/sudoers.d/player"
+mv "$root/src/quillor-torvel" "$root/home/player/quillor-torvel"
+chroot "$root" chown -R player:player /home/player/quillor-torvel
+
+# A display number of its own, well above the ones other X servers here pick first.
+display=
+for n in $(shuf -i 300-399); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+DISPLAY=:$display xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb :$display did not start: $(cat "$work/xvfb.log")"
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounts+=("$root/tmp/.X11-unix")
+echo "Xvfb :$display, its socket mounted at $root/tmp/.X11-unix"
+
+DISPLAY_INSIDE=:$display inside play player 'cd quillor-torvel && scripts/play' >"$work/play.log" 2>&1 &
+play_pid=$!
+export DISPLAY=:$display
+wid=
+for _ in $(seq 1200); do  # up to 20 minutes: the packages and the build come first
+    kill -0 "$play_pid" 2>/dev/null || break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
+    wid=$(xdotool search --onlyvisible --name '^Quillor-Torvel$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    sleep 1
+done
+if [ -z "$wid" ]; then
+    tail -n 30 "$work/play.log"
+    fail "no window titled Quillor-Torvel appeared"
+fi
+sleep 1
+import -window root "$work/play.png" 2>/dev/null
+geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+echo "window $geometry on :$display;" \
+     "screenshot $work/play.png: $(/usr/bin/convert "$work/play.png" -format '%k colours' info:)"
+[ "$geometry" = 805x620 ] || fail "the window is $geometry, not 805x620"
+xdotool windowfocus --sync "$wid"
+xdotool key Escape
+for _ in $(seq 100); do kill -0 "$play_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$play_pid" 2>/dev/null && fail "the game did not end after Esc"
+wait "$play_pid"
+status=$?
+play_pid=
+grep -E '^(Installing:|\[[0-9]+/[0-9]+\] Linking)' "$work/play.log" | sed 's/^/  /'
+[ "$status" -eq 0 ] || { tail -n 30 "$work/play.log"; fail "scripts/play ended with status $status"; }
+echo "scripts/play: the window came up, Esc closed it, status 0"
+extra=$(test_only_packages play)
+[ -z "$extra" ] || fail "scripts/play installed test packages: $extra"
+echo "  built: $(ls "$root/home/player/quillor-torvel/build/bin" | tr '\n' ' ')"
+[ "$(ls "$root/home/player/quillor-torvel/build/bin")" = quillor-torvel ] || fail "the play build made more than the game"
+grep -q '^BUILD_TESTING:BOOL=OFF' "$root/home/player/quillor-torvel/build/CMakeCache.txt" ||
+    fail "the play build configured the tests"
+kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+
+# 2. scripts/test as root in a fresh copy.
+step "scripts/test, as root"
+fresh test
+start=$SECONDS
+inside test root 'cd /src/quillor-torvel && scripts/test' >"$work/test.log" 2>&1
+status=$?
+grep -E '^(Installing:|[0-9]+% tests passed|Total Test time|.*\*\*\*(Skipped|Failed)|The following tests)' \
+    "$work/test.log" | sed 's/^/  /'
+[ "$status" -eq 0 ] || { tail -n 40 "$work/test.log"; fail "scripts/test ended with status $status"; }
+echo "scripts/test: status 0 in $((SECONDS - start)) s (log: $work/test.log)"
+
+# 3. scripts/package as root in a fresh copy, twice: the second time from a clone
+# made later in another folder, so that neither the path nor the files' times count.
+step "scripts/package, as root, twice"
+fresh package
+git clone --quiet "$ROOT" "$work/package/srv/elsewhere" && git -C "$work/package/srv/elsewhere" checkout --quiet --detach "$commit" ||
+    fail "cloning $commit"
+run=0
+for checkout in /src/quillor-torvel /srv/elsewhere; do
+    run=$((run + 1))
+    inside package root "cd $checkout && scripts/package" >"$work/package$run.log" 2>&1 ||
+        { tail -n 30 "$work/package$run.log"; fail "scripts/package ended with an error"; }
+    cp "$work/package$checkout"/build-package/*.deb "$work/package$run.deb"
+done
+grep -E '^(Installing:|/src/)' "$work/package1.log" | sed 's/^/  /'
+cmp "$work/package1.deb" "$work/package2.deb" || fail "two package builds differ"
+echo "scripts/package: the two builds gave the same .deb ($(sha256sum <"$work/package1.deb" | cut -c1-16)...)"
+lintian --pedantic --display-info "$work/package1.deb" >"$work/lintian.log" 2>&1
+status=$?
+grep -v 'root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
+echo "lintian --pedantic --display-info: exit status $status, $(grep -vc 'root privileges' "$work/lintian.log") tags"
+
+# The roots take a few gigabytes: removed once nothing is mounted in them; the logs,
+# the screenshot and the packages stay.
+cleanup
+mounts=()
+if findmnt -rn -o TARGET | grep -q "^$work/"; then
+    echo "something is still mounted under $work: the roots are kept"
+else
+    rm -rf --one-file-system "$work/play" "$work/test" "$work/package"
+fi
+echo
+echo "fresh-system check passed ($work)"
