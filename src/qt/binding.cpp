@@ -179,7 +179,7 @@ void Binding::perform(const std::function<void()>& action) {
 bool Binding::submit(const ui::Action& action) {
     if (sink_) return sink_(action);
     bool applied = false;
-    perform([this, &action, &applied] { applied = ui::apply(form_, action); });
+    perform([this, &action, &applied] { applied = ui::run(form_, action); });
     return applied;
 }
 

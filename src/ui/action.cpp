@@ -5,9 +5,10 @@ namespace ui {
 
 namespace {
 
+// The control the action names, when it is of the kind the action needs.
 Control* target(const Form& form, const Action& a) {
     Control* c = form.find(a.control);
-    if (c == nullptr || !c->visible()) return nullptr;
+    if (c == nullptr) return nullptr;
     switch (a.kind) {
         case Action::Kind::Click:
             return c->kind() == Kind::Button || c->kind() == Kind::LinkText ? c : nullptr;
@@ -26,17 +27,18 @@ Control* target(const Form& form, const Action& a) {
 bool reachable(const Form& form, const Action& a) {
     if (form.closed()) return false;
     if (a.kind == Action::Kind::Escape || a.kind == Action::Kind::Close) return true;
-    return target(form, a) != nullptr;
+    const Control* c = target(form, a);
+    return c != nullptr && c->visible();
 }
 
-bool apply(Form& form, const Action& a) {
-    if (!reachable(form, a)) return false;
+bool run(Form& form, const Action& a) {
     switch (a.kind) {
         case Action::Kind::Escape: form.pressEscape(); return true;
         case Action::Kind::Close: form.close(); return true;
         default: break;
     }
     Control* c = target(form, a);
+    if (c == nullptr) return false;
     switch (a.kind) {
         case Action::Kind::Click: c->click(); break;
         case Action::Kind::Type: static_cast<Edit*>(c)->setText(a.text); break;
@@ -50,5 +52,7 @@ bool apply(Form& form, const Action& a) {
     }
     return true;
 }
+
+bool apply(Form& form, const Action& a) { return reachable(form, a) && run(form, a); }
 
 }  // namespace ui

@@ -30,9 +30,12 @@ struct Action {
 // visible, and the index is one of the group's items.
 bool reachable(const Form& form, const Action& action);
 
-// Applies the action as the user's own would be: a click runs the handler, typing
-// replaces the edit's text, a choice selects the item and runs the group's handler.
-// Returns false, changing nothing, when the action is not reachable.
+// Runs the action as the user's own: a click runs the handler, typing replaces the
+// edit's text, a choice selects the item and runs the group's handler. It does not
+// ask whether a user could reach the control (the window's own events need not);
+// false for a name the form does not hold or one of another kind.
+bool run(Form& form, const Action& action);
+// Runs it only when it is reachable; false, changing nothing, when it is not.
 bool apply(Form& form, const Action& action);
 
 }  // namespace ui
