@@ -1,43 +1,68 @@
 // Lines over a TCP socket, with a length limit, keep-alives and a silence limit.
 #include "qt/line_link.h"
 
-#include <QHostAddress>
-#include <QTcpSocket>
+#include <QPointer>
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "qt/tcp.h"
 
 namespace qt {
 
-LineLink::LineLink(QTcpSocket* socket, Limits limits, QObject* parent)
-    : QObject(parent), socket_(socket), limits_(std::move(limits)) {
-    socket->setParent(this);
-    // Every click is a line of a few bytes: waiting to fill a packet only delays it.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+LineLink::LineLink(int fd, Limits limits, QObject* parent)
+    : QObject(parent), fd_(fd), limits_(std::move(limits)), peer_(peerOf(fd)) {
+    readable_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    writable_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Write);
+    writable_->setEnabled(false);
+    connect(readable_.get(), &QSocketNotifier::activated, this, &LineLink::readLines);
+    connect(writable_.get(), &QSocketNotifier::activated, this, &LineLink::writeQueued);
     keepAlive_.setSingleShot(true);
     keepAlive_.setInterval(limits_.keepAlive);
     silence_.setSingleShot(true);
     silence_.setInterval(limits_.silence);
     connect(&keepAlive_, &QTimer::timeout, this, [this] { send(limits_.keepAliveLine); });
     connect(&silence_, &QTimer::timeout, this, [this] { fail(Fault::Silent); });
-    connect(socket, &QTcpSocket::readyRead, this, &LineLink::readLines);
-    connect(socket, &QTcpSocket::disconnected, this, [this] {
-        // What came with the close is still read before the drop is told.
-        readLines();
-        fail(Fault::Dropped);
-    });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this] { fail(Fault::Dropped); });
     keepAlive_.start();
     silence_.start();
-    // Bytes that came before this object existed are read as soon as the loop runs.
-    if (socket->bytesAvailable() > 0) QTimer::singleShot(0, this, &LineLink::readLines);
 }
 
-LineLink::~LineLink() = default;
+LineLink::~LineLink() { closeSocket(); }
+
+void LineLink::closeSocket() {
+    readable_.reset();
+    writable_.reset();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
 
 void LineLink::send(const std::string& line) {
-    if (!open_ || !socket_) return;
-    QByteArray bytes(line.data(), static_cast<qsizetype>(line.size()));
-    bytes.append('\n');
-    socket_->write(bytes);
+    if (!open_) return;
+    outbox_.append(line.data(), static_cast<qsizetype>(line.size()));
+    outbox_.append('\n');
+    writeQueued();
     keepAlive_.start();
+}
+
+void LineLink::writeQueued() {
+    while (!outbox_.isEmpty() && fd_ >= 0) {
+        // MSG_NOSIGNAL: a peer that is gone is an error to report, not a signal that kills us.
+        const ssize_t n = ::send(fd_, outbox_.constData(), static_cast<std::size_t>(outbox_.size()), MSG_NOSIGNAL);
+        if (n > 0) {
+            outbox_.remove(0, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (writable_) writable_->setEnabled(true);
+            return;
+        }
+        // The connection is gone; the reader hears of it too, but a writer may never read.
+        if (open_) QMetaObject::invokeMethod(this, [this] { fail(Fault::Dropped); }, Qt::QueuedConnection);
+        outbox_.clear();
+        return;
+    }
+    if (writable_) writable_->setEnabled(false);
 }
 
 void LineLink::hangUp() {
@@ -45,30 +70,29 @@ void LineLink::hangUp() {
     open_ = false;
     keepAlive_.stop();
     silence_.stop();
-    if (socket_) {
-        socket_->disconnect(this);
-        if (socket_->state() == QAbstractSocket::ConnectedState) {
-            // The last line (a goodbye) must leave even when the program ends right after.
-            socket_->flush();
-            socket_->disconnectFromHost();  // after the queued bytes are written
-        }
-    }
-}
-
-QString LineLink::peerAddress() const {
-    if (!socket_) return {};
-    const QHostAddress address = socket_->peerAddress();
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    return isV4 ? QHostAddress(v4).toString() : address.toString();
+    // What the system took is still delivered after the close; a goodbye line always fits.
+    writeQueued();
+    closeSocket();
 }
 
 void LineLink::readLines() {
-    if (!open_ || !socket_) return;
+    if (!open_ || fd_ < 0) return;
     const QPointer<LineLink> alive(this);
-    const QByteArray bytes = socket_->readAll();
-    if (!bytes.isEmpty()) silence_.start();
-    pending_.append(bytes);
+    bool closed = false;
+    char buffer[16 * 1024];
+    while (true) {
+        const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            pending_.append(buffer, n);
+            if (static_cast<std::size_t>(pending_.size()) > limits_.maxLineBytes + sizeof buffer) break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        closed = true;  // 0: the other end closed; < 0: the connection failed
+        break;
+    }
+    silence_.start();
     qsizetype start = 0;
     while (open_) {
         const qsizetype end = pending_.indexOf('\n', start);
@@ -81,7 +105,8 @@ void LineLink::readLines() {
     }
     if (!open_) return;
     pending_.remove(0, start);
-    if (static_cast<std::size_t>(pending_.size()) > limits_.maxLineBytes) fail(Fault::TooLong);
+    if (static_cast<std::size_t>(pending_.size()) > limits_.maxLineBytes) return fail(Fault::TooLong);
+    if (closed) fail(Fault::Dropped);
 }
 
 void LineLink::fail(Fault fault) {

@@ -1,19 +1,18 @@
-// A connection that carries lines of text over a TCP socket: each line ends in
-// '\n'; a line longer than the limit, a dropped connection or a silence longer
-// than the silence limit ends it. When it has sent nothing for a while it sends
-// the keep-alive line. It knows lines, not what they mean.
+// A connection that carries lines of text over a connected TCP socket: each line
+// ends in '\n'; a line longer than the limit, a dropped connection or a silence
+// longer than the silence limit ends it. When it has sent nothing for a while it
+// sends the keep-alive line. It knows lines, not what they mean.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
-
-class QTcpSocket;
 
 namespace qt {
 
@@ -28,17 +27,17 @@ public:
     };
     enum class Fault { Dropped, TooLong, Silent };
 
-    // Takes the socket over; it must be connected.
-    LineLink(QTcpSocket* socket, Limits limits, QObject* parent = nullptr);
+    // Takes the connected, non-blocking socket over (and closes it in the end).
+    LineLink(int fd, Limits limits, QObject* parent = nullptr);
     ~LineLink() override;
 
     void send(const std::string& line);
-    // Sends what is queued, then closes. No signal comes after it.
+    // Hands what is queued to the system, then closes. No signal comes after it.
     void hangUp();
     bool open() const { return open_; }
 
-    // The other end's address, an IPv4 one as such even on a dual-stack socket.
-    QString peerAddress() const;
+    // The other end's numeric address.
+    const QString& peerAddress() const { return peer_; }
     const Limits& limits() const { return limits_; }
 
 signals:
@@ -47,11 +46,17 @@ signals:
 
 private:
     void readLines();
+    void writeQueued();
     void fail(Fault fault);
+    void closeSocket();
 
-    QPointer<QTcpSocket> socket_;
+    int fd_;
     Limits limits_;
-    QByteArray pending_;
+    QString peer_;
+    QByteArray pending_;  // read, not yet a whole line
+    QByteArray outbox_;   // not yet taken by the system
+    std::unique_ptr<QSocketNotifier> readable_;
+    std::unique_ptr<QSocketNotifier> writable_;
     QTimer keepAlive_;
     QTimer silence_;
     bool open_ = true;

@@ -1,9 +1,11 @@
 // Carrying a network session over TCP and showing its state in the window.
 #include "qt/network_play.h"
 
-#include <QTcpSocket>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "qt/convert.h"
 
@@ -55,7 +57,7 @@ NetworkPlay::NetworkPlay(net::Side side, app::NetworkTable& table, Window& windo
         binding.perform([this, &a, &taken] { taken = session_.local(a); });
         return taken;
     });
-    connect(&server_, &QTcpServer::newConnection, this, &NetworkPlay::accept);
+    connect(&listener_, &TcpListener::accepted, this, &NetworkPlay::accept);
 }
 
 NetworkPlay::~NetworkPlay() {
@@ -63,50 +65,38 @@ NetworkPlay::~NetworkPlay() {
     if (link_ && link_->line()) link_->line()->hangUp();
 }
 
-QString NetworkPlay::listen(const QHostAddress& address, quint16 port) {
-    if (server_.listen(address, port)) return {};
-    return QStringLiteral("cannot listen on %1, port %2: %3")
-        .arg(address.toString())
-        .arg(port)
-        .arg(server_.errorString());
-}
+QString NetworkPlay::listen(const QString& address, std::uint16_t port) { return listener_.listen(address, port); }
 
-void NetworkPlay::join(const QString& host, quint16 port) {
-    auto* socket = new QTcpSocket(this);
-    connecting_ = socket;
+void NetworkPlay::join(const QString& host, std::uint16_t port) {
+    connector_ = std::make_unique<TcpConnector>();
     const QString where = host.contains(':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
                                              : QStringLiteral("%1:%2").arg(host).arg(port);
-    connect(socket, &QTcpSocket::connected, this, [this, socket] {
-        socket->disconnect(this);
-        connecting_ = nullptr;
-        attach(socket);
+    connect(connector_.get(), &TcpConnector::connected, this, [this](int fd) {
+        connector_.release()->deleteLater();
+        attach(fd);
     });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, where] {
-        socket->disconnect(this);
-        socket->deleteLater();
-        connecting_ = nullptr;
-        const QString reason = QStringLiteral("не удалось соединиться с %1: %2").arg(where, socket->errorString());
+    connect(connector_.get(), &TcpConnector::failed, this, [this, where](const QString& error) {
+        connector_.release()->deleteLater();
+        const QString reason = QStringLiteral("не удалось соединиться с %1: %2").arg(where, error);
         report(QStringLiteral("соединение закрыто: ") + reason);
         emit ended(reason);
     });
-    socket->connectToHost(host, port);
+    connector_->connectTo(host, port);
 }
 
-void NetworkPlay::accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (session_.linked()) {
-            // One guest at a time: the newcomer is told so and let go.
-            socket->write("bye хозяин уже играет с другим соперником\n");
-            socket->disconnectFromHost();
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            continue;
-        }
-        attach(socket);
+void NetworkPlay::accept(int fd) {
+    if (session_.linked()) {
+        // One guest at a time: the newcomer is told so and let go.
+        static constexpr char busy[] = "bye хозяин уже играет с другим соперником\n";
+        (void)::send(fd, busy, sizeof busy - 1, MSG_NOSIGNAL);
+        ::close(fd);
+        return;
     }
+    attach(fd);
 }
 
-void NetworkPlay::attach(QTcpSocket* socket) {
-    auto* line = new LineLink(socket, limits_, this);
+void NetworkPlay::attach(int fd) {
+    auto* line = new LineLink(fd, limits_, this);
     link_ = std::make_unique<SocketLink>(line);
     opponent_ = line->peerAddress();
     connect(line, &LineLink::lineReceived, this, [this](const std::string& text) {

@@ -4,19 +4,16 @@
 // how a connection ended.
 #pragma once
 
-#include <QHostAddress>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTcpServer>
+#include <cstdint>
 #include <memory>
 
 #include "app/network_table.h"
 #include "net/session.h"
 #include "qt/line_link.h"
+#include "qt/tcp.h"
 #include "qt/window.h"
-
-class QTcpSocket;
 
 namespace qt {
 
@@ -29,11 +26,12 @@ public:
                 LineLink::Limits limits = {}, QObject* parent = nullptr);
     ~NetworkPlay() override;
 
-    // Host: listens for guests; the reason when the address or port cannot be had.
-    QString listen(const QHostAddress& address, quint16 port);
-    quint16 port() const { return server_.serverPort(); }
+    // Host: listens for guests on the numeric address (empty: every interface);
+    // the reason when the address or port cannot be had.
+    QString listen(const QString& address, std::uint16_t port);
+    std::uint16_t port() const { return listener_.port(); }
     // Guest: connects to the host; a failure is reported by ended().
-    void join(const QString& host, quint16 port);
+    void join(const QString& host, std::uint16_t port);
 
     net::Session& session() { return session_; }
     const net::Session& session() const { return session_; }
@@ -49,8 +47,8 @@ signals:
 
 private:
     class SocketLink;
-    void accept();
-    void attach(QTcpSocket* socket);
+    void accept(int fd);
+    void attach(int fd);
     void onJoined();
     void onEnded(const net::Ending& ending);
     void report(const QString& line) const;
@@ -61,8 +59,8 @@ private:
     LineLink::Limits limits_;
     std::unique_ptr<SocketLink> link_;
     net::Session session_;
-    QTcpServer server_;
-    QPointer<QTcpSocket> connecting_;
+    TcpListener listener_;
+    std::unique_ptr<TcpConnector> connector_;
     QString opponent_;
     std::string caption_;  // the form's own caption
 };

@@ -1,7 +1,6 @@
 // The program: the application object, the services, the game and its window.
 #include "qt/program.h"
 
-#include <QHostAddress>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
@@ -78,14 +77,7 @@ int runNetworkGame(Application& application, const app::NetworkOptions& options,
     QObject::connect(&play, &NetworkPlay::ended, &window,
                      [&window](const QString& reason) { showEnding(window, reason); });
     if (host) {
-        const QHostAddress address = options.address.empty()
-                                         ? QHostAddress(QHostAddress::Any)
-                                         : QHostAddress(QString::fromStdString(options.address));
-        if (address.isNull()) {
-            say(QStringLiteral("not an address to listen on: ") + QString::fromStdString(options.address));
-            return 2;
-        }
-        const QString error = play.listen(address, options.port);
+        const QString error = play.listen(QString::fromStdString(options.address), options.port);
         if (!error.isEmpty()) {
             say(error);
             return 2;

@@ -89,7 +89,7 @@ struct Player {
 
 struct Host : Player {
     explicit Host(qt::LineLink::Limits limits = {}, bool shown = true) : Player(net::Side::Host, 11, limits, shown) {
-        EXPECT_TRUE(play.listen(QHostAddress::LocalHost, 0).isEmpty());
+        EXPECT_TRUE(play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
     }
 };
 
@@ -410,6 +410,14 @@ TEST(NetworkWindows, AFaultyHostIsLeftWithItsReason) {
         EXPECT_TRUE(guest.shell.requests().empty());
         EXPECT_TRUE(guest.w.Newgame.visible());
     }
+}
+
+TEST(NetworkWindows, APortInUseOrAnAddressThatIsNoneIsRefusedWithItsReason) {
+    Host first;
+    Host second;
+    const QString busy = second.play.listen(QStringLiteral("127.0.0.1"), first.play.port());
+    EXPECT_TRUE(busy.startsWith(QStringLiteral("cannot listen on 127.0.0.1, port "))) << busy.toStdString();
+    EXPECT_EQ(second.play.listen(QStringLiteral("1.2.3.4.5"), 0), QStringLiteral("not an address to listen on: 1.2.3.4.5"));
 }
 
 TEST(NetworkWindows, ANoHostToJoinIsReported) {
