@@ -223,7 +223,7 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
     switch (m.type) {
         case Message::Type::Clock: step_.clock = m.clock; return;
         case Message::Type::Draws:
-            if (step_.draws.size() + m.draws.size() > kMaxLineBytes) return fail(reasons::badLine(line));
+            if (step_.draws.size() + m.draws.size() > kMaxDrawsPerAction) return fail(reasons::badLine(line));
             step_.draws.insert(step_.draws.end(), m.draws.begin(), m.draws.end());
             return;
         case Message::Type::Action: {
