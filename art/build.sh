@@ -22,17 +22,25 @@ fi
 TMP_DIR="$(mktemp -d)"
 trap 'rm -rf "$TMP_DIR"' EXIT
 
-# jpeg NAME WIDTH HEIGHT: art/NAME.svg -> assets/NAME.jpg (baseline RGB JPEG)
-jpeg() {
-    local name="$1" w="$2" h="$3"
+# render NAME WIDTH HEIGHT OUT: art/NAME.svg -> OUT (baseline RGB JPEG)
+render() {
+    local name="$1" w="$2" h="$3" out="$4"
     rsvg-convert -w "$w" -h "$h" "$ART_DIR/$name.svg" -o "$TMP_DIR/$name.png"
     "$CONVERT" "$TMP_DIR/$name.png" \
         -background "$BACKGROUND" -alpha remove -alpha off \
         -resize "${w}x${h}!" \
         -colorspace sRGB -type TrueColor \
         -interlace none -sampling-factor 2x2 -quality 90 -strip \
-        "JPEG:$OUT_DIR/$name.jpg"
-    echo "  assets/$name.jpg (${w}x${h})"
+        "JPEG:$out"
+    echo "  ${out#"$ROOT_DIR/"} (${w}x${h})"
+}
+
+# jpeg NAME WIDTH HEIGHT: assets/NAME.jpg, and assets/NAME@2x.jpg at twice the
+# size for screens of two device pixels to the window's pixel.
+jpeg() {
+    local name="$1" w="$2" h="$3"
+    render "$name" "$w" "$h" "$OUT_DIR/$name.jpg"
+    render "$name" "$((w * 2))" "$((h * 2))" "$OUT_DIR/$name@2x.jpg"
 }
 
 mkdir -p "$OUT_DIR"

@@ -1,11 +1,11 @@
-// Start-up of the game: starts exactly as the program does (qt::runGame) and
+// Start-up of the game: starts exactly as the program does (app::runGame) and
 // quits once the window has painted its first frame.
 #include <QEvent>
 #include <QTimer>
 #include <QApplication>
 #include <QWidget>
 
-#include "qt/program.h"
+#include "app/program.h"
 
 namespace {
 
@@ -29,5 +29,5 @@ private:
 
 int main(int argc, char** argv) {
     FirstPaint firstPaint;
-    return qt::runGame(argc, argv, [&firstPaint](QWidget& window) { window.installEventFilter(&firstPaint); });
+    return app::runGame(argc, argv, [&firstPaint](QWidget& window) { window.installEventFilter(&firstPaint); });
 }

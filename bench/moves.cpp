@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/session.h"
-#include "platform/scripted.h"
 #include "qt/application.h"
 #include "qt/window.h"
 #include "support/endless_duel.h"
+#include "support/scripted_session.h"
 
 namespace {
 
@@ -32,11 +32,9 @@ double median(std::vector<double> v) {
 
 // One duel of `moves` moves; the cost of every move, in microseconds.
 std::vector<Sample> playDuel(int moves, std::uint32_t seed) {
-    platform::ScriptedRandom random;
-    random.fallback(seed);
-    platform::FixedClock clock;
-    platform::RecordingShell shell;
-    app::Session session(random, clock, shell);
+    testing_support::ScriptedSession duel;
+    duel.random.fallback(seed);
+    app::Session& session = duel.session;
     qt::Window window(session.window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) std::exit(2);

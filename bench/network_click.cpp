@@ -17,7 +17,7 @@
 #include "app/network_table.h"
 #include "platform/scripted.h"
 #include "qt/application.h"
-#include "qt/network_play.h"
+#include "app/network_play.h"
 #include "qt/window.h"
 #include "support/endless_duel.h"
 
@@ -49,7 +49,7 @@ struct Side {
     platform::RecordingShell shell;
     app::NetworkTable table{random, clock, shell};
     qt::Window window{table.window()};
-    qt::NetworkPlay play;
+    app::NetworkPlay play;
     PaintProbe probe;
 };
 

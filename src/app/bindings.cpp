@@ -2,58 +2,83 @@
 #include "app/bindings.h"
 
 #include "app/keyboard.h"
+#include "battle/battle.h"
+#include "game/flow.h"
+#include "info/info.h"
+#include "shop/shop.h"
 
 namespace app {
 
-void bindHandlers(MainWindow& w, game::Game& g) {
-    using game::Stat;
+namespace {
+
+using window::Form1;
+using Operation = void (*)(game::Game&);
+
+// The buttons and links whose click runs one operation as it is.
+struct Click {
+    ui::Control& (*control)(Form1&);
+    Operation operation;
+};
+
+template <auto member>
+ui::Control& control(Form1& w) {
+    return w.*member;
+}
+
+// clang-format off
+constexpr Click clicks[] = {
     // Main menu and screen flow
-    w.Newgame.setOnClick([&g] { g.startGame(0); });
-    w.MulGame.setOnClick([&g] { g.startGame(1); });
-    w.gold400.setOnClick([&g] { g.chooseGold(400); });
-    w.gold500.setOnClick([&g] { g.chooseGold(500); });
-    w.gold650.setOnClick([&g] { g.chooseGold(650); });
-    w.Savenames.setOnClick([&g] { g.saveNames(); });
-    w.Button6.setOnClick([&g] { g.toMainMenu(); });
-
+    {control<&Form1::Newgame>, [](game::Game& g) { game::startGame(g, 0); }},
+    {control<&Form1::MulGame>, [](game::Game& g) { game::startGame(g, 1); }},
+    {control<&Form1::gold400>, [](game::Game& g) { game::chooseGold(g, 400); }},
+    {control<&Form1::gold500>, [](game::Game& g) { game::chooseGold(g, 500); }},
+    {control<&Form1::gold650>, [](game::Game& g) { game::chooseGold(g, 650); }},
+    {control<&Form1::Savenames>, game::saveNames},
+    {control<&Form1::Button6>, game::toMainMenu},
     // Classes and training
-    w.Saveclases.setOnClick([&g] { g.saveClasses(); });
-    w.Saveclases2.setOnClick([&g] { g.randomClasses(); });
-    w.SilaProkachka1.setOnClick([&g] { g.train(1, Stat::Sila); });
-    w.KoncProkachka1.setOnClick([&g] { g.train(1, Stat::Konc); });
-    w.LovkProkachka1.setOnClick([&g] { g.train(1, Stat::Lovk); });
-    w.SilaProkachka2.setOnClick([&g] { g.train(2, Stat::Sila); });
-    w.KoncProkachka2.setOnClick([&g] { g.train(2, Stat::Konc); });
-    w.LovkProkachka2.setOnClick([&g] { g.train(2, Stat::Lovk); });
-    w.KonecProkachka.setOnClick([&g] { g.endTraining(); });
+    {control<&Form1::Saveclases>, game::saveClasses},
+    {control<&Form1::Saveclases2>, game::randomClasses},
+    {control<&Form1::SilaProkachka1>, [](game::Game& g) { game::train(g, 1, game::Stat::Sila); }},
+    {control<&Form1::KoncProkachka1>, [](game::Game& g) { game::train(g, 1, game::Stat::Konc); }},
+    {control<&Form1::LovkProkachka1>, [](game::Game& g) { game::train(g, 1, game::Stat::Lovk); }},
+    {control<&Form1::SilaProkachka2>, [](game::Game& g) { game::train(g, 2, game::Stat::Sila); }},
+    {control<&Form1::KoncProkachka2>, [](game::Game& g) { game::train(g, 2, game::Stat::Konc); }},
+    {control<&Form1::LovkProkachka2>, [](game::Game& g) { game::train(g, 2, game::Stat::Lovk); }},
+    {control<&Form1::KonecProkachka>, shop::endTraining},
+    // Shop (the artifact buttons below)
+    {control<&Form1::KonecShop1>, shop::konecShop1Click},
+    // Battle (the spell slots below)
+    {control<&Form1::Golova>, [](game::Game& g) { battle::physicalAttack(g, 0); }},
+    {control<&Form1::Grud>, [](game::Game& g) { battle::physicalAttack(g, 1); }},
+    {control<&Form1::Zivot>, [](game::Game& g) { battle::physicalAttack(g, 2); }},
+    {control<&Form1::Ruki>, [](game::Game& g) { battle::physicalAttack(g, 3); }},
+    {control<&Form1::Nogi>, [](game::Game& g) { battle::physicalAttack(g, 4); }},
+    // Tutorial, versions, credits, links, exit
+    {control<&Form1::Button3>, info::openTutorial},
+    {control<&Form1::Dalse>, info::tutorialNext},
+    {control<&Form1::Nazad>, info::tutorialBack},
+    {control<&Form1::Button4>, info::openVersions},
+    {control<&Form1::Button2>, info::openCredits},
+    {control<&Form1::Button5>, info::infoBack},
+    {control<&Form1::StaticText1>, info::openDownloadPage},
+    {control<&Form1::StaticText2>, info::openMail},
+    {control<&Form1::Button1>, info::exitGame},
+};
+// clang-format on
 
-    // Shop
+}  // namespace
+
+void bindHandlers(window::MainWindow& w, game::Game& g) {
+    for (const Click& c : clicks) c.control(w).setOnClick([&g, op = c.operation] { op(g); });
+
     const auto arts = w.artButtons();
     for (std::size_t i = 0; i < arts.size(); ++i) {
         const auto id = static_cast<std::int32_t>(i + 1);
-        arts[i]->setOnClick([&g, id] { g.buyArtifact(id); });
+        arts[i]->setOnClick([&g, id] { shop::buyArtifact(g, id); });
     }
-    w.KonecShop1.setOnClick([&g] { g.konecShop1Click(); });
-
-    // Battle
-    w.Golova.setOnClick([&g] { g.physicalAttack(0); });
-    w.Grud.setOnClick([&g] { g.physicalAttack(1); });
-    w.Zivot.setOnClick([&g] { g.physicalAttack(2); });
-    w.Ruki.setOnClick([&g] { g.physicalAttack(3); });
-    w.Nogi.setOnClick([&g] { g.physicalAttack(4); });
     for (int p = 1; p <= 2; ++p)
-        for (int k = 1; k <= 8; ++k) w.slot(p, k).setOnClick([&g, p, k] { g.castFromSlot(p, k); });
-
-    // Tutorial, versions, credits, links, exit
-    w.Button3.setOnClick([&g] { g.openTutorial(); });
-    w.Dalse.setOnClick([&g] { g.tutorialNext(); });
-    w.Nazad.setOnClick([&g] { g.tutorialBack(); });
-    w.Button4.setOnClick([&g] { g.openVersions(); });
-    w.Button2.setOnClick([&g] { g.openCredits(); });
-    w.Button5.setOnClick([&g] { g.infoBack(); });
-    w.StaticText1.setOnClick([&g] { g.openDownloadPage(); });
-    w.StaticText2.setOnClick([&g] { g.openMail(); });
-    w.Button1.setOnClick([&g] { g.exitGame(); });
+        for (int k = 1; k <= 8; ++k)
+            w.slot(p, k).setOnClick([&g, p, k] { battle::castFromSlot(g, p, k); });
 
     // Keyboard play in battle
     w.setKeyTarget([&w, &g](std::string_view key) { return battleKeyTarget(w, g.s, key); });

@@ -1,11 +1,11 @@
 // Which operation each control's click runs.
 #pragma once
 
-#include "app/main_window.h"
 #include "game/game.h"
+#include "window/main_window.h"
 
 namespace app {
 
-void bindHandlers(MainWindow& w, game::Game& g);
+void bindHandlers(window::MainWindow& w, game::Game& g);
 
 }  // namespace app

@@ -94,7 +94,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                       {});
     // --host takes its port as the word after it, when there is one.
     QStringList positional = parser.positionalArguments();
-    NetworkArguments network;
+    net::NetworkArguments network;
     network.host = parser.isSet(host);
     if (network.host && !positional.isEmpty()) network.port = positional.takeFirst().toStdString();
     if (parser.isSet(listen)) network.listen = parser.value(listen).toStdString();
@@ -103,11 +103,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return finish(2, {},
                       program + QStringLiteral(": Unexpected argument '") + positional.first() +
                           QStringLiteral("'.\n") + usage());
-    const auto checked = networkOptions(network);
+    const auto checked = net::networkOptions(network);
     if (const auto* error = std::get_if<std::string>(&checked))
         return finish(2, {}, program + QStringLiteral(": ") + QString::fromStdString(*error) + u'\n' + usage());
     CommandLine result;
-    result.network = std::get<NetworkOptions>(checked);
+    result.network = std::get<net::NetworkOptions>(checked);
     return result;
 }
 

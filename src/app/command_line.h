@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <string>
 
-#include "app/network_options.h"
+#include "net/options.h"
 
 namespace app {
 
@@ -17,7 +17,7 @@ struct CommandLine {
     int exitStatus = 0;
     std::string standardOutput;  // UTF-8
     std::string standardError;   // UTF-8
-    NetworkOptions network;      // a network game: --host, --listen, --join
+    net::NetworkOptions network;      // a network game: --host, --listen, --join
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

@@ -3,22 +3,23 @@
 
 #include <string>
 
+#include "game/body_parts.h"
+
 namespace app {
 
-ui::Control* battleKeyTarget(const MainWindow& w, const game::GameState& s, std::string_view key) {
+ui::Control* battleKeyTarget(const window::MainWindow& w, const game::GameState& s, std::string_view key) {
     if (!w.Golova.visible()) return nullptr;  // the battle screen is not shown
-    auto& self = const_cast<MainWindow&>(w);
+    auto& self = const_cast<window::MainWindow&>(w);
     ui::Control* target = nullptr;
-    ui::Button* strikes[] = {&self.Golova, &self.Grud, &self.Zivot, &self.Ruki, &self.Nogi};
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
-        target = strikes[key[0] - '1'];
+        target = &(self.*game::bodyParts[static_cast<std::size_t>(key[0] - '1')].button);
     } else if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '8') {
         target = &w.slot(s.hod == 2 ? 2 : 1, key[1] - '0');
     }
     return target && target->visible() ? target : nullptr;
 }
 
-bool pressBattleKey(MainWindow& w, const game::GameState& s, std::string_view key) {
+bool pressBattleKey(window::MainWindow& w, const game::GameState& s, std::string_view key) {
     ui::Control* target = battleKeyTarget(w, s, key);
     if (!target) return false;
     target->click();

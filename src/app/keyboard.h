@@ -3,18 +3,18 @@
 
 #include <string_view>
 
-#include "app/main_window.h"
 #include "game/state.h"
+#include "window/main_window.h"
 
 namespace app {
 
 // The control a battle key stands for: only while the battle screen is shown and
 // only a visible control; null when the key means nothing now.
-ui::Control* battleKeyTarget(const MainWindow& w, const game::GameState& s, std::string_view key);
+ui::Control* battleKeyTarget(const window::MainWindow& w, const game::GameState& s, std::string_view key);
 
 // Clicks the control a battle key stands for, exactly as a mouse click would:
 // only while the battle screen is shown and only a visible control. Returns
 // whether the key meant anything.
-bool pressBattleKey(MainWindow& w, const game::GameState& s, std::string_view key);
+bool pressBattleKey(window::MainWindow& w, const game::GameState& s, std::string_view key);
 
 }  // namespace app

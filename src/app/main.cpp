@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "qt/program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
     const app::CommandLine commandLine = app::parseCommandLine(app::argumentsOf(argc, argv));
@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.standardError.c_str(), stderr);
         return commandLine.exitStatus;
     }
-    return qt::runGame(argc, argv, {}, commandLine.network);
+    return app::runGame(argc, argv, {}, commandLine.network);
 }

@@ -83,7 +83,7 @@ ui::Action NetworkTable::normalize(const ui::Action& a) const {
 }
 
 net::Table::Reach NetworkTable::reach(const ui::Action& a) const {
-    const MainWindow& w = session_.window;
+    const window::MainWindow& w = session_.window;
     switch (a.kind) {
         case ui::Action::Kind::Close: return Reach::Leaves;
         case ui::Action::Kind::Escape: return Reach::Nothing;

@@ -32,8 +32,8 @@ public:
     int owner(const std::string& control) const;
 
     Session& session() { return session_; }
-    MainWindow& window() { return session_.window; }
-    const MainWindow& window() const { return session_.window; }
+    window::MainWindow& window() { return session_.window; }
+    const window::MainWindow& window() const { return session_.window; }
     game::Game& game() { return session_.game; }
     const game::Game& game() const { return session_.game; }
 

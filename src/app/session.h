@@ -2,21 +2,29 @@
 #pragma once
 
 #include "app/bindings.h"
-#include "app/main_window.h"
+#include "app/settings.h"
+#include "game/flow.h"
 #include "game/game.h"
+#include "info/info.h"
+#include "shop/shop.h"
+#include "window/main_window.h"
 
 namespace app {
 
 struct Session {
     Session(platform::Random& random, platform::Clock& clock, platform::Shell& shell,
-            const Pictures& pictures = embeddedPictures())
-        : window(pictures), game(window, random, clock, shell) {
+            const window::Pictures& pictures = window::embeddedPictures())
+        : window(pictures), game(window, random, clock, shell, links()) {
+        // The captions that come from the rules' tables, before anything is shown.
+        game::captionClasses(window);
+        shop::captionArtifacts(window);
+        info::fillInformationMemos(window, game.links);
         bindHandlers(window, game);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    MainWindow window;
+    window::MainWindow window;
     game::Game game;
 };
 

@@ -1,9 +1,9 @@
 // The class spells of slots 7 and 8, and the curse whose effect outlasts its move.
 #include <algorithm>
 
-#include "battle/body_parts.h"
 #include "battle/spells_table.h"
-#include "game/game.h"
+#include "game/body_parts.h"
+#include "game/flow.h"
 
 namespace battle {
 
@@ -16,13 +16,13 @@ namespace {
 // target, who moves next, sees its new ranges.
 void curse(Cast& c) {
     game::Game& g = c.g;
-    g.s.hero1.atakText = game::Game::attackText(g.s.hero1.atak);
-    g.s.hero2.atakText = game::Game::attackText(g.s.hero2.atak);
+    g.s.hero1.atakText = game::attackText(g.s.hero1.atak);
+    g.s.hero2.atakText = game::attackText(g.s.hero2.atak);
     (c.targetPlayer() == 1 ? g.w.HarAtak1 : g.w.HarAtak2).setCaption(c.target.atakText);
-    g.computeAttackRanges(c.targetPlayer());
-    for (std::size_t k = 0; k < bodyParts.size(); ++k)
-        g.w.find(bodyParts[k].atakaLabel)
-            ->setCaption(g.s.atakaText[2 * k + static_cast<std::size_t>(c.targetPlayer() - 1)]);
+    game::computeAttackRanges(g, c.targetPlayer());
+    for (std::size_t k = 0; k < game::bodyParts.size(); ++k)
+        (g.w.*game::bodyParts[k].atakaLabel)
+            .setCaption(g.s.atakaText[2 * k + static_cast<std::size_t>(c.targetPlayer() - 1)]);
 }
 
 std::int32_t lovkPlus100(const Cast& c) { return c.caster.lovk + 100; }
@@ -38,50 +38,48 @@ struct ClassSpell {
 // The products with 1.5 are exact halves, so they are counted in whole numbers.
 // clang-format off
 constexpr std::array<ClassSpell, 12> classSpells{{
-    {1, 7, {"Огненный шар", &chel::mp, 260, 250,
-            [](Cast& c) { return c.caster.konc * 4 * c.armour() / 100 + 100; },
-            {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {2, 7, {"Комбо удар", &chel::mp, 115, 115,
-            [](Cast& c) { return (c.caster.sila + c.caster.lovk) * c.armour() / 100 + 70; },
-            {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
+    {1, 7, {.name = "Огненный шар", .threshold = 260, .cost = 250,
+            .amount = [](Cast& c) { return c.caster.konc * 4 * c.armour() / 100 + 100; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {2, 7, {.name = "Комбо удар", .threshold = 115, .cost = 115,
+            .amount = [](Cast& c) { return (c.caster.sila + c.caster.lovk) * c.armour() / 100 + 70; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
     // The one damage spell that armour does not reduce.
-    {2, 8, {"Критический удар", &chel::mp, 120, 120,
-            [](Cast& c) { return (c.roll() + 50) * c.caster.atak * 3 / 100; },
-            {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
+    {2, 8, {.name = "Критический удар", .threshold = 120, .cost = 120,
+            .amount = [](Cast& c) { return (c.roll() + 50) * c.caster.atak * 3 / 100; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
     // sila x 1.5 + 50, truncated.
-    {3, 7, {"Лечение", &chel::mp, 100, 100,
-            [](Cast& c) { return 3 * c.caster.sila / 2 + 50; },
-            {{{Who::Caster, &chel::hp, plusUron}}}, LogForm::Healed, {}, {}, nullptr}},
+    {3, 7, {.name = "Лечение", .threshold = 100, .cost = 100,
+            .amount = [](Cast& c) { return 3 * c.caster.sila / 2 + 50; },
+            .effects = {{{Who::Caster, &chel::hp, plusUron}}}, .log = LogForm::Healed}},
     // The third letter of the name is a Latin a.
-    {4, 7, {"Удaр зверя", &chel::mp, 200, 240,
-            [](Cast& c) { return c.armour() * 200 / 100; },
-            {{{Who::Target, &chel::hp, minusUron}, {Who::Caster, &chel::hp, by<160>}}},
-            LogForm::Damage, {}, {}, nullptr}},
+    {4, 7, {.name = "Удaр зверя", .threshold = 200, .cost = 240,
+            .amount = [](Cast& c) { return c.armour() * 200 / 100; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}, {Who::Caster, &chel::hp, by<160>}}}}},
     // (sila x 1.5 + konc x 2) x (100 - bron) / 100, truncated, + 100.
-    {5, 7, {"Воздушный кулак", &chel::mp, 150, 150,
-            [](Cast& c) { return (3 * c.caster.sila + 4 * c.caster.konc) * c.armour() / 200 + 100; },
-            {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {6, 8, {"Смертельный удар", &chel::mp, 220, 220,
-            [](Cast& c) { return c.armour() * c.caster.sila * 3 / 100 + 150; },
-            {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {7, 7, {"Обмен жизнями", &chel::mp, 200, 200,
-            [](Cast& c) { return (c.caster.sila + 100) * c.armour() / 100; },
-            {{{Who::Target, &chel::hp, minusUron}, {Who::Caster, &chel::hp, lovkPlus100}}},
-            LogForm::Damage, {}, {}, nullptr}},
-    {7, 8, {"Атака медведя", &chel::mp, 100, 100,
-            [](Cast& c) { return (c.caster.lovk + c.caster.konc + c.caster.sila) * c.armour() / 100; },
-            {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
+    {5, 7, {.name = "Воздушный кулак", .threshold = 150, .cost = 150,
+            .amount = [](Cast& c) { return (3 * c.caster.sila + 4 * c.caster.konc) * c.armour() / 200 + 100; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {6, 8, {.name = "Смертельный удар", .threshold = 220, .cost = 220,
+            .amount = [](Cast& c) { return c.armour() * c.caster.sila * 3 / 100 + 150; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {7, 7, {.name = "Обмен жизнями", .threshold = 200, .cost = 200,
+            .amount = [](Cast& c) { return (c.caster.sila + 100) * c.armour() / 100; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}, {Who::Caster, &chel::hp, lovkPlus100}}}}},
+    {7, 8, {.name = "Атака медведя", .threshold = 100, .cost = 100,
+            .amount = [](Cast& c) { return (c.caster.lovk + c.caster.konc + c.caster.sila) * c.armour() / 100; },
+            .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
     // The mana the caster is missing after the regeneration, before the cost; at
     // full mana the regeneration makes it negative.
-    {9, 7, {"Исцеление", &chel::mp, 200, 200,
-            [](Cast& c) { return (c.caster.mpMax - c.caster.mp) / 5; },
-            {{{Who::Caster, &chel::hp, plusUron}}}, LogForm::Healed, {}, {}, nullptr}},
-    {10, 7, {"Проклятие", &chel::mp, 150, 150, nullptr,
-             {{{Who::Target, &chel::atak, by<-4>}}}, LogForm::Fixed,
-             " сотворил магию \"Проклятие\" ", {}, curse}},
-    {10, 8, {"Темная молния", &chel::mp, 280, 280,
-             [](Cast& c) { return c.caster.hp / 5 * c.armour() / 100; },
-             {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
+    {9, 7, {.name = "Исцеление", .threshold = 200, .cost = 200,
+            .amount = [](Cast& c) { return (c.caster.mpMax - c.caster.mp) / 5; },
+            .effects = {{{Who::Caster, &chel::hp, plusUron}}}, .log = LogForm::Healed}},
+    {10, 7, {.name = "Проклятие", .threshold = 150, .cost = 150,
+             .effects = {{{Who::Target, &chel::atak, by<-4>}}},
+             .log = LogForm::Fixed, .fixedText = " сотворил магию \"Проклятие\" ", .finish = curse}},
+    {10, 8, {.name = "Темная молния", .threshold = 280, .cost = 280,
+             .amount = [](Cast& c) { return c.caster.hp / 5 * c.armour() / 100; },
+             .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
 }};
 // clang-format on
 

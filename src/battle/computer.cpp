@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <span>
 
+#include "battle/battle.h"
 #include "battle/spells_table.h"
-#include "game/game.h"
 
-namespace game {
+namespace battle {
+
+using game::chel;
 
 namespace {
 
@@ -33,23 +35,24 @@ constexpr Option plan1[] = {
 
 }  // namespace
 
-void Game::computerMove() {
+void computerMove(game::Game& g) {
+    const game::GameState& s = g.s;
     const std::span<const Option> plan = s.compVariant == 0 ? std::span<const Option>(plan0)
                                                             : std::span<const Option>(plan1);
     const auto option = std::find_if(plan.begin(), plan.end(),
-                                     [this](const Option& o) { return o.applies(s.hero2); });
+                                     [&s](const Option& o) { return o.applies(s.hero2); });
     // The computer always moves: when no option applies, or the cast it picks
     // would be refused (B4 holding an artifact without a spell), it strikes the
     // chest instead. A refused press would leave it on its turn, and that
     // press's own endOfMove would ask it again without end.
     int press = option == plan.end() ? kChest : option->press;
-    if (press != kChest && !battle::canCast(s, 2, press)) press = kChest;
+    if (press != kChest && !canCast(s, 2, press)) press = kChest;
 
     // The press makes the whole move, with its own endOfMove; nothing more here.
     if (press == kChest)
-        w.Grud.click();
+        g.w.Grud.click();
     else
-        w.slot(2, press).click();
+        g.w.slot(2, press).click();
 }
 
-}  // namespace game
+}  // namespace battle

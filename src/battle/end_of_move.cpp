@@ -1,8 +1,12 @@
 // The end of every move, and the end of the battle.
-#include "game/game.h"
+#include "battle/battle.h"
 #include "game/screens.h"
 
-namespace game {
+namespace battle {
+
+using game::chel;
+using game::dec;
+namespace screens = game::screens;
 
 namespace {
 
@@ -18,7 +22,9 @@ void capAt(std::int32_t& v, std::int32_t cap) {
 
 }  // namespace
 
-void Game::endOfMove() {
+void endOfMove(game::Game& g) {
+    game::GameState& s = g.s;
+    window::MainWindow& w = g.w;
     clampAtZero(s.hero1.hp);
     clampAtZero(s.hero1.mp);
     clampAtZero(s.hero2.hp);
@@ -26,7 +32,7 @@ void Game::endOfMove() {
 
     // The computer's whole move, with its own endOfMove, runs here; everything
     // below reads the heroes afresh.
-    if (s.singleGame == 1 && s.hod == 2) computerMove();
+    if (s.singleGame == 1 && s.hod == 2) computerMove(g);
 
     capAt(s.hero1.hp, s.hero1.hpMax);
     capAt(s.hero2.hp, s.hero2.hpMax);
@@ -38,13 +44,15 @@ void Game::endOfMove() {
     w.CGauge3.setProgress(s.hero2.hp);
     w.CGauge4.setProgress(s.hero2.mp);
 
-    showHpMp();
+    showHpMp(g);
 
     if (!beaten(s.hero1) && !beaten(s.hero2)) return;
-    endBattle();
+    endBattle(g);
 }
 
-void Game::showHpMp() {
+void showHpMp(game::Game& g) {
+    game::GameState& s = g.s;
+    window::MainWindow& w = g.w;
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->hpText = dec(h->hp);
         h->mpText = dec(h->mp);
@@ -55,7 +63,9 @@ void Game::showHpMp() {
     w.HarMP2.setCaption(s.hero2.mpText);
 }
 
-void Game::endBattle() {
+void endBattle(game::Game& g) {
+    game::GameState& s = g.s;
+    window::MainWindow& w = g.w;
     static const std::string victory = " выиграл! Поздравляем его со славной победой!";
     screens::hide(screens::battle(w));
     screens::show(screens::mainMenu(w));
@@ -70,4 +80,4 @@ void Game::endBattle() {
     }
 }
 
-}  // namespace game
+}  // namespace battle

@@ -1,13 +1,17 @@
 // Physical attacks and the steps every move shares.
-#include "battle/body_parts.h"
+#include "battle/battle.h"
 #include "game/arithmetic.h"
-#include "game/game.h"
+#include "game/body_parts.h"
 
-namespace game {
+namespace battle {
+
+using game::chel;
+using game::dec;
 
 // No cap here: a hit taken in the same move comes off the uncapped value, and
 // endOfMove cuts what is left back to the battle-start values.
-void Game::regenerateHeroes() {
+void regenerateHeroes(game::Game& g) {
+    game::GameState& s = g.s;
     s.hero1.hp += s.hero1.hpreg;
     s.hero1.mp += s.hero1.mpreg;
     s.hero2.hp += s.hero2.hpreg;
@@ -15,22 +19,23 @@ void Game::regenerateHeroes() {
 }
 
 // Newest entry first; each entry ends with a blank, which is the only separator.
-void Game::addLogEntry(const std::string& text) { w.Memo1.prepend(text); }
+void addLogEntry(game::Game& g, const std::string& text) { g.w.Memo1.prepend(text); }
 
-void Game::passMove(int next) {
-    s.hod = next;
-    for (std::size_t k = 0; k < battle::bodyParts.size(); ++k) {
-        const auto& part = battle::bodyParts[k];
+void passMove(game::Game& g, int next) {
+    g.s.hod = next;
+    for (std::size_t k = 0; k < game::bodyParts.size(); ++k) {
+        const auto& part = game::bodyParts[k];
         const std::size_t i = 2 * k + static_cast<std::size_t>(next - 1);
-        w.find(part.procentLabel)->setCaption(s.procentText[i]);
-        w.find(part.atakaLabel)->setCaption(s.atakaText[i]);
+        (g.w.*part.procentLabel).setCaption(g.s.procentText[i]);
+        (g.w.*part.atakaLabel).setCaption(g.s.atakaText[i]);
     }
-    w.hodit.setCaption("ходит " + s.hero(next).name);
+    g.w.hodit.setCaption("ходит " + g.s.hero(next).name);
 }
 
-void Game::physicalAttack(int k) {
-    const auto& part = battle::bodyParts[static_cast<std::size_t>(k)];
-    regenerateHeroes();
+void physicalAttack(game::Game& g, int k) {
+    game::GameState& s = g.s;
+    const auto& part = game::bodyParts[static_cast<std::size_t>(k)];
+    regenerateHeroes(g);
 
     const int attackerNo = s.hod == 2 ? 2 : 1;
     const int defenderNo = 3 - attackerNo;
@@ -39,28 +44,29 @@ void Game::physicalAttack(int k) {
     const std::int32_t chance = s.hitChance[static_cast<std::size_t>(2 * k + attackerNo - 1)];
 
     attacker.lastMagic = 0;
-    s.roll = rollPercent();
+    s.roll = game::rollPercent(g);
     if (s.roll <= chance) {
-        s.roll = rollPercent();
+        s.roll = game::rollPercent(g);
         const std::int32_t r = s.roll + 50;
-        const std::int32_t raw = k == battle::kArms ? r * attacker.atak / 100
-                                                    : truncatedDamage(attacker.atak, part.damageFactor, r);
+        const std::int32_t raw = k == game::kArms
+                                     ? r * attacker.atak / 100
+                                     : game::truncatedDamage(attacker.atak, part.damageFactor, r);
         // Armour above 100 turns the hit into healing; the log shows it negative.
         const std::int32_t dealt = (100 - defender.bron) * raw / 100;
         defender.hp -= dealt;
         s.uron = dealt;
-        const std::int32_t burn = truncatedProduct(dealt, part.burnFactor);
+        const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
         s.mpBurn = burn;
         defender.mp -= burn;
-        addLogEntry(attacker.name + std::string(part.hitText) + dec(dealt) +
-                    std::string(battle::kHitDamageText) + dec(burn) +
-                    std::string(battle::kHitBurnText));
+        addLogEntry(g, attacker.name + std::string(part.hitText) + dec(dealt) +
+                           std::string(game::kHitDamageText) + dec(burn) +
+                           std::string(game::kHitBurnText));
     } else {
-        addLogEntry(attacker.name + std::string(part.missText));
+        addLogEntry(g, attacker.name + std::string(part.missText));
     }
 
-    passMove(defenderNo);
-    endOfMove();
+    passMove(g, defenderNo);
+    endOfMove(g);
 }
 
-}  // namespace game
+}  // namespace battle

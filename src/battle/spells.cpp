@@ -1,15 +1,15 @@
 // The casting protocol shared by all sixteen slots, and the artifact spells.
 #include <algorithm>
 
+#include "battle/battle.h"
 #include "battle/spells_table.h"
-#include "game/game.h"
 
 namespace battle {
 
 using game::chel;
 
 std::int32_t Cast::roll() {
-    g.s.roll = g.rollPercent();
+    g.s.roll = game::rollPercent(g);
     return g.s.roll;
 }
 
@@ -28,54 +28,55 @@ struct ArtifactSpell {
 // Every division truncates toward zero; the operations run in the order written.
 // clang-format off
 constexpr std::array<ArtifactSpell, 12> artifactSpells{{
-    {6, {"Струя воды", &chel::mp, 50, 50,
-         [](Cast& c) { return c.armour() * 50 / 100; },
-         {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {7, {"Ледяная глыба", &chel::mp, 55, 55,
-         [](Cast& c) { return c.armour() * 60 / 100; },
-         {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {8, {"Сильный удар", &chel::mp, 150, 150,
-         [](Cast& c) {
+    {6, {.name = "Струя воды", .threshold = 50, .cost = 50,
+         .amount = [](Cast& c) { return c.armour() * 50 / 100; },
+         .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {7, {.name = "Ледяная глыба", .threshold = 55, .cost = 55,
+         .amount = [](Cast& c) { return c.armour() * 60 / 100; },
+         .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {8, {.name = "Сильный удар", .threshold = 150, .cost = 150,
+         .amount = [](Cast& c) {
              const std::int32_t x = (c.roll() + 50) * c.caster.atak * 3 / 100;
              return c.armour() * x / 100;
          },
-         {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {10, {"Святое слово", &chel::mp, 80, 80, nullptr,
-          {{{Who::Caster, &chel::hp, by<100>}}}, LogForm::Fixed,
-          " сотворил магию \"Святое слово\" и востоновил 100 НР ", {}, nullptr}},
+         .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {10, {.name = "Святое слово", .threshold = 80, .cost = 80,
+          .effects = {{{Who::Caster, &chel::hp, by<100>}}},
+          .log = LogForm::Fixed,
+          .fixedText = " сотворил магию \"Святое слово\" и востоновил 100 НР "}},
     // The one spell that is tested and paid with hit points.
-    {11, {"Востоновление маны", &chel::hp, 100, 100, nullptr,
-          {{{Who::Caster, &chel::mp, by<100>}}}, LogForm::Fixed,
-          " сотворил магию \"Востоновление маны\" и востоновил 100 МР ",
-          " сотворил магию \"Востоновление маны\" и востановил 100 МР ", nullptr}},
-    {14, {"Лечение", &chel::mp, 80, 80, nullptr,
-          {{{Who::Caster, &chel::hp, by<150>}}}, LogForm::Fixed,
-          " сотворил магию \"Лечение\" и востановил 150 НР ", {}, nullptr}},
-    {16, {"Сжигание маны", &chel::mp, 400, 400,
-          [](Cast& c) {
+    {11, {.name = "Востоновление маны", .pool = &chel::hp, .threshold = 100, .cost = 100,
+          .effects = {{{Who::Caster, &chel::mp, by<100>}}},
+          .log = LogForm::Fixed,
+          .fixedText = " сотворил магию \"Востоновление маны\" и востоновил 100 МР ",
+          .fixedTextFromA2 = " сотворил магию \"Востоновление маны\" и востановил 100 МР "}},
+    {14, {.name = "Лечение", .threshold = 80, .cost = 80,
+          .effects = {{{Who::Caster, &chel::hp, by<150>}}},
+          .log = LogForm::Fixed,
+          .fixedText = " сотворил магию \"Лечение\" и востановил 150 НР "}},
+    {16, {.name = "Сжигание маны", .threshold = 400, .cost = 400,
+          .amount = [](Cast& c) {
               const std::int32_t x = (c.roll() + 50) * c.caster.atak * 5 / 100;
               return c.armour() * x / 100;
           },
-          {{{Who::Target, &chel::mp, by<-200>}, {Who::Target, &chel::hp, minusUron}}},
-          LogForm::Damage, {}, {}, nullptr}},
-    {17, {"Укус вампира", &chel::mp, 300, 300,
-          [](Cast& c) { return c.armour() * 300 / 100; },
-          {{{Who::Caster, &chel::hp, by<300>}, {Who::Target, &chel::hp, minusUron}}},
-          LogForm::Damage, {}, {}, nullptr}},
-    {18, {"Взгляд Незелрува", &chel::mp, 250, 250,
-          [](Cast& c) { return c.armour() * 400 / 100; },
-          {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
+          .effects = {{{Who::Target, &chel::mp, by<-200>}, {Who::Target, &chel::hp, minusUron}}}}},
+    {17, {.name = "Укус вампира", .threshold = 300, .cost = 300,
+          .amount = [](Cast& c) { return c.armour() * 300 / 100; },
+          .effects = {{{Who::Caster, &chel::hp, by<300>}, {Who::Target, &chel::hp, minusUron}}}}},
+    {18, {.name = "Взгляд Незелрува", .threshold = 250, .cost = 250,
+          .amount = [](Cast& c) { return c.armour() * 400 / 100; },
+          .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
     // sila x 8.5 x (100 - bron) / 100, truncated: 8.5 is 17 / 2 exactly, so in
     // whole numbers it is sila x 17 x (100 - bron) / 200.
-    {19, {"Магия силы", &chel::mp, 450, 450,
-          [](Cast& c) { return c.caster.sila * 17 * c.armour() / 200; },
-          {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {20, {"Магия концентрации", &chel::mp, 450, 450,
-          [](Cast& c) { return c.caster.konc * 17 * c.armour() / 200; },
-          {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
-    {21, {"Магия ловкости", &chel::mp, 450, 450,
-          [](Cast& c) { return c.armour() * c.caster.lovk * 10 / 100; },
-          {{{Who::Target, &chel::hp, minusUron}}}, LogForm::Damage, {}, {}, nullptr}},
+    {19, {.name = "Магия силы", .threshold = 450, .cost = 450,
+          .amount = [](Cast& c) { return c.caster.sila * 17 * c.armour() / 200; },
+          .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {20, {.name = "Магия концентрации", .threshold = 450, .cost = 450,
+          .amount = [](Cast& c) { return c.caster.konc * 17 * c.armour() / 200; },
+          .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
+    {21, {.name = "Магия ловкости", .threshold = 450, .cost = 450,
+          .amount = [](Cast& c) { return c.armour() * c.caster.lovk * 10 / 100; },
+          .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
 }};
 // clang-format on
 
@@ -116,39 +117,36 @@ bool canCast(const game::GameState& s, int p, int k) {
     return caster.*spell->pool >= spell->threshold && caster.lastMagic != k;
 }
 
-}  // namespace battle
-
-namespace game {
-
-void Game::castFromSlot(int p, int k) {
+void castFromSlot(game::Game& g, int p, int k) {
+    game::GameState& s = g.s;
     // The tests see the values before this move's regeneration; a refused press
     // changes nothing and only ends the move.
-    if (battle::canCast(s, p, k)) {
-        const battle::Spell& spell = *battle::spellInSlot(s, p, k);
+    if (canCast(s, p, k)) {
+        const Spell& spell = *spellInSlot(s, p, k);
         chel& caster = s.hero(p);
         chel& target = s.hero(3 - p);
-        battle::Cast cast{*this, p, caster, target};
+        Cast cast{g, p, caster, target};
 
         caster.lastMagic = k;
-        regenerateHeroes();
-        passMove(3 - p);
+        regenerateHeroes(g);
+        passMove(g, 3 - p);
         if (spell.amount != nullptr) {
             s.uron = spell.amount(cast);
-            s.uronText = dec(s.uron);
+            s.uronText = game::dec(s.uron);
         }
         caster.*spell.pool -= spell.cost;
-        addLogEntry(caster.name + battle::logText(spell, s.uronText, p, k));
-        for (const battle::Effect& e : spell.effects) {
+        addLogEntry(g, caster.name + logText(spell, s.uronText, p, k));
+        for (const Effect& e : spell.effects) {
             if (e.change == nullptr) continue;
-            chel& hero = e.who == battle::Who::Caster ? caster : target;
+            chel& hero = e.who == Who::Caster ? caster : target;
             hero.*e.field += e.change(cast);
         }
         if (spell.finish != nullptr) spell.finish(cast);
 
         // Out-of-range values are shown until endOfMove corrects them.
-        showHpMp();
+        showHpMp(g);
     }
-    endOfMove();
+    endOfMove(g);
 }
 
-}  // namespace game
+}  // namespace battle

@@ -6,11 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/state.h"
-
-namespace game {
-class Game;
-}
+#include "game/game.h"
 
 namespace battle {
 
@@ -45,16 +41,16 @@ enum class LogForm {
 };
 
 struct Spell {
-    std::string_view name;           // as the log writes it
-    std::int32_t game::chel::*pool;  // the value tested and paid from: mp, or hp for one spell
-    std::int32_t threshold;          // the caster may cast with at least this much
-    std::int32_t cost;
-    std::int32_t (*amount)(Cast&);   // into uron; none: uron and uronText stay as they were
-    std::array<Effect, 2> effects;   // in the order they apply
-    LogForm log;
-    std::string_view fixedText;        // the text after the caster's name, for LogForm::Fixed
-    std::string_view fixedTextFromA2;  // where player 1's slot 2 spells it otherwise
-    void (*finish)(Cast&);             // after the effects: the curse rebuilds the attack texts
+    std::string_view name;                          // as the log writes it
+    std::int32_t game::chel::*pool = &game::chel::mp;  // tested and paid from: mana, hit points for one spell
+    std::int32_t threshold = 0;                     // the caster may cast with at least this much
+    std::int32_t cost = 0;
+    std::int32_t (*amount)(Cast&) = nullptr;        // into uron; none: uron and uronText stay as they were
+    std::array<Effect, 2> effects{};                // in the order they apply
+    LogForm log = LogForm::Damage;
+    std::string_view fixedText{};        // the text after the caster's name, for LogForm::Fixed
+    std::string_view fixedTextFromA2{};  // where player 1's slot 2 spells it otherwise
+    void (*finish)(Cast&) = nullptr;     // after the effects: the curse rebuilds the attack texts
 };
 
 // Common changes of the effects.

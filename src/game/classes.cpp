@@ -1,6 +1,6 @@
-// Class choice: confirmed by the players or drawn at random.
+// Class choice: confirmed by the players or drawn at random; the class screen's captions.
 #include "game/classes_table.h"
-#include "game/game.h"
+#include "game/flow.h"
 #include "game/screens.h"
 #include "game/training_texts.h"
 
@@ -30,7 +30,7 @@ void fillTrainingSide(const chel& hero, const std::string& clasText, const std::
 // the training screen. The computer's hero is always a death knight.
 void applyClasses(Game& g, bool single) {
     GameState& s = g.s;
-    app::MainWindow& w = g.w;
+    window::MainWindow& w = g.w;
     takeClass(s.hero1, w.ChooseHero1.index() + 1);
     takeClass(s.hero2, single ? 8 : w.ChooseHero2.index() + 1);
     for (chel* h : {&s.hero1, &s.hero2}) {
@@ -54,21 +54,29 @@ void applyClasses(Game& g, bool single) {
 
 }  // namespace
 
-void Game::saveClasses() {
-    s.ochki1Text = dec(s.ochki1);
-    s.ochki2Text = dec(s.ochki2);
-    applyClasses(*this, s.singleGame == 1);
+void captionClasses(window::MainWindow& w) {
+    std::vector<std::string> items;
+    for (const auto& c : heroClasses) items.emplace_back(c.radioItem);
+    w.ChooseHero1.setItems(items);
+    w.ChooseHero2.setItems(items);
+    for (const auto& d : classDescriptions) (w.*d.label).setCaption(std::string(d.caption));
 }
 
-void Game::randomClasses() {
-    s.ochki1Text = dec(s.ochki1);
-    s.ochki2Text = dec(s.ochki2);
-    seedFromClock();
+void saveClasses(Game& g) {
+    g.s.ochki1Text = dec(g.s.ochki1);
+    g.s.ochki2Text = dec(g.s.ochki2);
+    applyClasses(g, g.s.singleGame == 1);
+}
+
+void randomClasses(Game& g) {
+    g.s.ochki1Text = dec(g.s.ochki1);
+    g.s.ochki2Text = dec(g.s.ochki2);
+    seedFromClock(g);
     // The groups keep the drawn classes, so the next game's class screen shows them.
-    w.ChooseHero1.setIndex(random.next() % 10);
-    w.ChooseHero2.setIndex(random.next() % 10);
+    g.w.ChooseHero1.setIndex(g.random.next() % 10);
+    g.w.ChooseHero2.setIndex(g.random.next() % 10);
     // The button exists only in a game of two players: both heroes come from their groups.
-    applyClasses(*this, false);
+    applyClasses(g, false);
 }
 
 }  // namespace game

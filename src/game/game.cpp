@@ -3,8 +3,8 @@
 
 namespace game {
 
-void Game::seedFromClock() { random.seed(static_cast<std::uint32_t>(clock.seconds())); }
+void seedFromClock(Game& g) { g.random.seed(static_cast<std::uint32_t>(g.clock.seconds())); }
 
-std::int32_t Game::rollPercent() { return random.next() % 101; }
+std::int32_t rollPercent(Game& g) { return g.random.next() % 101; }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 // Starting a game in either mode, the gold and names screens, and the way back
 // to the main menu.
-#include "game/game.h"
+#include "game/flow.h"
 #include "game/screens.h"
 
 namespace game {
 
-void Game::startGame(int single) {
+void startGame(Game& g, int single) {
+    GameState& s = g.s;
+    window::MainWindow& w = g.w;
     s.singleGame = single;
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->lastMagic = 0;
@@ -29,14 +31,18 @@ void Game::startGame(int single) {
     w.OstalMesto.setCaption("Уже куплено 0 артефактов");
 }
 
-void Game::chooseGold(std::int32_t amount) {
+void chooseGold(Game& g, std::int32_t amount) {
+    GameState& s = g.s;
+    window::MainWindow& w = g.w;
     s.hero1.dengi = amount;
     s.hero2.dengi = amount;
     screens::hide(screens::gold(w));
     screens::show(screens::names(w, s.singleGame == 1));
 }
 
-void Game::saveNames() {
+void saveNames(Game& g) {
+    GameState& s = g.s;
+    window::MainWindow& w = g.w;
     screens::hide(screens::names(w, false));
     s.hero1.name = w.EditName1.text();
     w.ChooseHero1.setCaption("Выберите героя " + s.hero1.name);
@@ -51,7 +57,8 @@ void Game::saveNames() {
     s.hero2.artCount = 0;
 }
 
-void Game::toMainMenu() {
+void toMainMenu(Game& g) {
+    window::MainWindow& w = g.w;
     for (ui::Control* c : w.controls())
         if (c != &w.Button6 && c != &w.Label5) c->setVisible(false);
     screens::show(screens::mainMenu(w));

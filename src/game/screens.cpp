@@ -3,19 +3,19 @@
 
 namespace game::screens {
 
-Controls mainMenu(app::MainWindow& w) {
+Controls mainMenu(window::MainWindow& w) {
     return {&w.Newgame, &w.MulGame, &w.Button3, &w.Button4, &w.Button2, &w.Button1, &w.Label1,
             &w.Label2,  &w.Label3,  &w.Label4,  &w.Image1,  &w.Image2,  &w.Image3,  &w.Image4};
 }
 
-Controls gold(app::MainWindow& w) { return {&w.howmany, &w.gold400, &w.gold500, &w.gold650}; }
+Controls gold(window::MainWindow& w) { return {&w.howmany, &w.gold400, &w.gold500, &w.gold650}; }
 
-Controls names(app::MainWindow& w, bool single) {
+Controls names(window::MainWindow& w, bool single) {
     if (single) return {&w.p1name, &w.EditName1, &w.Savenames};
     return {&w.p1name, &w.EditName1, &w.p2name, &w.EditName2, &w.Savenames};
 }
 
-Controls classChoice(app::MainWindow& w, bool single) {
+Controls classChoice(window::MainWindow& w, bool single) {
     Controls c{&w.Chooseclasslabel, &w.ChooseHero1, &w.MagOgnya, &w.TancSKlinkami, &w.Palladin,
                &w.Shaman,           &w.MagVetra,    &w.UbivVzglyadom, &w.Druid,   &w.Saveclases};
     if (!single) {
@@ -25,33 +25,23 @@ Controls classChoice(app::MainWindow& w, bool single) {
     return c;
 }
 
-Controls training(app::MainWindow& w, bool single) {
+Controls training(window::MainWindow& w, bool single) {
     Controls c{&w.NameProkachka1, &w.ClasProkachka1, &w.HarProkachka1, &w.Ostalos1,
                &w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1};
-    if (!single) {
-        for (ui::Control* x : {static_cast<ui::Control*>(&w.NameProkachka2), static_cast<ui::Control*>(&w.ClasProkachka2),
-                               static_cast<ui::Control*>(&w.HarProkachka2), static_cast<ui::Control*>(&w.Ostalos2),
-                               static_cast<ui::Control*>(&w.SilaProkachka2), static_cast<ui::Control*>(&w.KoncProkachka2),
-                               static_cast<ui::Control*>(&w.LovkProkachka2)})
-            c.push_back(x);
-    }
+    if (!single)
+        c.insert(c.end(), {&w.NameProkachka2, &w.ClasProkachka2, &w.HarProkachka2, &w.Ostalos2,
+                           &w.SilaProkachka2, &w.KoncProkachka2, &w.LovkProkachka2});
     return c;
 }
 
-Controls shop(app::MainWindow& w, int player) {
+Controls shop(window::MainWindow& w, int player) {
     return {&w.ArtChoise, &w.dengi1,    &w.hpshop,     &w.hpregshop, &w.atakshop,
             &w.mpshop,    &w.mpregshop, &w.bronshop,   &w.ispartshop, &w.uclonshop,
             &w.tochshop,  &w.OstalMesto, &w.KonecShop1,
             player == 2 ? static_cast<ui::Control*>(&w.ClasProkachka2) : &w.ClasProkachka1};
 }
 
-Controls artButtons(app::MainWindow& w) {
-    Controls c;
-    for (ui::Button* b : w.artButtons()) c.push_back(b);
-    return c;
-}
-
-Controls battle(app::MainWindow& w) {
+Controls battle(window::MainWindow& w) {
     Controls c{&w.Clas1,   &w.Clas2,   &w.Name1,    &w.Name2,    &w.HP1,      &w.HP2,
                &w.HPreg1,  &w.HPreg2,  &w.MP1,      &w.MP2,      &w.Mpreg1,   &w.Mpreg2,
                &w.Atak1,   &w.Atak2,   &w.Bron1,    &w.Bron2,    &w.Toch1,    &w.Toch2,
@@ -70,13 +60,13 @@ Controls battle(app::MainWindow& w) {
     return c;
 }
 
-Controls tutorial(app::MainWindow& w) { return {&w.Memo2, &w.Nazad, &w.Dalse}; }
+Controls tutorial(window::MainWindow& w) { return {&w.Memo2, &w.Nazad, &w.Dalse}; }
 
-Controls versions(app::MainWindow& w) {
+Controls versions(window::MainWindow& w) {
     return {&w.Memo3, &w.Button5, &w.StaticText1, &w.StaticText2};
 }
 
-Controls credits(app::MainWindow& w) { return {&w.Memo4, &w.Button5}; }
+Controls credits(window::MainWindow& w) { return {&w.Memo4, &w.Button5}; }
 
 void show(const Controls& controls) {
     for (ui::Control* c : controls) c->setVisible(true);

@@ -45,6 +45,29 @@ struct chel {
     std::int32_t mpMax = 0;
 };
 
+// Fixed increments of a hero's characteristics, added once: an artifact's at its
+// purchase, a class's passive spells when training ends. The derived values are
+// never recomputed, so a base increment comes with the derived ones beside it.
+struct Increments {
+    std::int32_t sila = 0, konc = 0, lovk = 0, hp = 0, hpreg = 0, atak = 0, mp = 0, mpreg = 0,
+                 bron = 0, uclon = 0, toch = 0, ispart = 0;
+};
+
+inline void addIncrements(chel& h, const Increments& e) {
+    h.sila += e.sila;
+    h.konc += e.konc;
+    h.lovk += e.lovk;
+    h.hp += e.hp;
+    h.hpreg += e.hpreg;
+    h.atak += e.atak;
+    h.mp += e.mp;
+    h.mpreg += e.mpreg;
+    h.bron += e.bron;
+    h.uclon += e.uclon;
+    h.toch += e.toch;
+    h.ispart += e.ispart;
+}
+
 struct GameState {
     chel hero1;
     chel hero2;

@@ -1,39 +1,47 @@
 // Versions, credits, the two links and exit.
-#include "app/settings.h"
-#include "game/game.h"
 #include "game/screens.h"
+#include "info/info.h"
 #include "info/menu.h"
+#include "info/texts.h"
 
-namespace game {
+namespace info {
 
-void Game::openVersions() {
-    info::leaveMainMenu(w);
-    screens::show(screens::versions(w));
+namespace screens = game::screens;
+
+void fillInformationMemos(window::MainWindow& w, const game::Links& links) {
+    w.Memo2.setText(joinLines(tutorialOpening));
+    w.Memo3.setText(joinLines(versionHistory(links)));
+    w.Memo4.setText(joinLines(credits));
 }
 
-void Game::openCredits() {
-    info::leaveMainMenu(w);
-    screens::show(screens::credits(w));
+void openVersions(game::Game& g) {
+    leaveMainMenu(g.w);
+    screens::show(screens::versions(g.w));
+}
+
+void openCredits(game::Game& g) {
+    leaveMainMenu(g.w);
+    screens::show(screens::credits(g.w));
 }
 
 // One button serves both screens, so it hides the controls of both.
-void Game::infoBack() {
-    info::returnToMainMenu(w);
+void infoBack(game::Game& g) {
+    window::MainWindow& w = g.w;
+    returnToMainMenu(w);
     screens::hide({&w.Memo3, &w.Button5, &w.Memo4, &w.StaticText1, &w.StaticText2});
 }
 
-void Game::openDownloadPage() {
-    shell.open(std::string(app::kDownloadUrl), platform::ShowCommand::Show);
+void openDownloadPage(game::Game& g) {
+    g.shell.open(g.links.downloadUrl, platform::ShowCommand::Show);
 }
 
 // The subject goes as it is, underscore and all; encoding it is the shell's business.
-void Game::openMail() {
-    shell.open(
-        "mailto:" + std::string(app::kMailAddress) + "?x-priority=normal&subject=Тема_письма",
-        platform::ShowCommand::ShowNormal);
+void openMail(game::Game& g) {
+    g.shell.open("mailto:" + g.links.mailAddress + "?x-priority=normal&subject=Тема_письма",
+                 platform::ShowCommand::ShowNormal);
 }
 
 // Closing the window ends the program; nothing is kept, so nothing is asked.
-void Game::exitGame() { w.close(); }
+void exitGame(game::Game& g) { g.w.close(); }
 
-}  // namespace game
+}  // namespace info

@@ -1,11 +1,10 @@
-// The version history, with the two addresses taken from the settings.
+// The version history, with the two addresses the program was built with.
 #include "info/texts.h"
 
-#include "app/settings.h"
 
 namespace info {
 
-std::array<std::string, 24> versionHistory() {
+std::array<std::string, 24> versionHistory(const game::Links& links) {
     return {
         "Версия 2.00",
         "+ добавлено.",
@@ -23,9 +22,9 @@ std::array<std::string, 24> versionHistory() {
         "8.+Одиночная игра",
         "",
         "Последнюю версию игры можно скачать на сайте:",
-        std::string(app::kDownloadUrl),
+        links.downloadUrl,
         "Наш почтовый адрес:",
-        std::string(app::kMailAddress),
+        links.mailAddress,
         "Если вы нашли баги,глюки,надоработки или ",
         "просто",
         "у вас есть идея  по поводу игры ",

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/game.h"
+
 namespace info {
 
 // The tutorial memo's text at program start: four lines, the first three ending with a blank.
@@ -32,8 +34,8 @@ inline constexpr std::array<std::string_view, 9> tutorialPages{{
 // clang-format on
 
 // The version history, one entry a line (24 lines); lines 16 to 19 name the
-// download page and the mail address, which are settings.
-std::array<std::string, 24> versionHistory();
+// download page and the mail address.
+std::array<std::string, 24> versionHistory(const game::Links& links);
 
 // The credits, four lines.
 inline constexpr std::array<std::string_view, 4> credits{{

@@ -18,6 +18,7 @@ namespace {
 // Larger than any picture of the window by far; a damaged header that claims
 // more is refused before memory is set aside for it.
 constexpr std::uint64_t kMaxPixels = 64ull * 1024 * 1024;
+constexpr long kMaxMemory = 1024L * 1024 * 1024;
 
 struct ErrorManager {
     jpeg_error_mgr pub;  // first, so libjpeg's pointer to it is a pointer to the whole
@@ -50,12 +51,21 @@ bool create(jpeg_decompress_struct* cinfo, ErrorManager* err) {
     return true;
 }
 
-bool start(jpeg_decompress_struct* cinfo, ErrorManager* err, const std::uint8_t* data,
-           unsigned long size, J_COLOR_SPACE space) {
+// Reads the header only: nothing is set aside for the picture yet, so its size
+// can be checked first.
+bool readHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, const std::uint8_t* data,
+                unsigned long size, J_COLOR_SPACE space) {
     if (setjmp(err->jump)) return false;
     jpeg_mem_src(cinfo, data, size);
     jpeg_read_header(cinfo, TRUE);
     cinfo->out_color_space = space;
+    jpeg_calc_output_dimensions(cinfo);
+    return true;
+}
+
+// Sets up decompression, which for a progressive file allocates the whole picture's coefficients.
+bool start(jpeg_decompress_struct* cinfo, ErrorManager* err) {
+    if (setjmp(err->jump)) return false;
     jpeg_start_decompress(cinfo);
     return true;
 }
@@ -109,13 +119,17 @@ JpegReader::JpegReader(std::span<const std::uint8_t> bytes, PixelOrder order)
     : d_(std::make_unique<Decompressor>()) {
     d_->created = create(&d_->cinfo, &d_->err);
     d_->check(d_->created);
+    // A bound on what libjpeg may set aside for one picture, beyond any picture
+    // of the window: it refuses the rest instead of asking the system for it.
+    d_->cinfo.mem->max_memory_to_use = kMaxMemory;
     const J_COLOR_SPACE space = order == PixelOrder::Bgra ? JCS_EXT_BGRA : JCS_EXT_RGBA;
     // An empty buffer is refused by jpeg_mem_src itself ("Empty input file").
-    d_->check(start(&d_->cinfo, &d_->err, bytes.data(), static_cast<unsigned long>(bytes.size()), space));
+    d_->check(readHeader(&d_->cinfo, &d_->err, bytes.data(), static_cast<unsigned long>(bytes.size()), space));
     if (d_->cinfo.output_components != 4) d_->fail("unexpected pixel layout");
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(d_->cinfo.output_width) * d_->cinfo.output_height;
     if (pixels == 0 || pixels > kMaxPixels) d_->fail("picture size out of range");
+    d_->check(start(&d_->cinfo, &d_->err));
 }
 
 JpegReader::~JpegReader() = default;

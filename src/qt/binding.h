@@ -49,15 +49,26 @@ public:
     QWidget* widget(const ui::Control& control) const;
     ui::Form& form() const { return form_; }
 
+    // Enter or Return with the focus on focus: presses a focused button; from a
+    // text field goes to the next field, or from the last presses the button that
+    // follows it. False when the key does nothing there.
+    bool pressEnter(QWidget* focus);
+
+    // What was last applied to one control's widget (defined with the binding's code).
+    struct Slot;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void actionDone();
 
 private:
-    struct Slot;
-    QWidget* create(Slot& slot);
+    QWidget* createWidget(Slot& slot);
     void make(Slot& slot);
     void stack(Slot& slot);
     void restoreFocusOrder();
+    void focusFirst();
     void apply(Slot& slot);
 
     ui::Form& form_;

@@ -5,9 +5,18 @@
 // first line that starts where an old line started, and the old lines are kept.
 #include "qt/memo_view.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringView>
@@ -18,6 +27,8 @@
 #include <climits>
 #include <cmath>
 
+#include "qt/scroll_bar.h"
+
 namespace qt {
 
 namespace {
@@ -25,13 +36,15 @@ namespace {
 constexpr int kMargin = 4;
 // Lines laid out per chunk after a prepend, at first: enough for an entry or two.
 constexpr qsizetype kFirstChunkLines = 4;
-// Shaped words kept at most; the log needs a few dozen.
+// Measured words kept at most; the log needs a few dozen.
 constexpr qsizetype kMaxPieces = 2048;
-// Pixels a word's image reaches past its advance, for glyphs that overhang it.
-constexpr int kImageBleed = 1;
+// Shaped lines kept at most: those in view, and those just scrolled past.
+constexpr qsizetype kMaxShaped = 256;
+
 }  // namespace
 
 MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setVerticalScrollBar(new ScrollBar(Qt::Vertical, this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(1);
     invalidate();
@@ -39,6 +52,7 @@ MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void MemoView::setText(const QString& text) {
     text_ = text;
+    anchorTail_ = cursorTail_ = 0;
     newlines_ = text_.count(QLatin1Char('\n'));
     verticalScrollBar()->setValue(0);
     invalidate();
@@ -62,7 +76,17 @@ void MemoView::prependText(const QString& front) {
         chunk *= 2;
     }
     updateScrollRange();
-    viewport()->update();
+    // Shown from the top, the kept lines only move down: their pixels are moved,
+    // and only the new lines above them (and the first kept one, which the line
+    // above may reach into) are drawn.
+    const std::ptrdiff_t moved = old.keptAt - old.keptFrom;
+    const int h = lineHeight();
+    if (topLine() == 0 && old.keptFrom >= 0 && moved >= 0 && moved * h < viewport()->height()) {
+        if (moved > 0) viewport()->scroll(0, static_cast<int>(moved) * h);
+        viewport()->update(0, 0, viewport()->width(), kMargin + static_cast<int>(old.keptAt + 1) * h);
+    } else {
+        viewport()->update();
+    }
 }
 
 int MemoView::lineCount() {
@@ -81,6 +105,7 @@ int MemoView::topLine() const { return verticalScrollBar()->value(); }
 
 void MemoView::invalidate() {
     lines_.clear();
+    shaped_.clear();
     at_ = {text_.size(), newlines_, false};
     width_ = lineWidth();
     updateScrollRange();
@@ -116,7 +141,7 @@ MemoView::Piece& MemoView::piece(QStringView word) {
         p.width = line.horizontalAdvance();
         p.runs = layout.glyphRuns();
     }
-    return *pieces_.insert(key, std::move(p));
+    return *pieces_.insert(key, p);
 }
 
 qsizetype MemoView::fitAnywhere(QStringView text) const {
@@ -216,6 +241,8 @@ bool MemoView::adopt(Old& old, qsizetype tail) {
     while (old.next < old.lines.size() && old.lines[old.next].tail > tail) ++old.next;
     if (old.next < old.lines.size()) {
         if (old.lines[old.next].tail != tail) return false;
+        old.keptFrom = static_cast<std::ptrdiff_t>(old.next);
+        old.keptAt = static_cast<std::ptrdiff_t>(lines_.size());
         lines_.insert(lines_.end(), old.lines.begin() + static_cast<std::ptrdiff_t>(old.next),
                       old.lines.end());
         at_ = old.at;
@@ -229,7 +256,8 @@ bool MemoView::adopt(Old& old, qsizetype tail) {
 
 qreal MemoView::lineWidth() const { return std::max(1, viewport()->width() - 2 * kMargin); }
 
-qreal MemoView::lineHeight() const { return QFontMetricsF(font()).height(); }
+// Whole pixels, so that lines moved by a scroll land where they are drawn.
+int MemoView::lineHeight() const { return std::max(1, QFontMetrics(font()).height()); }
 
 int MemoView::visibleLines() const {
     const qreal h = lineHeight();
@@ -247,55 +275,254 @@ void MemoView::updateScrollRange() {
     const int maximum = static_cast<int>(std::clamp<qsizetype>(total - visible, 0, INT_MAX));
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(visible);
-    // An estimate that moves by a line or two redraws the scroll bar for nothing:
-    // it is taken up once it is exact, has moved by more than a little, or the
-    // box shows the end of the range.
-    const int shown = bar->maximum();
-    if (at_.done || shown == 0 || std::abs(maximum - shown) > shown / 64 ||
-        bar->value() + 2 * visible >= std::min(shown, maximum))
-        bar->setRange(0, maximum);
+    bar->setRange(0, maximum);
 }
 
-void MemoView::paintEvent(QPaintEvent*) {
-    const int first = topLine();
-    const int shown = visibleLines() + 1;  // and the line cut off at the bottom
-    ensureLines(first + shown);
-    const int last = std::min(first + shown, static_cast<int>(lines_.size()));
+namespace {
 
-    QPainter painter(viewport());
-    const qreal h = lineHeight();
-    const qreal blank = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
-    for (int i = first; i < last; ++i) {
-        const Line& line = lines_[static_cast<std::size_t>(i)];
-        const QStringView text = QStringView(text_).mid(text_.size() - line.tail, line.length);
+// Right-to-left text needs the whole line's bidirectional ordering; a line
+// without any is drawn word after word as it reads.
+bool needsBidi(QStringView text) {
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::direction(c)) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI: return true;
+            default: break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+MemoView::Shaped& MemoView::shaped(const Line& line) {
+    auto it = shaped_.find(line.tail);
+    if (it != shaped_.end() && it->second.length == line.length &&
+        (it->second.stamps.empty() || it->second.ratio == viewport()->devicePixelRatioF()))
+        return it->second;
+    if (shaped_.size() >= kMaxShaped) shaped_.clear();
+    Shaped entry;
+    entry.length = line.length;
+    const QStringView text = QStringView(text_).mid(text_.size() - line.tail, line.length);
+    if (needsBidi(text)) {
+        entry.runs = wholeLayout(entry, text).glyphRuns();
+    } else {
+        // The words' pictures side by side, each drawn once for all its places.
+        const qreal blank = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+        const qreal ratio = viewport()->devicePixelRatioF();
         QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.data(), text.size());
-        qreal x = kMargin;
-        const int y = qRound(kMargin + static_cast<qreal>(i - first) * h);
+        qreal x = 0;
         qsizetype from = 0;
         for (qsizetype to = finder.toNextBoundary(); to > 0; to = finder.toNextBoundary()) {
             qsizetype wordEnd = to;
             while (wordEnd > from && text[wordEnd - 1].isSpace()) --wordEnd;
             Piece& p = piece(text.mid(from, wordEnd - from));
             if (!p.runs.isEmpty()) {
-                if (p.image.isNull()) p.image = render(p);
-                painter.drawImage(QPoint(qRound(x) - kImageBleed, y), p.image);
+                if (p.image.isNull() || p.ratio != ratio) render(p, ratio);
+                entry.stamps.push_back({QPointF(std::round(x), 0) + p.inkAt, p.image});
             }
             x += p.width + blank * static_cast<qreal>(to - wordEnd);
             from = to;
         }
+        entry.ratio = ratio;
+    }
+    return shaped_.insert_or_assign(line.tail, std::move(entry)).first->second;
+}
+
+// A word's glyphs on a clear ground, just as large as their ink, at the box's
+// pixel ratio: blending it is cheaper than drawing its glyphs again each time.
+void MemoView::render(Piece& p, qreal ratio) const {
+    QRectF ink;
+    for (const QGlyphRun& run : p.runs) ink |= run.boundingRect();
+    ink = ink.adjusted(-1, -1, 1, 1);
+    const QRect box = ink.toAlignedRect();
+    QImage image((QSizeF(box.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(palette().color(QPalette::Text));
+    for (const QGlyphRun& run : p.runs) painter.drawGlyphRun(-QPointF(box.topLeft()), run);
+    painter.end();
+    p.image = image;
+    p.inkAt = box.topLeft();
+    p.ratio = ratio;
+}
+
+QTextLayout& MemoView::wholeLayout(Shaped& entry, QStringView text) const {
+    if (entry.layout) return *entry.layout;
+    entry.layout = std::make_unique<QTextLayout>(text.toString(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    entry.layout->setTextOption(option);
+    entry.layout->beginLayout();
+    entry.layout->createLine();
+    entry.layout->endLayout();
+    return *entry.layout;
+}
+
+QTextLayout& MemoView::wholeLayout(const Line& line) {
+    return wholeLayout(shaped(line), QStringView(text_).mid(text_.size() - line.tail, line.length));
+}
+
+void MemoView::paintEvent(QPaintEvent* event) {
+    const int top = topLine();
+    const int shown = visibleLines() + 1;  // and the line cut off at the bottom
+    ensureLines(top + shown);
+    // The lines in the area to paint, and one more each side that may reach into it.
+    const int h = lineHeight();
+    const QRect area = event->rect();
+    const int first = top + std::max(0, (area.top() - kMargin) / h - 1);
+    const int last = std::min({top + shown, top + (area.bottom() - kMargin) / h + 2,
+                               static_cast<int>(lines_.size())});
+
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const qsizetype size = text_.size();
+    const qsizetype selStart = size - std::max(anchorTail_, cursorTail_);
+    const qsizetype selEnd = size - std::min(anchorTail_, cursorTail_);
+    QTextCharFormat highlight;
+    highlight.setBackground(palette().brush(QPalette::Highlight));
+    highlight.setForeground(palette().brush(QPalette::HighlightedText));
+    // Top to bottom, with nothing painted under a line but the box's ground, so
+    // what reaches below a line (an underscore) stays drawn.
+    for (int i = first; i < last; ++i) {
+        const Line& line = lines_[static_cast<std::size_t>(i)];
+        const qsizetype start = size - line.tail;
+        QList<QTextLayout::FormatRange> selection;
+        const qsizetype from = std::max(selStart, start);
+        const qsizetype to = std::min(selEnd, start + line.length);
+        const QPointF at(kMargin, kMargin + (i - top) * h);
+        if (from < to) {
+            selection.append({static_cast<int>(from - start), static_cast<int>(to - start), highlight});
+            wholeLayout(line).draw(&painter, at, selection);
+        } else {
+            const Shaped& s = shaped(line);
+            for (const QGlyphRun& run : s.runs) painter.drawGlyphRun(at, run);
+            for (const Stamp& stamp : s.stamps) painter.drawImage(at + stamp.at, stamp.image);
+        }
     }
 }
 
-// A word drawn once on the box's background; blitting it is far cheaper than
-// blending its glyphs again on every paint.
-QImage MemoView::render(const Piece& p) const {
-    QImage image(static_cast<int>(std::ceil(p.width)) + 3 * kImageBleed,
-                 static_cast<int>(std::ceil(lineHeight())), QImage::Format_RGB32);
-    image.fill(viewport()->palette().color(viewport()->backgroundRole()));
-    QPainter painter(&image);
-    painter.setPen(palette().color(QPalette::Text));
-    for (const QGlyphRun& run : p.runs) painter.drawGlyphRun(QPointF(kImageBleed, 0), run);
-    return image;
+const MemoView::Line* MemoView::lineAt(QPoint at) {
+    const int h = lineHeight();
+    const int row = static_cast<int>(std::floor(static_cast<qreal>(at.y() - kMargin) / h));
+    const int index = std::max(0, topLine() + row);
+    if (!ensureLines(index + 1)) return nullptr;
+    return &lines_[static_cast<std::size_t>(index)];
+}
+
+qsizetype MemoView::positionAt(QPoint at) {
+    const Line* line = lineAt(at);
+    if (line == nullptr) return text_.size();
+    const int offset = wholeLayout(*line).lineAt(0).xToCursor(at.x() - kMargin);
+    return text_.size() - line->tail + std::clamp<qsizetype>(offset, 0, line->length);
+}
+
+void MemoView::setSelection(qsizetype anchor, qsizetype cursor) {
+    const qsizetype size = text_.size();
+    const qsizetype a = size - std::clamp<qsizetype>(anchor, 0, size);
+    const qsizetype c = size - std::clamp<qsizetype>(cursor, 0, size);
+    if (a == anchorTail_ && c == cursorTail_) return;
+    anchorTail_ = a;
+    cursorTail_ = c;
+    viewport()->update();
+}
+
+QString MemoView::selectedText() const {
+    const qsizetype size = text_.size();
+    const qsizetype from = size - std::max(anchorTail_, cursorTail_);
+    return text_.mid(from, std::abs(anchorTail_ - cursorTail_));
+}
+
+void MemoView::selectAll() { setSelection(0, text_.size()); }
+
+void MemoView::copy() const {
+    const QString text = selectedText();
+    if (text.isEmpty()) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+}
+
+void MemoView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const qsizetype at = positionAt(event->position().toPoint());
+    const qsizetype size = text_.size();
+    // Shift extends the selection from where it began.
+    setSelection(event->modifiers() & Qt::ShiftModifier ? size - anchorTail_ : at, at);
+    selecting_ = true;
+}
+
+void MemoView::mouseMoveEvent(QMouseEvent* event) {
+    if (!selecting_) return;
+    QPoint at = event->position().toPoint();
+    // Dragged past the top or the bottom, the box scrolls a line at a time.
+    QScrollBar* bar = verticalScrollBar();
+    if (at.y() < 0) bar->setValue(bar->value() - 1);
+    else if (at.y() > viewport()->height()) bar->setValue(bar->value() + 1);
+    at.setY(std::clamp(at.y(), 0, viewport()->height() - 1));
+    setSelection(text_.size() - anchorTail_, positionAt(at));
+}
+
+void MemoView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !selecting_) return;
+    selecting_ = false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && anchorTail_ != cursorTail_)
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void MemoView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    // The word under the pointer, looked for in its line only.
+    const QPoint at = event->position().toPoint();
+    const Line* line = lineAt(at);
+    if (line == nullptr) return;
+    const qsizetype start = text_.size() - line->tail;
+    const qsizetype offset = positionAt(at) - start;
+    const QString text = text_.mid(start, line->length);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(offset);
+    qsizetype from = words.isAtBoundary() ? offset : words.toPreviousBoundary();
+    words.setPosition(offset);
+    qsizetype to = words.toNextBoundary();
+    if (from < 0) from = 0;
+    if (to < 0) to = text.size();
+    setSelection(start + from, start + to);
+    selecting_ = false;
+}
+
+void MemoView::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Copy) {
+        copy();
+        event->accept();
+        return;
+    }
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    // Scrolling keys are the box's; the rest (the battle keys) go on to the window.
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void MemoView::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own words for these, in the language of its translations.
+    QMenu menu(this);
+    QAction* copyAction =
+        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { copy(); });
+    copyAction->setEnabled(anchorTail_ != cursorTail_);
+    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                   [this] { selectAll(); });
+    menu.exec(event->globalPos());
 }
 
 // The viewport, not the box, is what the lines fill: it also changes size when
@@ -314,7 +541,9 @@ void MemoView::changeEvent(QEvent* event) {
         pieces_.clear();
         invalidate();
     } else if (event->type() == QEvent::PaletteChange) {
-        for (Piece& p : pieces_) p.image = QImage();
+        // The words' pictures hold the text colour.
+        pieces_.clear();
+        shaped_.clear();
         viewport()->update();
     }
 }

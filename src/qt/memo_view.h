@@ -2,7 +2,10 @@
 // text grows: it lays out only the lines it shows, from the top, and after text
 // is put in front it keeps the lines further down whose breaks come out the same.
 // The battle log is one paragraph that grows at its front, so a general text
-// editor would lay the whole of it out again on every move.
+// editor would lay the whole of it out again on every move. A line with
+// right-to-left text is laid out whole (its runs in Qt's visual order), any other
+// from its words' glyphs, shaped once each; both are drawn straight onto
+// the box at its pixel ratio; the text can be selected with the mouse and copied.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -11,6 +14,9 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qt {
@@ -36,11 +42,23 @@ public:
     // Lines laid out so far; the rest of the scroll range is an estimate.
     int laidOutLines() const { return static_cast<int>(lines_.size()); }
 
+    // The selection, in the text's own order ('\n' between paragraphs).
+    QString selectedText() const;
+    void selectAll();
+    // Puts the selected text on the clipboard (and the mouse selection's, where there is one).
+    void copy() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // A line by the distance from its start to the end of the text, which
@@ -61,13 +79,30 @@ private:
         std::vector<Line> lines;
         std::size_t next = 0;
         Frontier at;
+        // Once taken over: the first old line kept, and its place among the new lines.
+        std::ptrdiff_t keptFrom = -1, keptAt = -1;
     };
     // A word (the text between two break opportunities, without its trailing
-    // blanks), shaped once and drawn from its glyphs wherever it appears.
+    // blanks), measured once wherever it appears.
     struct Piece {
         qreal width = 0;
         QList<QGlyphRun> runs;
-        QImage image;  // drawn on first use
+        QImage image;  // drawn when first shown
+        QPoint inkAt;  // the image's place from the word's origin
+        qreal ratio = 0;
+    };
+    struct Stamp {
+        QPointF at;
+        QImage image;
+    };
+    // A shown line's glyphs, kept while it stays in view; laid out whole where it
+    // has right-to-left text, and for a selection or a click in it.
+    struct Shaped {
+        qsizetype length = -1;
+        QList<QGlyphRun> runs;               // right-to-left lines
+        std::vector<Stamp> stamps;           // the others, word after word
+        qreal ratio = 0;
+        std::unique_ptr<QTextLayout> layout;  // made when first needed
     };
 
     void invalidate();
@@ -79,12 +114,20 @@ private:
     // The starts of the lines that text wraps into, from its beginning.
     void breakLines(QStringView text, std::vector<qsizetype>& starts);
     Piece& piece(QStringView word);
-    QImage render(const Piece& p) const;
+    void render(Piece& p, qreal ratio) const;
+    Shaped& shaped(const Line& line);
+    QTextLayout& wholeLayout(const Line& line);
+    QTextLayout& wholeLayout(Shaped& entry, QStringView text) const;
+    // The line under a point of the viewport (null past the end), and the text
+    // position (from the start) there.
+    const Line* lineAt(QPoint at);
+    qsizetype positionAt(QPoint at);
+    void setSelection(qsizetype anchor, qsizetype cursor);
     // How much of a word too wide for a line fills one.
     qsizetype fitAnywhere(QStringView text) const;
     void updateScrollRange();
     qreal lineWidth() const;
-    qreal lineHeight() const;
+    int lineHeight() const;
     qreal charsPerLine() const;
     int visibleLines() const;
 
@@ -93,7 +136,13 @@ private:
     std::vector<Line> lines_;
     Frontier at_;
     QHash<QString, Piece> pieces_;
+    std::unordered_map<qsizetype, Shaped> shaped_;  // by the line's tail
     qreal width_ = -1;  // the line width the lines were laid out for
+    // The selection's ends, by their distance from the end of the text, which
+    // text put in front leaves alone; equal when nothing is selected.
+    qsizetype anchorTail_ = 0;
+    qsizetype cursorTail_ = 0;
+    bool selecting_ = false;
 };
 
 }  // namespace qt

@@ -22,23 +22,32 @@ constexpr int kStripRows = 16;
 
 }  // namespace
 
-PictureView::PictureView(std::span<const std::uint8_t> jpeg, QSize size, QWidget* parent)
-    : ClickableLabel(parent), jpeg_(jpeg), size_(size) {}
+PictureView::PictureView(std::span<const std::uint8_t> jpeg, QSize size,
+                         std::span<const std::uint8_t> jpeg2x, QWidget* parent)
+    : ClickableLabel(parent), jpeg_(jpeg), size_(size), jpeg2x_(jpeg2x) {}
+
+int PictureView::pictureScale() const { return devicePixelRatioF() > 1 && !jpeg2x_.empty() ? 2 : 1; }
 
 void PictureView::paintEvent(QPaintEvent* event) {
-    const QRect area = event->rect() & QRect(QPoint(), size_);
+    const int scale = pictureScale();
+    // In the picture's own pixels.
+    const QRect area(((event->rect() & QRect(QPoint(), size_)).topLeft()) * scale,
+                     (event->rect() & QRect(QPoint(), size_)).size() * scale);
     if (area.isEmpty()) return;
     QPainter painter(this);
     try {
         // In the layout of the window's own pixels, so the strips are copied as they are.
         constexpr bool little = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-        platform::JpegReader reader(jpeg_, little ? platform::PixelOrder::Bgra : platform::PixelOrder::Rgba);
+        platform::JpegReader reader(scale == 2 ? jpeg2x_ : jpeg_,
+                                    little ? platform::PixelOrder::Bgra : platform::PixelOrder::Rgba);
         QImage strip(reader.width(), kStripRows, little ? QImage::Format_RGB32 : QImage::Format_RGBX8888);
         if (strip.isNull()) throw std::bad_alloc();
+        strip.setDevicePixelRatio(scale);
         int top = area.top();  // the picture's row in the strip's first line
         int filled = 0;
         const auto flush = [&] {
-            painter.drawImage(QPoint(area.left(), top), strip, QRect(area.left(), 0, area.width(), filled));
+            painter.drawImage(QPointF(QPointF(area.left(), top) / scale), strip,
+                              QRect(area.left(), 0, area.width(), filled));
             top += filled;
             filled = 0;
         };

@@ -16,10 +16,15 @@ class PictureView : public ClickableLabel {
     Q_OBJECT
 public:
     // The bytes are a JPEG picture of the given size (its header says so) and
-    // outlive the widget.
-    PictureView(std::span<const std::uint8_t> jpeg, QSize size, QWidget* parent = nullptr);
+    // outlive the widget; jpeg2x, when not empty, the same picture at twice the
+    // width and height, painted where a pixel has more than one device pixel.
+    PictureView(std::span<const std::uint8_t> jpeg, QSize size, std::span<const std::uint8_t> jpeg2x = {},
+                QWidget* parent = nullptr);
 
     QSize pictureSize() const { return size_; }
+    // How many of the picture's pixels a pixel of the widget takes now: 2 where the
+    // double-size picture is painted, else 1.
+    int pictureScale() const;
     QSize sizeHint() const override { return size_; }
 
 protected:
@@ -28,6 +33,7 @@ protected:
 private:
     std::span<const std::uint8_t> jpeg_;
     QSize size_;
+    std::span<const std::uint8_t> jpeg2x_;
 };
 
 }  // namespace qt

@@ -1,36 +1,38 @@
 // The top-level window of a form.
 #include "qt/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
+#include <algorithm>
 #include <string>
 
-#include "assets/embedded.h"
 #include "qt/convert.h"
+#include "qt/palette.h"
 
 namespace qt {
 
 namespace {
 
 // The texts have fixed colours (black, navy, red, link blue) and the pictures a light
-// ground: they are made for a light window. A dark desktop palette would hide them, so
-// the window keeps its style's own light palette. Set before the widgets exist, as they
-// take theirs from the window when they are created.
-QWidget* withLightPalette(QWidget* window) {
-    window->setPalette(window->style()->standardPalette());
+// ground: they are made for the window's own colours, which neither the desktop's
+// palette nor the style's may replace. Set before the widgets exist, as they take
+// theirs from the window when they are created.
+QWidget* withDesignPalette(QWidget* window) {
+    window->setPalette(designPalette());
     return window;
 }
 
 }  // namespace
 
 Window::Window(ui::Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), binding_(form, withLightPalette(this)) {
+    : QWidget(parent), form_(form), binding_(form, withDesignPalette(this)) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint;
@@ -42,22 +44,45 @@ Window::Window(ui::Form& form, QWidget* parent)
 
     // Raw pixels: decoding a PNG would load Qt's image plugins at every start.
     // The icon is decoration: a window without one still plays.
-    const auto icon = assets::icon();
-    constexpr int n = assets::kIconSize;
-    if (icon.size() == static_cast<std::size_t>(n) * n * 4)
-        setWindowIcon(QIcon(QPixmap::fromImage(QImage(icon.data(), n, n, n * 4, QImage::Format_RGBA8888))));
+    const ui::Icon& icon = form.icon();
+    const int n = icon.size;
+    if (n > 0 && icon.rgba.size() == static_cast<std::size_t>(n) * n * 4)
+        setWindowIcon(QIcon(QPixmap::fromImage(QImage(icon.rgba.data(), n, n, n * 4, QImage::Format_RGBA8888))));
 
     connect(&binding_, &Binding::actionDone, this, &Window::sync);
+    // Whether the keyboard is in use decides whether the focus shows (see eventFilter).
+    qApp->installEventFilter(this);
     centre();
+}
+
+Window::~Window() { qApp->removeEventFilter(this); }
+
+QPoint placement(const QRect& area, const QSize& frame) {
+    // Centred; on a screen too small for it the top left corner stays on the
+    // screen, and with it the title bar and the close box's menu.
+    return {std::max(area.left(), area.left() + (area.width() - frame.width()) / 2),
+            std::max(area.top(), area.top() + (area.height() - frame.height()) / 2)};
 }
 
 void Window::centre() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
-    move(area.left() + (area.width() - size.width()) / 2,
-         area.top() + (area.height() - size.height()) / 2);
+    move(placement(screen->availableGeometry(), frameGeometry().size()));
+}
+
+// The focus frame shows from the first key pressed in the window until a mouse
+// button is: the style draws it only while the window has this attribute, which Qt
+// itself sets for Tab alone.
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+    const bool keyboard = type == QEvent::KeyPress;
+    if (testAttribute(Qt::WA_KeyboardFocusChange) != keyboard) {
+        setAttribute(Qt::WA_KeyboardFocusChange, keyboard);
+        if (QWidget* focus = focusWidget()) focus->update();
+    }
+    return false;
 }
 
 void Window::showEvent(QShowEvent* event) {
@@ -77,6 +102,12 @@ void Window::keyPressEvent(QKeyEvent* event) {
         event->accept();
         binding_.submit(ui::Action::escape());
         return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (binding_.pressEnter(focusWidget())) {
+            event->accept();
+            return;
+        }
     }
     std::string name;
     if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)

@@ -10,11 +10,15 @@
 
 namespace qt {
 
+// Where a window with this frame goes on a screen's available area.
+QPoint placement(const QRect& area, const QSize& frame);
+
 class Window : public QWidget {
     Q_OBJECT
 public:
     // Throws what creating the widgets throws (a picture that cannot be decoded).
     explicit Window(ui::Form& form, QWidget* parent = nullptr);
+    ~Window() override;
 
     Binding& binding() { return binding_; }
     QWidget* widget(const ui::Control& control) const { return binding_.widget(control); }
@@ -23,6 +27,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // After every action: refresh, follow the caption, close once the form is closed.

@@ -3,17 +3,13 @@
 // it is asked to show.
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/session.h"
-#include "app/state_keys.h"
 #include "platform/scripted.h"
+#include "script/state_report.h"
 
 namespace script {
 
@@ -22,13 +18,9 @@ inline constexpr int kPassed = 0;
 inline constexpr int kExpectationFailed = 1;
 inline constexpr int kBadScenario = 2;
 
-using Property = app::Property;
-
-// A value as the runner prints it: newline as \n, backslash as \\.
-std::string escapeValue(std::string_view raw);
-// The reverse, as expect reads its value; \s is a blank as well. Empty when the
-// text holds an unknown or unfinished escape.
-std::optional<std::string> unescapeValue(std::string_view text);
+// Bytes that a terminal would hide or act on, written visibly for a message: a
+// control byte as \xNN, the byte-order mark as \uFEFF.
+std::string visibleText(std::string_view text);
 
 class Runner {
 public:
@@ -37,7 +29,8 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     // Runs the scenario to its end or to its first failure; returns the exit status.
-    // Printed keys go to out, the reason of a failure to err.
+    // Printed keys go to out, the reason of a failure to err. Output that cannot
+    // be written makes the scenario bad, as a line that cannot be read does.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
 
     platform::ScriptedRandom random;
@@ -45,18 +38,34 @@ public:
     platform::RecordingShell shell;
     app::Session session{random, clock, shell};
 
-    // The keys that show prints for a control or for the window, in print order.
-    std::vector<Property> controlProperties(const ui::Control& c) const;
-    std::vector<Property> formProperties() const;
-    // The keys that state prints, in print order.
-    std::vector<Property> stateProperties() const;
-    // Any key that show, state, screen or seeds prints; nothing for an unknown key.
-    std::optional<std::string> lookup(std::string_view key) const;
+    // A command's words after its name, or for type and expect the rest of the line.
+    struct Arguments {
+        std::vector<std::string> words;
+        std::string rest;
+        bool hasRest = false;
+    };
 
 private:
+    struct Command;
+    static const Command* findCommand(const std::string& name);
     void execute(const std::string& line, std::ostream& out);
-    std::string visibleNames() const;
-    std::string seedList() const;
+
+    ui::Control& control(const std::string& name) const;
+    void draws(const Arguments& a, std::ostream& out);
+    void randomSequence(const Arguments& a, std::ostream& out);
+    void setClock(const Arguments& a, std::ostream& out);
+    void click(const Arguments& a, std::ostream& out);
+    void press(const Arguments& a, std::ostream& out);
+    void type(const Arguments& a, std::ostream& out);
+    void select(const Arguments& a, std::ostream& out);
+    void key(const Arguments& a, std::ostream& out);
+    void close(const Arguments& a, std::ostream& out);
+    void show(const Arguments& a, std::ostream& out);
+    void state(const Arguments& a, std::ostream& out);
+    void screen(const Arguments& a, std::ostream& out);
+    void shellRequests(const Arguments& a, std::ostream& out);
+    void seeds(const Arguments& a, std::ostream& out);
+    void expect(const Arguments& a, std::ostream& out);
 };
 
 }  // namespace script

@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/state.h"
+
 namespace shop {
 
-// Fixed increments applied once at purchase. The derived characteristics are
-// never recomputed, so each base increment comes with the derived ones beside it.
-struct Increments {
-    std::int32_t sila, konc, lovk, hp, hpreg, atak, mp, mpreg, bron, uclon, toch, ispart;
-};
+using game::Increments;
 
 struct Artifact {
     std::int32_t id;             // sold by button Art<id>
@@ -93,6 +91,15 @@ inline constexpr std::array<Artifact, 21> catalogue{{
 }};
 // clang-format on
 static_assert(catalogue.size() == 21);
+
+// The artifact use ("использование артефактов") that opens each column of seven.
+inline constexpr std::array<std::int32_t, 3> columnThresholds{10, 25, 40};
+inline constexpr std::size_t kColumnSize = 7;
+static_assert(columnThresholds.size() * kColumnSize == catalogue.size());
+
+// Only these artifacts can lift a hero into a new column, so only their purchase
+// looks at the columns again; 15 and 21 need all three open already.
+inline constexpr std::array<std::int32_t, 3> columnOpeners{1, 4, 5};
 
 // The artifact of an id 1..21; 0 (an empty slot) and anything else give nullptr.
 inline const Artifact* findArtifact(std::int32_t id) {

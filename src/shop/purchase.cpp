@@ -1,61 +1,59 @@
 // Buying an artifact, the column rule and the shop labels.
-#include "game/game.h"
+#include <algorithm>
+
 #include "shop/catalogue.h"
+#include "shop/shop.h"
 
-namespace game {
+namespace shop {
 
-void Game::buyArtifact(std::int32_t id) {
-    const shop::Artifact* art = shop::findArtifact(id);
+using game::chel;
+using game::dec;
+
+void captionArtifacts(window::MainWindow& w) {
+    const auto arts = w.artButtons();
+    for (const auto& a : catalogue) {
+        ui::Button* b = arts[static_cast<std::size_t>(a.id - 1)];
+        b->setCaption(std::string(a.name));
+        b->setHint(std::string(a.shopHint));
+    }
+}
+
+void buyArtifact(game::Game& g, std::int32_t id) {
+    const Artifact* art = findArtifact(id);
     if (art == nullptr) return;
-    chel& h = s.shopPlayer == 2 ? s.hero2 : s.hero1;
+    chel& h = g.s.shopPlayer == 2 ? g.s.hero2 : g.s.hero1;
     if (h.dengi < art->price || h.artCount >= 6) return;
 
     h.dengi -= art->price;
     h.dengiText = dec(h.dengi);
-    w.dengi1.setCaption("Всего денег:" + h.dengiText);
+    g.w.dengi1.setCaption("Всего денег:" + h.dengiText);
 
     h.arts[static_cast<std::size_t>(h.artCount)] = id;
     h.artCount += 1;
+    game::addIncrements(h, art->effects);
 
-    // The derived values are never recomputed, so each row lists them beside its base increments.
-    const shop::Increments& e = art->effects;
-    h.sila += e.sila;
-    h.konc += e.konc;
-    h.lovk += e.lovk;
-    h.hp += e.hp;
-    h.hpreg += e.hpreg;
-    h.atak += e.atak;
-    h.mp += e.mp;
-    h.mpreg += e.mpreg;
-    h.bron += e.bron;
-    h.uclon += e.uclon;
-    h.toch += e.toch;
-    h.ispart += e.ispart;
-
-    refreshHeroTexts(h);
+    refreshHeroTexts(g, h);
     // The ring of eternal magic has always shown its count with this spelling.
-    w.OstalMesto.setCaption((id == 11 ? "артефактаов уже куплено " : "артефактов уже куплено ") +
-                            s.artCountText);
-    showShopLabels(h);
-    // Only these three can lift a hero into a new column; 15 and 21 need all three already.
-    if (id == 1 || id == 4 || id == 5) showArtColumns(h);
+    g.w.OstalMesto.setCaption((id == 11 ? "артефактаов уже куплено " : "артефактов уже куплено ") +
+                              g.s.artCountText);
+    showShopLabels(g, h);
+    if (std::find(columnOpeners.begin(), columnOpeners.end(), id) != columnOpeners.end())
+        showArtColumns(g, h);
 }
 
-void Game::refreshHeroTexts(chel& hero) {
-    refreshDerivedTexts(hero);
-    s.artCountText = dec(hero.artCount);
+void refreshHeroTexts(game::Game& g, chel& hero) {
+    game::refreshDerivedTexts(hero);
+    g.s.artCountText = dec(hero.artCount);
 }
 
-void Game::showArtColumns(const chel& hero) {
-    const auto arts = w.artButtons();
-    for (std::size_t i = 0; i < arts.size(); ++i) {
-        const std::int32_t column = static_cast<std::int32_t>(i / 7);
-        const std::int32_t needed = column == 0 ? 10 : column == 1 ? 25 : 40;
-        if (hero.ispart >= needed) arts[i]->setVisible(true);
-    }
+void showArtColumns(game::Game& g, const chel& hero) {
+    const auto arts = g.w.artButtons();
+    for (std::size_t i = 0; i < arts.size(); ++i)
+        if (hero.ispart >= columnThresholds[i / kColumnSize]) arts[i]->setVisible(true);
 }
 
-void Game::showShopLabels(const chel& hero) {
+void showShopLabels(game::Game& g, const chel& hero) {
+    window::MainWindow& w = g.w;
     w.hpshop.setCaption("HP " + hero.hpText);
     w.hpregshop.setCaption("регенерация HP " + hero.hpregText);
     w.atakshop.setCaption("атака " + hero.atakText);
@@ -67,4 +65,4 @@ void Game::showShopLabels(const chel& hero) {
     w.tochshop.setCaption("точность " + hero.tochText);
 }
 
-}  // namespace game
+}  // namespace shop

@@ -41,7 +41,7 @@ bool run(Form& form, const Action& a) {
     if (c == nullptr) return false;
     switch (a.kind) {
         case Action::Kind::Click: c->click(); break;
-        case Action::Kind::Type: static_cast<Edit*>(c)->setText(a.text); break;
+        case Action::Kind::Type: static_cast<Edit*>(c)->type(a.text); break;
         case Action::Kind::Select: {
             auto* group = static_cast<RadioGroup*>(c);
             group->setIndex(a.index);

@@ -105,12 +105,31 @@ void Edit::setText(std::string t) {
     if (assign(text_, std::move(t))) touch();
 }
 
+void Edit::type(std::string t) {
+    setText(maxLength_ == 0 ? std::move(t) : firstCodePoints(std::move(t), maxLength_));
+}
+
+std::string firstCodePoints(std::string text, std::size_t n) {
+    // A code point starts at every byte that is not a continuation byte (10xxxxxx).
+    std::size_t starts = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && starts++ == n) {
+            text.resize(i);
+            break;
+        }
+    return text;
+}
+
 RadioGroup::RadioGroup(Form& owner, std::string name, Rect bounds, std::string caption,
                        std::vector<std::string> items, int index, Font font, bool visible)
     : Control(owner, Kind::RadioGroup, std::move(name), bounds, visible),
       items_(std::move(items)), index_(index) {
     setCaption(std::move(caption));
     setFont(std::move(font));
+}
+
+void RadioGroup::setItems(std::vector<std::string> items) {
+    if (assign(items_, std::move(items))) touch();
 }
 
 void RadioGroup::setIndex(int i) {
@@ -143,8 +162,8 @@ void Memo::prepend(const std::string& t) {
 }
 
 Image::Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
-             bool visible, bool autoSize)
-    : Control(owner, Kind::Image, std::move(name), bounds, visible), jpeg_(jpeg),
+             bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x)
+    : Control(owner, Kind::Image, std::move(name), bounds, visible), jpeg_(jpeg), jpeg2x_(jpeg2x),
       autoSize_(autoSize) {}
 
 PieGauge::PieGauge(Form& owner, std::string name, Rect bounds, std::uint32_t fillColor,

@@ -123,11 +123,21 @@ class Edit : public Control {
 public:
     Edit(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible);
     const std::string& text() const { return text_; }
+    // The program's own setting: taken whole.
     void setText(std::string t);
+    // The user's typing or pasting: cut to the first maxLength() code points.
+    void type(std::string t);
+    // At most this many Unicode code points from the user; 0 takes any length.
+    std::size_t maxLength() const { return maxLength_; }
+    void setMaxLength(std::size_t n) { maxLength_ = n; }
 
 private:
     std::string text_;
+    std::size_t maxLength_ = 0;
 };
+
+// The first n code points of UTF-8 text (all of it when it is shorter).
+std::string firstCodePoints(std::string text, std::size_t n);
 
 // A captioned frame with one radio item per line; one item is always selected.
 class RadioGroup : public Control {
@@ -135,6 +145,8 @@ public:
     RadioGroup(Form& owner, std::string name, Rect bounds, std::string caption,
                std::vector<std::string> items, int index, Font font, bool visible);
     const std::vector<std::string>& items() const { return items_; }
+    // The items belong to the design: set them before the form is first shown.
+    void setItems(std::vector<std::string> items);
     int index() const { return index_; }
     // Out-of-range indices are ignored: the group always keeps one item selected.
     void setIndex(int i);
@@ -170,15 +182,19 @@ private:
 };
 
 // A picture stored with the window as JPEG bytes; decoded by the renderer.
+// It may come at twice the width and height too, for screens with two device
+// pixels to a pixel; empty when it does not.
 class Image : public Control {
 public:
     Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
-          bool visible, bool autoSize);
+          bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x = {});
     std::span<const std::uint8_t> jpeg() const { return jpeg_; }
+    std::span<const std::uint8_t> jpeg2x() const { return jpeg2x_; }
     bool autoSize() const { return autoSize_; }
 
 private:
     std::span<const std::uint8_t> jpeg_;
+    std::span<const std::uint8_t> jpeg2x_;
     bool autoSize_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 #include "ui/control.h"
 
 namespace ui {
+
+// The window's icon: size x size pixels of R, G, B, A bytes (straight alpha),
+// owned by whoever set it. Empty: the window has none.
+struct Icon {
+    std::span<const std::uint8_t> rgba;
+    int size = 0;
+};
 
 class Form {
 public:
@@ -28,11 +36,19 @@ public:
     bool stayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool v) { stayOnTop_ = v; }
 
+    const Icon& icon() const { return icon_; }
+    void setIcon(Icon icon) { icon_ = icon; }
+
     // The button that Esc clicks while it is visible.
     Button* cancelButton() const { return cancel_; }
     void setCancelButton(Button* b) { cancel_ = b; }
     // Esc: clicks the cancel button when it is visible; does nothing otherwise.
     void pressEscape();
+
+    // The button that leads back from every screen: a new screen never gives it
+    // the focus, so a key pressed at once does not abandon the screen.
+    Button* homeButton() const { return home_; }
+    void setHomeButton(Button* b) { home_ = b; }
 
     // Other keys ("1".."9", "F1".."F12") stand for a click on a control: the resolver
     // names it, or gives null when the key means nothing now.
@@ -64,7 +80,9 @@ private:
     int height_;
     Font font_;
     bool stayOnTop_ = false;
+    Icon icon_;
     Button* cancel_ = nullptr;
+    Button* home_ = nullptr;
     std::function<Control*(std::string_view)> keyTarget_;
     bool closed_ = false;
     std::vector<Control*> controls_;

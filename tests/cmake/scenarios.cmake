@@ -15,11 +15,19 @@ if(TARGET quillor-torvel-script)
                    -DSCENARIO=${scenario_dir}/failing/expectation_fails.scn
                    "-DERROR=^line 5: ochki1: expected 21, got 20"
                    -P ${expect_status})
-  add_test(NAME scenario.command_after_close_exits_2
-           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
+  # The queries answer from the state the window closed with; only actions are refused.
+  add_test(NAME scenario.query_after_close_answers
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=0
                    -DSCENARIO=${scenario_dir}/failing/closed_window.scn
-                   "-DERROR=^line 3: the window is closed"
                    -P ${expect_status})
+  add_test(NAME scenario.action_after_close_exits_2
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
+                   -DSCENARIO=${scenario_dir}/failing/action_after_close.scn
+                   "-DERROR=^line 5: the window is closed"
+                   -P ${expect_status})
+  add_test(NAME scenario.unwritable_output_exits_2
+           COMMAND sh -c "printf 'screen\\nstate\\n' | \"$0\" > /dev/full 2>/dev/null; test $? -eq 2"
+                   $<TARGET_FILE:quillor-torvel-script>)
   add_test(NAME scenario.missing_file_exits_2
            COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
                    -DSCENARIO=${scenario_dir}/no-such-scenario.scn

@@ -6,10 +6,13 @@ if(TARGET torvel_qt)
        ${CMAKE_CURRENT_SOURCE_DIR}/widgets/*.h)
   add_executable(torvel_widget_tests ${widget_tests})
   set_target_properties(torvel_widget_tests PROPERTIES AUTOMOC ON)
-  target_link_libraries(torvel_widget_tests PRIVATE torvel_qt Qt6::Test Qt6::Network GTest::gtest)
+  target_link_libraries(torvel_widget_tests PRIVATE torvel_program Qt6::Test Qt6::Network GTest::gtest)
   target_include_directories(torvel_widget_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Screenshots of every screen the tests visit, for a person to look at.
   target_compile_definitions(torvel_widget_tests PRIVATE
                              TORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-  gtest_discover_tests(torvel_widget_tests DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(torvel_widget_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-HighDpi.*")
+  # The window at a device pixel ratio of 2 (the tests skip themselves at 1).
+  add_test(NAME widgets.high_dpi COMMAND torvel_widget_tests --gtest_filter=HighDpi.*)
+  set_tests_properties(widgets.high_dpi PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2;QT_QPA_PLATFORM=offscreen")
 endif()

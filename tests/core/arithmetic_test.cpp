@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/body_parts.h"
 #include "game/arithmetic.h"
+#include "game/body_parts.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(TruncatedProduct, AttackRangeFactors) {
         std::int64_t hundredths;
         bool below;
     };
-    const auto& p = battle::bodyParts;
+    const auto& p = game::bodyParts;
     const Factor factors[] = {
         {p[0].lowFactor, 70, true},   {p[0].highFactor, 210, false},
         {p[1].lowFactor, 75, false},  {p[1].highFactor, 225, false},
@@ -74,7 +74,7 @@ TEST(TruncatedProduct, RawDamageOfEveryBodyPartButArms) {
     };
     const Part parts[] = {{0, 14, true}, {1, 15, false}, {2, 11, false}, {4, 6, true}};
     for (const Part& part : parts) {
-        const double factor = battle::bodyParts[static_cast<std::size_t>(part.k)].damageFactor;
+        const double factor = game::bodyParts[static_cast<std::size_t>(part.k)].damageFactor;
         for (std::int64_t atak = 0; atak <= 2000; ++atak)
             for (std::int64_t r = 50; r <= 150; ++r) {
                 const std::int64_t v = atak * part.tenths * r;  // V · 1000
@@ -94,7 +94,7 @@ TEST(TruncatedProduct, ManaBurn) {
     const std::int64_t hundredths[] = {35, 15, 10, 5, 0};
     const bool oneCloser[] = {true, true, false, false, false};
     for (std::size_t k = 0; k < 5; ++k) {
-        const double factor = battle::bodyParts[k].burnFactor;
+        const double factor = game::bodyParts[k].burnFactor;
         ASSERT_EQ(doubleBelow(factor, hundredths[k], 100), oneCloser[k]) << k;
         for (std::int32_t dealt = -2000; dealt <= 5000; ++dealt)
             ASSERT_EQ(game::truncatedProduct(dealt, factor),

@@ -28,7 +28,7 @@ inline void setUp(game::chel& h, const HeroSetup& v) {
     h.sila = v.sila;
     h.konc = v.konc;
     h.lovk = v.lovk;
-    h.atakText = game::Game::attackText(v.atak);
+    h.atakText = game::attackText(v.atak);
     h.clas = 8;  // both class slots passive unless a test picks a class
 }
 
@@ -42,8 +42,8 @@ struct BattleFixture : testing_support::GameFixture {
             s.hitChance[i] = 50;
             s.procentText[i] = "c" + std::to_string(i);
         }
-        g.computeAttackRanges(1);
-        g.computeAttackRanges(2);
+        game::computeAttackRanges(g, 1);
+        game::computeAttackRanges(g, 2);
         game::screens::show(game::screens::battle(w));
         startGauges();
     }

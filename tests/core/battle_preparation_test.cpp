@@ -14,7 +14,7 @@ using testing_support::GameFixture;
 
 using Arts = std::array<std::int32_t, 6>;
 
-std::set<std::string> battleScreen(app::MainWindow& w) {
+std::set<std::string> battleScreen(window::MainWindow& w) {
     auto names = steps::names(game::screens::battle(w));
     names.insert("Button6");
     return names;

@@ -98,10 +98,7 @@ TEST(EndOfMove, TheEndOfTheBattleLeadsToTheMainMenu) {
     f.s.hero2.hp = 10;
     chestFor15(f);
 
-    std::set<std::string> expected = {"Newgame", "MulGame", "Button3", "Button4", "Button2",
-                                      "Button1", "Label1",  "Label2",  "Label3",  "Label4",
-                                      "Image1",  "Image2",  "Image3",  "Image4",  "Label5",
-                                      "Button6"};
+    const testing_support::Names expected = testing_support::with(testing_support::kMainMenu, {"Label5"});
     EXPECT_EQ(f.visible(), expected);
     EXPECT_EQ(f.w.Label5.caption(), "Аня" + kVictory);
     // Nothing of the battle is reset: the log stays in the hidden memo.

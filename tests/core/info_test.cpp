@@ -15,31 +15,28 @@ using testing_support::GameFixture;
 
 namespace {
 
-using Names = std::set<std::string>;
-
-const Names kMainMenu = {"Button1", "Button2", "Button3", "Button4", "Button6",
-                         "Image1",  "Image2",  "Image3",  "Image4",  "Label1",
-                         "Label2",  "Label3",  "Label4",  "MulGame", "Newgame"};
+using testing_support::kMainMenu;
+using testing_support::Names;
 
 struct InfoScreen {
     const char* name;
-    ui::Control& (*opener)(app::MainWindow&);
-    ui::Control& (*back)(app::MainWindow&);
+    ui::Control& (*opener)(window::MainWindow&);
+    ui::Control& (*back)(window::MainWindow&);
     Names shown;
 };
 
 const InfoScreen kScreens[] = {
     {"tutorial",
-     [](app::MainWindow& w) -> ui::Control& { return w.Button3; },
-     [](app::MainWindow& w) -> ui::Control& { return w.Nazad; },
+     [](window::MainWindow& w) -> ui::Control& { return w.Button3; },
+     [](window::MainWindow& w) -> ui::Control& { return w.Nazad; },
      {"Button6", "Dalse", "Image3", "Image4", "Memo2", "Nazad"}},
     {"versions",
-     [](app::MainWindow& w) -> ui::Control& { return w.Button4; },
-     [](app::MainWindow& w) -> ui::Control& { return w.Button5; },
+     [](window::MainWindow& w) -> ui::Control& { return w.Button4; },
+     [](window::MainWindow& w) -> ui::Control& { return w.Button5; },
      {"Button5", "Button6", "Image3", "Image4", "Memo3", "StaticText1", "StaticText2"}},
     {"credits",
-     [](app::MainWindow& w) -> ui::Control& { return w.Button2; },
-     [](app::MainWindow& w) -> ui::Control& { return w.Button5; },
+     [](window::MainWindow& w) -> ui::Control& { return w.Button2; },
+     [](window::MainWindow& w) -> ui::Control& { return w.Button5; },
      {"Button5", "Button6", "Image3", "Image4", "Memo4"}},
 };
 

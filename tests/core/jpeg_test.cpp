@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include <cstdio>
+#include <jpeglib.h>
+
 #include "platform/jpeg.h"
+#include "window/pictures.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ void readAllRows(std::span<const std::uint8_t> bytes) {
 }
 
 TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
-    const app::Pictures p = app::embeddedPictures();
+    const window::Pictures p = window::embeddedPictures();
     struct Case {
         const char* name;
         std::span<const std::uint8_t> bytes;
@@ -34,7 +37,12 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
                           {"heroLeft", p.heroLeft, 250, 350},
                           {"heroRight", p.heroRight, 250, 350},
                           {"cornerLeft", p.cornerLeft, 200, 200},
-                          {"cornerRight", p.cornerRight, 200, 200}};
+                          {"cornerRight", p.cornerRight, 200, 200},
+                          {"title2x", p.title2x, 800, 400},
+                          {"heroLeft2x", p.heroLeft2x, 500, 700},
+                          {"heroRight2x", p.heroRight2x, 500, 700},
+                          {"cornerLeft2x", p.cornerLeft2x, 400, 400},
+                          {"cornerRight2x", p.cornerRight2x, 400, 400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const platform::Picture pic = platform::decodeJpeg(c.bytes);
@@ -55,7 +63,7 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
 }
 
 TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
-    const app::Pictures p = app::embeddedPictures();
+    const window::Pictures p = window::embeddedPictures();
     const platform::Picture rgba = platform::decodeJpeg(p.heroLeft);
     const platform::Picture bgra = platform::decodeJpeg(p.heroLeft, platform::PixelOrder::Bgra);
     ASSERT_EQ(bgra.width, rgba.width);
@@ -71,7 +79,7 @@ TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
 }
 
 TEST(Jpeg, BadInputThrowsWithTheReason) {
-    const Bytes good = copyOf(app::embeddedPictures().title);
+    const Bytes good = copyOf(window::embeddedPictures().title);
     const std::string prefix = "cannot decode picture: ";
 
     Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
@@ -114,10 +122,67 @@ TEST(Jpeg, BadInputThrowsWithTheReason) {
         }
 }
 
+namespace {
+
+// A small grey progressive JPEG, made with libjpeg.
+Bytes progressiveJpeg(int size) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &length);
+    cinfo.image_width = static_cast<JDIMENSION>(size);
+    cinfo.image_height = static_cast<JDIMENSION>(size);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(size) * 3, 128);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes bytes(buffer, buffer + length);
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace
+
+// A progressive file sets aside its whole picture when decompression starts, so a
+// header claiming 30000 x 30000 must be refused as soon as it is read, before that.
+TEST(Jpeg, AHugeProgressivePictureIsRefusedBeforeDecompressionStarts) {
+    const Bytes small = progressiveJpeg(16);
+    EXPECT_EQ(platform::decodeJpeg(small).width, 16);
+
+    Bytes huge = small;
+    bool patched = false;
+    for (std::size_t i = 0; i + 8 < huge.size() && !patched; ++i)
+        if (huge[i] == 0xFF && huge[i + 1] == 0xC2) {  // start of a progressive frame
+            for (const std::size_t at : {i + 5, i + 7}) {  // height, then width
+                huge[at] = 30000 >> 8;
+                huge[at + 1] = 30000 & 0xFF;
+            }
+            patched = true;
+        }
+    ASSERT_TRUE(patched);
+    try {
+        const platform::JpegReader reader(huge, platform::PixelOrder::Rgba);
+        ADD_FAILURE() << "a 30000 x 30000 header was accepted";
+    } catch (const platform::JpegError& e) {
+        EXPECT_STREQ(e.what(), "cannot decode picture: picture size out of range");
+    }
+}
+
 // Row by row, as the window paints: the same rows as a whole decode, in order, and
 // no reading past the last row or finishing before it.
 TEST(Jpeg, TheReaderGivesTheRowsInOrder) {
-    const app::Pictures p = app::embeddedPictures();
+    const window::Pictures p = window::embeddedPictures();
     const platform::Picture whole = platform::decodeJpeg(p.title, platform::PixelOrder::Bgra);
     platform::JpegReader reader(p.title, platform::PixelOrder::Bgra);
     EXPECT_EQ(reader.width(), whole.width);
@@ -144,7 +209,7 @@ TEST(Jpeg, TheReaderGivesTheRowsInOrder) {
 TEST(Jpeg, DecodesAgainAfterAFailure) {
     // A failure must leave nothing behind that spoils the next decode.
     EXPECT_THROW(platform::decodeJpeg(Bytes{0xFF, 0xD8, 0xFF}), platform::JpegError);
-    EXPECT_EQ(platform::decodeJpeg(app::embeddedPictures().cornerLeft).width, 200);
+    EXPECT_EQ(platform::decodeJpeg(window::embeddedPictures().cornerLeft).width, 200);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Keyboard play in battle: each key clicks what its button would, and only there.
 #include <gtest/gtest.h>
 
-#include "battle/body_parts.h"
+#include "game/body_parts.h"
 #include "battle_fixture.h"
 
 namespace {
@@ -18,7 +18,7 @@ TEST(BattleKeys, DigitsStrikeTheirBodyPart) {
         BattleFixture f;
         f.draws({100});  // a miss: one roll, and the log names the part
         ASSERT_TRUE(f.w.pressKey(c.key));
-        EXPECT_EQ(f.w.Memo1.text(), "Аня" + std::string(battle::bodyParts[c.part].missText));
+        EXPECT_EQ(f.w.Memo1.text(), "Аня" + std::string(game::bodyParts[c.part].missText));
         EXPECT_EQ(f.s.hod, 2);
     }
 }

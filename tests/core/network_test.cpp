@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/network_options.h"
+#include "net/options.h"
 #include "net/protocol.h"
 #include "support/network_pair.h"
 
@@ -44,8 +44,8 @@ TEST(NetworkLines, MalformedLinesAreRefused) {
 }
 
 TEST(NetworkOptions, TheCommandLineOfANetworkGame) {
-    using Mode = app::NetworkOptions::Mode;
-    using Given = app::NetworkArguments;
+    using Mode = net::NetworkOptions::Mode;
+    using Given = net::NetworkArguments;
     const auto some = [](const char* s) { return std::optional<std::string>(s); };
     struct Case {
         Given given;
@@ -65,9 +65,9 @@ TEST(NetworkOptions, TheCommandLineOfANetworkGame) {
              {{false, {}, {}, some("[2001:db8::1]:6000")}, Mode::Join, "2001:db8::1", 6000},
              {{false, {}, {}, some("2001:db8::1")}, Mode::Join, "2001:db8::1", 47400},
          }) {
-        const auto parsed = app::networkOptions(c.given);
-        ASSERT_TRUE(std::holds_alternative<app::NetworkOptions>(parsed)) << std::get<std::string>(parsed);
-        const auto& o = std::get<app::NetworkOptions>(parsed);
+        const auto parsed = net::networkOptions(c.given);
+        ASSERT_TRUE(std::holds_alternative<net::NetworkOptions>(parsed)) << std::get<std::string>(parsed);
+        const auto& o = std::get<net::NetworkOptions>(parsed);
         EXPECT_EQ(o.mode, c.mode);
         EXPECT_EQ(o.address, c.address);
         EXPECT_EQ(o.port, c.port);
@@ -77,7 +77,7 @@ TEST(NetworkOptions, TheCommandLineOfANetworkGame) {
              {false, {}, {}, some("x:port")}, {false, {}, {}, some(":5")}, {false, {}, {}, some("[::1")},
              {false, {}, {}, some("")}, {true, {}, {}, some("x")}, {false, {}, some("127.0.0.1"), {}},
              {true, {}, some(""), {}}, {false, some("5"), {}, {}}}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(app::networkOptions(given)));
+        EXPECT_TRUE(std::holds_alternative<std::string>(net::networkOptions(given)));
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using battle_tests::BattleFixture;
 
-ui::Button& bodyPartButton(app::MainWindow& w, int k) {
+ui::Button& bodyPartButton(window::MainWindow& w, int k) {
     ui::Button* buttons[] = {&w.Golova, &w.Grud, &w.Zivot, &w.Ruki, &w.Nogi};
     return *buttons[k];
 }
@@ -136,7 +136,7 @@ TEST(PhysicalAttack, PassingTheMoveShowsTheNextMoversChancesAndRanges) {
     ui::Label* ataka[] = {&f.w.AtakaGolova, &f.w.AtakaGrud, &f.w.atakaZivot, &f.w.AtakaRuki,
                           &f.w.AtakaNogi};
     f.s.hero2.atak = 30;
-    f.g.computeAttackRanges(2);
+    game::computeAttackRanges(f.g, 2);
     const char* twoRanges[] = {"20-63", "22-67", "16-49", "15-45", "8-27"};
     const char* oneRanges[] = {"6-21", "7-22", "5-16", "5-15", "2-9"};
 

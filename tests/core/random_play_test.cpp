@@ -32,7 +32,7 @@ Names names(const game::screens::Controls& controls) {
     return n;
 }
 
-Names columnButtons(app::MainWindow& w, std::int32_t ispart) {
+Names columnButtons(window::MainWindow& w, std::int32_t ispart) {
     Names n;
     const auto arts = w.artButtons();
     for (std::size_t i = 0; i < arts.size(); ++i) {

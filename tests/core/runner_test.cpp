@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -141,9 +143,9 @@ TEST(RunnerSeeds, PrintsEverySeedSoFar) {
     script::Runner runner;
     EXPECT_EQ(play(runner, "seeds\n").out, "seeds=\n");
     EXPECT_EQ(play(runner, "clock 1700000000\n").status, 0);
-    runner.session.game.seedFromClock();
+    game::seedFromClock(runner.session.game);
     EXPECT_EQ(play(runner, "clock 7\n").status, 0);
-    runner.session.game.seedFromClock();
+    game::seedFromClock(runner.session.game);
     EXPECT_EQ(play(runner, "seeds\nexpect seeds=1700000000,7\n").out, "seeds=1700000000,7\n");
 }
 
@@ -252,15 +254,91 @@ TEST(RunnerErrors, ABadScenarioStopsWithStatusTwoAndTheReason) {
         {"expect hero3.name=x\n", "line 1: unknown key: hero3.name\n"},
         {"expect shell=open\n", "line 1: unknown key: shell\n"},
         {"expect ochki1=2\\0\n", "line 1: bad escape in 2\\0 (\\n, \\\\ and \\s are known)\n"},
-        {"close\nscreen\n", "line 2: the window is closed\n"},
-        {"key Escape\n\nexpect Form1.closed=1\n", "line 3: the window is closed\n"},
-        {"click Button1\nfrobnicate\n", "line 2: the window is closed\n"},
+        {"click Button1\nfrobnicate\n", "line 2: unknown command: frobnicate\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = play(c.scenario);
         EXPECT_EQ(r.status, 2) << c.scenario;
         EXPECT_EQ(r.err, c.err) << c.scenario;
     }
+}
+
+// Echoed bytes that a terminal would hide are shown: NUL, CR, DEL, the byte-order mark.
+TEST(RunnerErrors, HiddenBytesOfAnEchoedLineAreShown) {
+    const struct {
+        std::string scenario;
+        int status;
+        std::string err;
+    } cases[] = {
+        {std::string("click New\0game\n", 16), 2, "line 1: unknown control: New\\x00game\n"},
+        {"click Newgame\rx\n", 2, "line 1: unknown control: Newgame\\x0Dx\n"},
+        {"\xEF\xBB\xBF" "click Newgame\n", 2, "line 1: unknown command: \\uFEFFclick\n"},
+        {"expect ochki1=2\x7F\n", 1, "line 1: ochki1: expected 2\\x7F, got 20\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = play(c.scenario);
+        EXPECT_EQ(r.status, c.status) << c.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// Once the window is closed the queries answer from the state it closed with;
+// only the actions, the user's and the program's, are refused.
+TEST(RunnerClosedWindow, QueriesAnswerAndActionsAreRefused) {
+    const std::string closing = "click MulGame\nclick Button6\nkey Escape\n";
+    const Outcome queries = play(closing +
+                                 "expect Form1.closed=1\nexpect Form1.visible=0\nexpect singleGame=1\n"
+                                 "expect Newgame.visible=1\nshow Form1\nstate\nscreen\nshell\nseeds\n");
+    EXPECT_EQ(queries.status, 0) << queries.err;
+    const auto out = lines(queries.out);
+    EXPECT_EQ(out.front(), "Form1.visible=0");
+    EXPECT_NE(std::find(out.begin(), out.end(), "singleGame=1"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "seeds="), out.end());
+    EXPECT_EQ(queries.err, "");
+
+    for (const char* action : {"click Newgame", "press Newgame", "type EditName1 x",
+                               "select ChooseHero1 1", "key Escape", "close"}) {
+        const Outcome r = play(closing + "screen\n" + action + "\n");
+        EXPECT_EQ(r.status, 2) << action;
+        EXPECT_EQ(r.err, "line 5: the window is closed\n") << action;
+        EXPECT_EQ(r.out, kMainMenu) << action;
+    }
+    // Setting up the services is no action on the window.
+    EXPECT_EQ(play("close\ndraws 1\nrandom 2\nclock 3\nexpect Form1.closed=1\n").status, 0);
+}
+
+namespace {
+
+// A stream buffer that takes or gives its first bytes and then fails.
+struct FailingBuffer : std::streambuf {
+    explicit FailingBuffer(std::string text = {}) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int_type underflow() override { throw std::runtime_error("read error"); }
+    std::string text_;
+};
+
+}  // namespace
+
+TEST(RunnerErrors, OutputThatCannotBeWrittenIsABadScenario) {
+    script::Runner runner;
+    std::istringstream in("click Newgame\nscreen\nscreen\n");
+    FailingBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(runner.run(in, out, err), 2);
+    EXPECT_EQ(err.str(), "line 2: the output could not be written\n");
+}
+
+TEST(RunnerErrors, ALineThatCannotBeReadIsReported) {
+    script::Runner runner;
+    FailingBuffer broken("click Newgame\nexpect singleGame=0\n");
+    std::istream in(&broken);
+    std::ostringstream out, err;
+    EXPECT_EQ(runner.run(in, out, err), 2);
+    EXPECT_EQ(err.str(), "line 3: the scenario could not be read\n");
+    EXPECT_TRUE(runner.session.game.w.gold400.visible());
 }
 
 TEST(RunnerErrors, WhatRanBeforeTheFailureIsPrinted) {
@@ -273,7 +351,7 @@ TEST(RunnerDraws, ADrawWithNothingQueuedIsABadScenario) {
     script::Runner runner;
     auto& g = runner.session.game;
     // A handler that rolls, as the battle's handlers will.
-    runner.session.window.Button6.setOnClick([&g] { g.s.roll = g.rollPercent(); });
+    runner.session.window.Button6.setOnClick([&g] { g.s.roll = game::rollPercent(g); });
 
     Outcome r = play(runner,
                      "draws 150 2147483647\nclick Button6\nexpect roll=49\nclick Button6\n"
@@ -313,4 +391,35 @@ TEST(RunnerCommands, UserCommandsAndProgramPresses) {
     r = play(runner, "key Escape\nexpect Form1.closed=0\nclose\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(runner.session.window.closed());
+}
+
+// The runner types as a user does: a name field takes the first 32 code points,
+// counted as characters whatever their length in bytes; the program's own setting
+// of a field is not cut.
+TEST(RunnerCommands, TypeCutsANameToThirtyTwoCodePoints) {
+    std::string cyrillic, arrows;
+    for (int i = 0; i < 40; ++i) cyrillic += "Ж";
+    for (int i = 0; i < 40; ++i) arrows += "🏹";
+    struct Case {
+        std::string typed, kept;
+    };
+    const Case cases[] = {
+        {std::string(40, 'x'), std::string(32, 'x')},
+        {std::string(32, 'x'), std::string(32, 'x')},
+        {cyrillic, cyrillic.substr(0, 64)},
+        {arrows, arrows.substr(0, 128)},
+        {"e\u0301" + std::string(31, 'a') + "b", "e\u0301" + std::string(30, 'a')},
+    };
+    for (const Case& c : cases) {
+        script::Runner runner;
+        const Outcome r = play(runner, "click Newgame\nclick gold400\ntype EditName1 " + c.typed +
+                                           "\nexpect EditName1.text=" + c.kept + "\nclick Savenames\n"
+                                           "expect hero1.name=" + c.kept + "\n");
+        EXPECT_EQ(r.status, 0) << r.err << r.out;
+    }
+    EXPECT_EQ(ui::firstCodePoints("abc", 0), "");
+    EXPECT_EQ(ui::firstCodePoints("", 5), "");
+    script::Runner runner;
+    runner.session.window.EditName1.setText(std::string(40, 'y'));
+    EXPECT_EQ(runner.session.window.EditName1.text(), std::string(40, 'y'));
 }

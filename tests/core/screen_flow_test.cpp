@@ -11,16 +11,9 @@
 namespace {
 
 using testing_support::GameFixture;
-using Names = std::set<std::string>;
-
-const Names kMainMenu{"Newgame", "MulGame", "Button3", "Button4", "Button2", "Button1", "Label1",
-                      "Label2",  "Label3",  "Label4",  "Image1",  "Image2",  "Image3",  "Image4",
-                      "Button6"};
-
-Names with(Names base, std::initializer_list<const char*> more) {
-    for (const char* n : more) base.insert(n);
-    return base;
-}
+using testing_support::kMainMenu;
+using testing_support::Names;
+using testing_support::with;
 
 TEST(StartValues, StateAtProgramStart) {
     GameFixture f;

@@ -29,21 +29,21 @@ struct Points {
     int sila = 20, konc = 0, lovk = 0;
 };
 
-inline void train(app::MainWindow& w, int player, Points p) {
+inline void train(window::MainWindow& w, int player, Points p) {
     pressTimes(player == 2 ? w.SilaProkachka2 : w.SilaProkachka1, p.sila);
     pressTimes(player == 2 ? w.KoncProkachka2 : w.KoncProkachka1, p.konc);
     pressTimes(player == 2 ? w.LovkProkachka2 : w.LovkProkachka1, p.lovk);
 }
 
 // Main menu to the class screen.
-inline void toClassChoice(app::MainWindow& w, bool single, ui::Button& gold) {
+inline void toClassChoice(window::MainWindow& w, bool single, ui::Button& gold) {
     press(single ? w.MulGame : w.Newgame);
     press(gold);
     press(w.Savenames);
 }
 
 // Main menu to the training screen, with the classes at these list positions.
-inline void toTraining(app::MainWindow& w, bool single, int class1, int class2 = 0,
+inline void toTraining(window::MainWindow& w, bool single, int class1, int class2 = 0,
                        int gold = 650) {
     toClassChoice(w, single, gold == 400 ? w.gold400 : gold == 500 ? w.gold500 : w.gold650);
     w.ChooseHero1.setIndex(class1);
@@ -52,7 +52,7 @@ inline void toTraining(app::MainWindow& w, bool single, int class1, int class2 =
 }
 
 // Main menu to player 1's shop.
-inline void toShop(app::MainWindow& w, bool single, int class1, Points p1, int class2 = 0,
+inline void toShop(window::MainWindow& w, bool single, int class1, Points p1, int class2 = 0,
                    Points p2 = {}, int gold = 650) {
     toTraining(w, single, class1, class2, gold);
     train(w, 1, p1);
@@ -73,7 +73,7 @@ inline std::string dump(const game::chel& h) {
     return s;
 }
 
-inline std::set<std::string> visibleNames(const app::MainWindow& w) {
+inline std::set<std::string> visibleNames(const window::MainWindow& w) {
     std::set<std::string> names;
     for (const ui::Control* c : w.controls())
         if (c->visible()) names.insert(c->name());
@@ -109,7 +109,7 @@ struct LoggedGame {
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::Session session{random, clock, shell};
-    app::MainWindow& w = session.window;
+    window::MainWindow& w = session.window;
     game::GameState& s = session.game.s;
 };
 

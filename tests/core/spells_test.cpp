@@ -322,7 +322,7 @@ TEST(Spells, ThreeCursesLowerAnAttackOf30To18) {
     f.s.hero1.atak = 40;
     f.s.hero1.atakText = "kept";
     f.s.hero2.atak = 30;
-    f.g.computeAttackRanges(2);
+    game::computeAttackRanges(f.g, 2);
     const std::string ownHeadRange = f.s.atakaText[0];
     const auto procentBefore = f.s.procentText;
     const auto hitBefore = f.s.hitChance;

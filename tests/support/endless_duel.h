@@ -16,7 +16,7 @@ namespace testing_support {
 inline void setUpEndlessDuel(app::Session& session) {
     game::Game& g = session.game;
     game::GameState& s = g.s;
-    app::MainWindow& w = session.window;
+    window::MainWindow& w = session.window;
     struct Hero {
         game::chel& h;
         const char* name;
@@ -32,7 +32,7 @@ inline void setUpEndlessDuel(app::Session& session) {
         v.h.bron = 100;
         v.h.sila = v.h.konc = v.h.lovk = 20;
         v.h.clas = 8;  // no class spells
-        g.refreshHeroTexts(v.h);
+        shop::refreshHeroTexts(g, v.h);
     }
     s.singleGame = 0;
     s.hod = 1;
@@ -41,8 +41,8 @@ inline void setUpEndlessDuel(app::Session& session) {
         s.hitChance[i] = 50;
         s.procentText[i] = "50";
     }
-    g.computeAttackRanges(1);
-    g.computeAttackRanges(2);
+    game::computeAttackRanges(g, 1);
+    game::computeAttackRanges(g, 2);
     w.Memo1.setText("");
     game::screens::hide(game::screens::mainMenu(w));
     game::screens::show(game::screens::battle(w));
@@ -53,7 +53,7 @@ inline void setUpEndlessDuel(app::Session& session) {
 }
 
 // The body-part buttons, which the moves of a long duel take in turn.
-inline std::array<ui::Button*, 5> bodyPartButtons(app::MainWindow& w) {
+inline std::array<ui::Button*, 5> bodyPartButtons(window::MainWindow& w) {
     return {&w.Golova, &w.Grud, &w.Zivot, &w.Ruki, &w.Nogi};
 }
 

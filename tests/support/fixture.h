@@ -6,17 +6,12 @@
 #include <set>
 #include <string>
 
-#include "app/session.h"
-#include "platform/scripted.h"
+#include "support/names.h"
+#include "support/scripted_session.h"
 
 namespace testing_support {
 
-struct GameFixture {
-    platform::ScriptedRandom random;
-    platform::FixedClock clock;
-    platform::RecordingShell shell;
-    app::Session session{random, clock, shell};
-    app::MainWindow& w = session.window;
+struct GameFixture : ScriptedSession {
     game::Game& g = session.game;
     game::GameState& s = session.game.s;
 

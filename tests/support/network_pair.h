@@ -32,7 +32,7 @@ struct Side {
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::NetworkTable table{random, clock, shell};
-    app::MainWindow& w = table.window();
+    window::MainWindow& w = table.window();
     net::Session session;
     Pipe out;
     std::vector<net::Ending> endings;

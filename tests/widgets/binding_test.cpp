@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <vector>
 
-#include "app/fonts.h"
 #include "platform/jpeg.h"
 #include "qt/binding.h"
 #include "qt/convert.h"
@@ -22,6 +21,7 @@
 #include "qt/picture_view.h"
 #include "qt/pie_gauge.h"
 #include "support.h"
+#include "window/fonts.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ TEST(Binding, FontsFallBackToMetricLookAlikes) {
               (QStringList{"DejaVu Serif"}));
     EXPECT_EQ(qt::familiesToRequest({"No Such Family 1", "No Such Family 2"}),
               (QStringList{"No Such Family 1", "No Such Family 2"}));
-    for (const ui::Font& f : {app::fonts::S13, app::fonts::T19, app::fonts::T24, app::fonts::kWindow}) {
+    for (const ui::Font& f : {window::fonts::S13, window::fonts::T19, window::fonts::T24, window::fonts::kWindow}) {
         QFont whole = qt::toQFont(f);
         whole.setFamilies(qt::fontFamilies(f.family));
         EXPECT_EQ(QFontInfo(qt::toQFont(f)).family(), QFontInfo(whole).family()) << f.family;
@@ -172,8 +172,8 @@ TEST(Binding, FontsFallBackToMetricLookAlikes) {
         EXPECT_EQ(missing, 0) << f.family;
     }
     // Without the Windows fonts, a sans font stays sans and a serif font serif.
-    const QString sans = QFontInfo(qt::toQFont(app::fonts::S13)).family();
-    const QString serif = QFontInfo(qt::toQFont(app::fonts::T19)).family();
+    const QString sans = QFontInfo(qt::toQFont(window::fonts::S13)).family();
+    const QString serif = QFontInfo(qt::toQFont(window::fonts::T19)).family();
     EXPECT_TRUE(sans == "MS Sans Serif" || sans == "Liberation Sans" || sans == "DejaVu Sans") << sans.toStdString();
     EXPECT_TRUE(serif == "Times New Roman" || serif == "Liberation Serif" || serif == "DejaVu Serif")
         << serif.toStdString();
@@ -198,7 +198,7 @@ TEST(Binding, LabelsLieOverPicturesAndHintsShowAsTooltips) {
     const QPoint at(10, 10);
     QHelpEvent help(QEvent::ToolTip, at, title->mapToGlobal(at));
     QApplication::sendEvent(title, &help);
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(app::kTitleHint));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(window::kTitleHint));
     QToolTip::hideText();
 }
 
@@ -278,10 +278,10 @@ TEST(Binding, WidgetsMadeLateStackAndTakeTheFocusInTheFormsOrder) {
 
 // A small form of one control of each changing kind.
 struct TestForm : ui::Form {
-    TestForm() : ui::Form("Test", "Test", 400, 300, app::fonts::kWindow) {}
-    ui::Label label{*this, "label", {8, 8, 0, 13}, "one", app::fonts::S13, true};
-    ui::Button button{*this, "button", {8, 40, 100, 25}, "Кнопка", app::fonts::kWindow, true};
-    ui::Memo memo{*this, "memo", {8, 80, 300, 150}, "первая строка", app::fonts::S13, true, true};
+    TestForm() : ui::Form("Test", "Test", 400, 300, window::fonts::kWindow) {}
+    ui::Label label{*this, "label", {8, 8, 0, 13}, "one", window::fonts::S13, true};
+    ui::Button button{*this, "button", {8, 40, 100, 25}, "Кнопка", window::fonts::kWindow, true};
+    ui::Memo memo{*this, "memo", {8, 80, 300, 150}, "первая строка", window::fonts::S13, true, true};
 };
 
 TEST(Binding, RefreshTouchesOnlyWhatChanged) {
@@ -321,13 +321,13 @@ TEST(Binding, RefreshTouchesOnlyWhatChanged) {
 
 TEST(Binding, AClickRunsTheHandlerThenRefreshes) {
     struct ClickForm : ui::Form {
-        ClickForm() : ui::Form("Clicks", "Clicks", 400, 200, app::fonts::kWindow) {
+        ClickForm() : ui::Form("Clicks", "Clicks", 400, 200, window::fonts::kWindow) {
             button.setOnClick([this] { status.setCaption("кнопка"); });
             link.setOnClick([this] { status.setCaption("ссылка"); });
         }
-        ui::Label status{*this, "status", {8, 8, 0, 16}, "", app::fonts::S13, true};
-        ui::Button button{*this, "button", {8, 40, 100, 25}, "Нажми", app::fonts::kWindow, true};
-        ui::LinkText link{*this, "link", {8, 80, 200, 24}, "Ссылка", app::fonts::S16L, true};
+        ui::Label status{*this, "status", {8, 8, 0, 16}, "", window::fonts::S13, true};
+        ui::Button button{*this, "button", {8, 40, 100, 25}, "Нажми", window::fonts::kWindow, true};
+        ui::LinkText link{*this, "link", {8, 80, 200, 24}, "Ссылка", window::fonts::S16L, true};
     } form;
     QWidget parent;
     parent.resize(400, 200);

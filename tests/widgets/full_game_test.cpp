@@ -17,10 +17,9 @@ using widget_tests::expectTextsWhole;
 using widget_tests::GameWindow;
 using widget_tests::q;
 using widget_tests::toolTipOf;
-using Names = std::set<std::string>;
-
-const Names kMainMenu{"Newgame", "MulGame", "Button3", "Button4", "Button2", "Button1", "Label1", "Label2",
-                      "Label3",  "Label4",  "Image1",  "Image2",  "Image3",  "Image4",  "Button6"};
+using testing_support::kMainMenu;
+using testing_support::Names;
+using testing_support::with;
 
 // A game whose generator gives the queued values first, then a fixed sequence.
 struct PlayedGame : GameWindow {
@@ -53,11 +52,6 @@ struct PlayedGame : GameWindow {
         widget_tests::screenshot(window, name);
     }
 };
-
-Names with(Names names, const Names& more) {
-    names.insert(more.begin(), more.end());
-    return names;
-}
 
 // Two players at one mouse: each strikes and casts, until one is beaten.
 TEST(FullGame, TwoPlayersFromTheMainMenuToTheWinner) {

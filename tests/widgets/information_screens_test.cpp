@@ -61,7 +61,7 @@ TEST(InformationScreens, TutorialPagesVersionsAndCreditsShowWhole) {
 
 TEST(InformationScreens, TheTitleHintShowsAsATooltip) {
     GameWindow g;
-    EXPECT_EQ(widget_tests::toolTipOf(g.widget(g.w.Label3)), QString::fromUtf8(app::kTitleHint));
+    EXPECT_EQ(widget_tests::toolTipOf(g.widget(g.w.Label3)), QString::fromUtf8(window::kTitleHint));
     widget_tests::tooltipScreenshot(g.widget(g.w.Label3), "tooltip_title");
 }
 

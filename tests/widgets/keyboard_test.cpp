@@ -56,14 +56,14 @@ TEST(Keyboard, BattleKeysDoWhatTheirButtonsDo) {
     Battle byClicks;
     struct Step {
         Qt::Key key;
-        ui::Control& (*button)(app::MainWindow&);
+        ui::Control& (*button)(window::MainWindow&);
         int moverAfter;
         const char* logStart;
     };
     const Step steps[] = {
-        {Qt::Key_1, [](app::MainWindow& w) -> ui::Control& { return w.Golova; }, 2, "Player1 ударил(а) в челюсть "},
-        {Qt::Key_2, [](app::MainWindow& w) -> ui::Control& { return w.Grud; }, 1, "Player2 ударил(а) в грудь "},
-        {Qt::Key_F1, [](app::MainWindow& w) -> ui::Control& { return w.A1; }, 2,
+        {Qt::Key_1, [](window::MainWindow& w) -> ui::Control& { return w.Golova; }, 2, "Player1 ударил(а) в челюсть "},
+        {Qt::Key_2, [](window::MainWindow& w) -> ui::Control& { return w.Grud; }, 1, "Player2 ударил(а) в грудь "},
+        {Qt::Key_F1, [](window::MainWindow& w) -> ui::Control& { return w.A1; }, 2,
          "Player1 сотворил магию \"Струя воды\" и нанес "},
     };
     for (const Step& step : steps) {

@@ -10,10 +10,10 @@
 #include <QTextBoundaryFinder>
 #include <QTest>
 
-#include "app/fonts.h"
-#include "app/main_window.h"
 #include "qt/convert.h"
 #include "qt/memo_view.h"
+#include "window/fonts.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ QString trimmedEnd(QString s) {
 
 struct ShownView {
     qt::MemoView view;
-    explicit ShownView(const ui::Font& font = app::fonts::S13, bool scrollBar = true) {
+    explicit ShownView(const ui::Font& font = window::fonts::S13, bool scrollBar = true) {
         view.setFont(qt::toQFont(font));
         view.setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         view.resize(529, 313);
@@ -102,7 +102,7 @@ TEST(MemoView, WrapsParagraphsAtWordsAndCutsWordsWiderThanALine) {
     }
 
     // The information texts keep their lines, wrapped where they are long.
-    const app::MainWindow window;
+    const window::MainWindow window;
     for (const ui::Memo* memo : {&window.Memo2, &window.Memo3, &window.Memo4}) {
         SCOPED_TRACE(memo->name());
         const std::string& text = memo->text();

@@ -15,7 +15,7 @@
 
 #include "app/network_table.h"
 #include "app/state_keys.h"
-#include "qt/network_play.h"
+#include "app/network_play.h"
 #include "support.h"
 
 namespace {
@@ -63,7 +63,7 @@ struct Player {
         : play(side, table, window, limits) {
         random.fallback(seed);
         clock.set(1700000000 + seed);
-        QObject::connect(&play, &qt::NetworkPlay::ended, [this](const QString& r) { endings.push_back(r); });
+        QObject::connect(&play, &app::NetworkPlay::ended, [this](const QString& r) { endings.push_back(r); });
         if (!shown) return;
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -72,10 +72,10 @@ struct Player {
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::NetworkTable table{random, clock, shell};
-    app::MainWindow& w = table.window();
+    window::MainWindow& w = table.window();
     qt::Window window{table.window()};
     User user{window, w};
-    qt::NetworkPlay play;
+    app::NetworkPlay play;
     std::vector<QString> endings;
 
     const game::GameState& s() const { return table.game().s; }

@@ -1,5 +1,6 @@
 // Whatever a player types as a name reaches every caption, title and log entry
-// literally, in the form and in the widgets: no rich text, no mnemonics, no cuts.
+// literally, in the form and in the widgets: no rich text, no mnemonics, no cuts
+// but the name fields' own, after 32 code points.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -40,19 +41,24 @@ TEST(OddNames, ReachEveryCaptionTitleAndLogEntryLiterally) {
         "100% %s %1",
         "\"кавычки\" 'и' \\слеши\\",
     };
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name.substr(0, 40));
+    for (const std::string& pasted : names) {
+        SCOPED_TRACE(pasted.substr(0, 40));
         GameWindow g;
         auto& w = g.w;
         g.random.fallback(7);
         g.click(w.Newgame);
         g.click(w.gold400);
-        paste(g.widget<QLineEdit>(w.EditName1), name);
-        paste(g.widget<QLineEdit>(w.EditName2), name + "2");
+        paste(g.widget<QLineEdit>(w.EditName1), pasted);
+        paste(g.widget<QLineEdit>(w.EditName2), pasted + "2");
+        // Only the 10,000 W are longer than a name field holds.
+        const std::string name = ui::firstCodePoints(pasted, window::kNameLength);
+        const std::string name2 = ui::firstCodePoints(pasted + "2", window::kNameLength);
         ASSERT_EQ(w.EditName1.text(), name);
+        ASSERT_EQ(w.EditName2.text(), name2);
+        EXPECT_EQ(g.widget<QLineEdit>(w.EditName1)->text(), qt::toQString(name));
         g.click(w.Savenames);
         EXPECT_EQ(g.session.game.s.hero1.name, name);
-        EXPECT_EQ(g.session.game.s.hero2.name, name + "2");
+        EXPECT_EQ(g.session.game.s.hero2.name, name2);
 
         // A group title shows '&' itself, so the widget holds it doubled.
         const auto* group = g.widget<QGroupBox>(w.ChooseHero1);
@@ -61,7 +67,7 @@ TEST(OddNames, ReachEveryCaptionTitleAndLogEntryLiterally) {
         EXPECT_EQ(labelText(g, w.NameProkachka1),
                   qt::toQString("Распределите ваши очки обучения " + name));
         EXPECT_EQ(labelText(g, w.NameProkachka2),
-                  qt::toQString("Распределите ваши очки обучения " + name + "2"));
+                  qt::toQString("Распределите ваши очки обучения " + name2));
         EXPECT_EQ(g.widget<QLabel>(w.NameProkachka1)->textFormat(), Qt::PlainText);
 
         for (int i = 0; i < 20; ++i) {
@@ -71,15 +77,15 @@ TEST(OddNames, ReachEveryCaptionTitleAndLogEntryLiterally) {
         g.click(w.KonecProkachka);
         EXPECT_EQ(labelText(g, w.ArtChoise), qt::toQString("Выбор артефактов " + name));
         g.click(w.KonecShop1);
-        EXPECT_EQ(labelText(g, w.ArtChoise), qt::toQString("Выбор артефактов " + name + "2"));
+        EXPECT_EQ(labelText(g, w.ArtChoise), qt::toQString("Выбор артефактов " + name2));
         g.click(w.KonecShop1);
         EXPECT_EQ(labelText(g, w.hodit), qt::toQString("Ходит " + name));
         EXPECT_EQ(labelText(g, w.HarName1), qt::toQString(name));
-        EXPECT_EQ(labelText(g, w.HarName2), qt::toQString(name + "2"));
+        EXPECT_EQ(labelText(g, w.HarName2), qt::toQString(name2));
 
         g.click(w.Nogi);
         EXPECT_EQ(w.Memo1.text().rfind(name + " ударил(а) по ногам ", 0), 0u);
-        EXPECT_EQ(labelText(g, w.hodit), qt::toQString("ходит " + name + "2"));
+        EXPECT_EQ(labelText(g, w.hodit), qt::toQString("ходит " + name2));
 
         // Player 2 falls to the next strike: the winner's message names player 1.
         g.session.game.s.hero2.hp = 1;

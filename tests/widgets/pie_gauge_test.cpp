@@ -4,15 +4,15 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/fonts.h"
 #include "qt/binding.h"
 #include "qt/pie_gauge.h"
 #include "support.h"
+#include "window/fonts.h"
 
 namespace {
 
 struct GaugeForm : ui::Form {
-    GaugeForm() : ui::Form("Gauges", "Gauges", 120, 120, app::fonts::kWindow) {}
+    GaugeForm() : ui::Form("Gauges", "Gauges", 120, 120, window::fonts::kWindow) {}
     ui::PieGauge gauge{*this, "gauge", {10, 10, 100, 100}, 0xFF0000, true};
 };
 
@@ -85,7 +85,7 @@ TEST(PieGauge, DrawsTheShareOfItsRange) {
 
 TEST(PieGauge, FillColourComesFromTheControl) {
     struct BlueForm : ui::Form {
-        BlueForm() : ui::Form("Blue", "Blue", 120, 120, app::fonts::kWindow) {}
+        BlueForm() : ui::Form("Blue", "Blue", 120, 120, window::fonts::kWindow) {}
         ui::PieGauge gauge{*this, "gauge", {0, 0, 100, 100}, 0x0000FF, true};
     } form;
     QWidget parent;

@@ -19,12 +19,12 @@
 #include <set>
 #include <string>
 
-#include "app/session.h"
-#include "platform/scripted.h"
 #include "qt/convert.h"
 #include "qt/pie_gauge.h"
 #include "qt/radio_group_box.h"
 #include "qt/window.h"
+#include "support/names.h"
+#include "support/scripted_session.h"
 
 namespace widget_tests {
 
@@ -100,12 +100,7 @@ struct User {
 };
 
 // The game with scripted services, shown in the real window.
-struct GameWindow {
-    platform::ScriptedRandom random;
-    platform::FixedClock clock;
-    platform::RecordingShell shell;
-    app::Session session{random, clock, shell};
-    app::MainWindow& w = session.window;
+struct GameWindow : testing_support::ScriptedSession {
     qt::Window window{session.window};
     User user{window, w};
 

@@ -13,28 +13,23 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "app/fonts.h"
 #include "platform/jpeg.h"
 #include "qt/application.h"
 #include "support.h"
+#include "window/fonts.h"
 
 namespace {
 
 using widget_tests::GameWindow;
 using widget_tests::screenshot;
 using widget_tests::type;
-using Names = std::set<std::string>;
+using testing_support::kMainMenu;
+using testing_support::Names;
+using testing_support::with;
 
-const Names kMainMenu{"Newgame", "MulGame", "Button3", "Button4", "Button2", "Button1", "Label1", "Label2",
-                      "Label3",  "Label4",  "Image1",  "Image2",  "Image3",  "Image4",  "Button6"};
 const Names kGold{"howmany", "gold400", "gold500", "gold650", "Button6"};
 const Names kClassDescriptions{"MagOgnya", "TancSKlinkami", "Palladin", "Shaman",
                                "MagVetra", "UbivVzglyadom", "Druid"};
-
-Names with(Names names, const Names& more) {
-    names.insert(more.begin(), more.end());
-    return names;
-}
 
 TEST(Window, IsTheFixedTopmostCentredGameWindow) {
     GameWindow g;
@@ -128,15 +123,15 @@ TEST(Window, TwoPlayersTypeTheirNamesAndChooseAClass) {
 
 // A form whose cancel button counts Esc presses, and can close the form.
 struct EscForm : ui::Form {
-    EscForm() : ui::Form("Esc", "Проверка Esc", 300, 200, app::fonts::kWindow) {
+    EscForm() : ui::Form("Esc", "Проверка Esc", 300, 200, window::fonts::kWindow) {
         setCancelButton(&cancel);
         cancel.setOnClick([this] {
             ++presses;
             if (closeOnCancel) close();
         });
     }
-    ui::Button cancel{*this, "cancel", {8, 8, 100, 25}, "Отмена", app::fonts::kWindow, true};
-    ui::Edit edit{*this, "edit", {8, 40, 100, 21}, "", app::fonts::kWindow, true};
+    ui::Button cancel{*this, "cancel", {8, 8, 100, 25}, "Отмена", window::fonts::kWindow, true};
+    ui::Edit edit{*this, "edit", {8, 40, 100, 21}, "", window::fonts::kWindow, true};
     int presses = 0;
     bool closeOnCancel = false;
 };
@@ -190,14 +185,11 @@ TEST(Window, APictureThatIsNoJpegFailsWindowCreationWithTheReason) {
     const std::vector<std::uint8_t> damaged{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
     for (int which = 0; which < 2; ++which) {
         SCOPED_TRACE(which);
-        app::Pictures pictures = app::embeddedPictures();
+        window::Pictures pictures = window::embeddedPictures();
         (which == 0 ? pictures.title : pictures.cornerRight) = damaged;
-        platform::ScriptedRandom random;
-        platform::FixedClock clock;
-        platform::RecordingShell shell;
-        app::Session session(random, clock, shell, pictures);
+        testing_support::ScriptedSession played(pictures);
         try {
-            qt::Window window(session.window);
+            qt::Window window(played.session.window);
             ADD_FAILURE() << "the window was created";
         } catch (const platform::JpegError& e) {
             EXPECT_STREQ(e.what(), "cannot decode picture: Not a JPEG file: starts with 0x6e 0x6f");
@@ -275,15 +267,12 @@ TEST(Window, AnExceptionFromAHandlerIsShownInTheErrorBoxAndEndsTheLoop) {
 TEST(Window, APictureDamagedPastItsHeaderIsShownInTheErrorBoxWhenPainted) {
     auto* application = qobject_cast<qt::Application*>(QCoreApplication::instance());
     ASSERT_NE(application, nullptr);
-    app::Pictures pictures = app::embeddedPictures();
+    window::Pictures pictures = window::embeddedPictures();
     const std::vector<std::uint8_t> truncated(pictures.heroLeft.begin(),
                                               pictures.heroLeft.begin() + static_cast<long>(pictures.heroLeft.size() / 2));
     pictures.heroLeft = truncated;
-    platform::ScriptedRandom random;
-    platform::FixedClock clock;
-    platform::RecordingShell shell;
-    app::Session session(random, clock, shell, pictures);
-    qt::Window window(session.window);
+    testing_support::ScriptedSession played(pictures);
+    qt::Window window(played.session.window);
     ErrorBoxWatcher watcher;
     QTimer stuck;
     stuck.setSingleShot(true);

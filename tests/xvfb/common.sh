@@ -28,10 +28,11 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb (it picks a free display and writes its number to fd 3), then the
-# program, and waits for its 805x620 window.
+# Starts Xvfb (it picks a free display and writes its number to fd 3) with a
+# screen of $screen_size (1280x1024x24 unless set), then the program, and waits
+# for its 805x620 window.
 start_game() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         grep -q '[0-9]' "$work/display" 2>/dev/null && break

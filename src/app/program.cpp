@@ -1,22 +1,22 @@
 // The program: the application object, the services, the game and its window.
-#include "qt/program.h"
+#include "app/program.h"
 
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "app/network_play.h"
 #include "app/network_table.h"
 #include "app/session.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
-#include "qt/network_play.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
 
-namespace qt {
+namespace app {
 
 namespace {
 
@@ -38,26 +38,26 @@ template <class Game>
 struct Running {
     platform::StdRandom random;
     platform::SystemClock clock;
-    Shell shell;
+    qt::Shell shell;
     std::unique_ptr<Game> game;
-    std::unique_ptr<Window> window;
+    std::unique_ptr<qt::Window> window;
 
     // False after the error box: a picture that cannot be decoded.
     bool start() {
         try {
             game = std::make_unique<Game>(random, clock, shell);
-            window = std::make_unique<Window>(formOf(*game));
+            window = std::make_unique<qt::Window>(formOf(*game));
         } catch (...) {
-            Application::showError(Application::describe(std::current_exception()));
+            qt::Application::showError(qt::Application::describe(std::current_exception()));
             return false;
         }
         return true;
     }
-    static ui::Form& formOf(app::Session& s) { return s.window; }
-    static ui::Form& formOf(app::NetworkTable& t) { return t.window(); }
+    static ui::Form& formOf(Session& s) { return s.window; }
+    static ui::Form& formOf(NetworkTable& t) { return t.window(); }
 };
 
-int loop(Application& application, Window& window, const std::function<void(QWidget&)>& beforeShow,
+int loop(qt::Application& application, qt::Window& window, const std::function<void(QWidget&)>& beforeShow,
          const std::function<void()>& afterShow = {}) {
     if (beforeShow) beforeShow(window);
     window.show();
@@ -67,12 +67,12 @@ int loop(Application& application, Window& window, const std::function<void(QWid
     return application.failed() ? 1 : status;
 }
 
-int runNetworkGame(Application& application, const app::NetworkOptions& options,
+int runNetworkGame(qt::Application& application, const net::NetworkOptions& options,
                    const std::function<void(QWidget&)>& beforeShow) {
-    Running<app::NetworkTable> running;
+    Running<NetworkTable> running;
     if (!running.start()) return 1;
-    Window& window = *running.window;
-    const bool host = options.mode == app::NetworkOptions::Mode::Host;
+    qt::Window& window = *running.window;
+    const bool host = options.mode == net::NetworkOptions::Mode::Host;
     NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *running.game, window);
     QObject::connect(&play, &NetworkPlay::ended, &window,
                      [&window](const QString& reason) { showEnding(window, reason); });
@@ -92,17 +92,17 @@ int runNetworkGame(Application& application, const app::NetworkOptions& options,
 }  // namespace
 
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
-            const app::NetworkOptions& network) {
-    Application application(argc, argv);
+            const net::NetworkOptions& network) {
+    qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
     // The game speaks Russian; Qt's own texts follow when their translation is installed.
-    installQtTranslation(QStringLiteral("ru"));
+    qt::installQtTranslation(QStringLiteral("ru"));
 
-    if (network.mode != app::NetworkOptions::Mode::Local) return runNetworkGame(application, network, beforeShow);
-    Running<app::Session> running;
+    if (network.mode != net::NetworkOptions::Mode::Local) return runNetworkGame(application, network, beforeShow);
+    Running<Session> running;
     if (!running.start()) return 1;
     return loop(application, *running.window, beforeShow);
 }
 
-}  // namespace qt
+}  // namespace app

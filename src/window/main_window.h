@@ -1,18 +1,22 @@
 // The window Form1: every control of every screen, each a member named as the
 // design names it, declared in creation order with its design-time properties.
+// Captions that come from the rules' tables (class names and descriptions,
+// artifacts, the information texts) are left empty here: the rules set them.
 #pragma once
 
 #include <array>
 
-#include "app/fonts.h"
-#include "app/pictures.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "window/fonts.h"
+#include "window/pictures.h"
 
-namespace app {
+namespace window {
 
 inline constexpr bool kShown = true;
 inline constexpr bool kHidden = false;
+// Code points a player may type as a name.
+inline constexpr std::size_t kNameLength = 32;
 
 class MainWindow : public ui::Form {
 public:
@@ -30,11 +34,11 @@ private:
 public:
     // Main menu and window-wide controls
     ui::Label Label1{*this, "Label1", {288, 16, 231, 27}, "Quillor present...", fonts::T24, kShown};
-    ui::Image Label2{*this, "Label2", {200, 16, 400, 200}, pictures_.title, kShown, true};
-    ui::Image Image4{*this, "Image4", {0, 16, 200, 200}, pictures_.cornerLeft, kShown, true};
-    ui::Image Image3{*this, "Image3", {600, 16, 200, 200}, pictures_.cornerRight, kShown, true};
-    ui::Image Image2{*this, "Image2", {8, 216, 250, 350}, pictures_.heroLeft, kShown, false};
-    ui::Image Image1{*this, "Image1", {544, 216, 250, 350}, pictures_.heroRight, kShown, false};
+    ui::Image Label2{*this, "Label2", {200, 16, 400, 200}, pictures_.title, kShown, true, pictures_.title2x};
+    ui::Image Image4{*this, "Image4", {0, 16, 200, 200}, pictures_.cornerLeft, kShown, true, pictures_.cornerLeft2x};
+    ui::Image Image3{*this, "Image3", {600, 16, 200, 200}, pictures_.cornerRight, kShown, true, pictures_.cornerRight2x};
+    ui::Image Image2{*this, "Image2", {8, 216, 250, 350}, pictures_.heroLeft, kShown, false, pictures_.heroLeft2x};
+    ui::Image Image1{*this, "Image1", {544, 216, 250, 350}, pictures_.heroRight, kShown, false, pictures_.heroRight2x};
     ui::Button Newgame{*this, "Newgame", {304, 232, 185, 57}, "Мултиплеерная игра", fonts::T19N, kShown};
     ui::Button MulGame{*this, "MulGame", {304, 288, 185, 57}, "Одиночная игра", fonts::T19N, kShown};
     ui::Button Button2{*this, "Button2", {304, 344, 185, 57}, "Авторы", fonts::T19N, kShown};
@@ -66,8 +70,8 @@ public:
     ui::Label MagVetra{*this, "MagVetra", {112, 200, 578, 16}, "", fonts::S13, kHidden};
     ui::Label UbivVzglyadom{*this, "UbivVzglyadom", {72, 240, 692, 16}, "", fonts::S13, kHidden};
     ui::Label Druid{*this, "Druid", {128, 280, 544, 16}, "", fonts::S13, kHidden};
-    ui::RadioGroup ChooseHero1{*this, "ChooseHero1", {0, 320, 169, 249}, "", classItems(), 0, fonts::T13, kHidden};
-    ui::RadioGroup ChooseHero2{*this, "ChooseHero2", {624, 320, 169, 249}, "", classItems(), 0, fonts::T13, kHidden};
+    ui::RadioGroup ChooseHero1{*this, "ChooseHero1", {0, 320, 169, 249}, "", {}, 0, fonts::T13, kHidden};
+    ui::RadioGroup ChooseHero2{*this, "ChooseHero2", {624, 320, 169, 249}, "", {}, 0, fonts::T13, kHidden};
     ui::Button Saveclases2{*this, "Saveclases2", {344, 424, 113, 41}, "Случайные классы", fonts::kWindow, kHidden};
     ui::Button Saveclases{*this, "Saveclases", {344, 464, 113, 41}, "Готово", fonts::kWindow, kHidden};
 
@@ -218,24 +222,21 @@ public:
     ui::Button B7{*this, "B7", {672, 496, 129, 33}, "", fonts::kWindow, kHidden};
     ui::Button B8{*this, "B8", {672, 528, 129, 33}, "", fonts::kWindow, kHidden};
 
-    // Tutorial, versions and credits (the memo texts come from info/texts.h)
-    ui::Memo Memo2{*this, "Memo2", {240, 120, 321, 217}, tutorialText(), fonts::S13C, kHidden, false};
+    // Tutorial, versions and credits (the memo texts come from the rules)
+    ui::Memo Memo2{*this, "Memo2", {240, 120, 321, 217}, "", fonts::S13C, kHidden, false};
     ui::Button Nazad{*this, "Nazad", {240, 336, 161, 49}, "Назад", fonts::S13, kHidden};
     ui::Button Dalse{*this, "Dalse", {400, 336, 161, 49}, "Дальше", fonts::S13, kHidden};
-    ui::Memo Memo3{*this, "Memo3", {240, 112, 321, 225}, versionsText(), fonts::S13C, kHidden, true};
-    ui::Memo Memo4{*this, "Memo4", {240, 112, 321, 225}, creditsText(), fonts::S13C, kHidden, true};
+    ui::Memo Memo3{*this, "Memo3", {240, 112, 321, 225}, "", fonts::S13C, kHidden, true};
+    ui::Memo Memo4{*this, "Memo4", {240, 112, 321, 225}, "", fonts::S13C, kHidden, true};
     ui::Button Button5{*this, "Button5", {296, 336, 193, 49}, "Назад", fonts::S16, kHidden};
     ui::LinkText StaticText1{*this, "StaticText1", {248, 416, 290, 24}, "Скачать последнюю версию игры", fonts::S16L, kHidden};
     ui::LinkText StaticText2{*this, "StaticText2", {304, 448, 189, 24}, "Написать мне письмо", fonts::S16L, kHidden};
-
-private:
-    static std::vector<std::string> classItems();
-    static std::string tutorialText();
-    static std::string versionsText();
-    static std::string creditsText();
 };
+
+// The name the design gives the window.
+using Form1 = MainWindow;
 
 // The hint that the title picture and Label3 share.
 inline constexpr const char* kTitleHint = "Дуэль двух героев: сила, магия и артефакты";
 
-}  // namespace app
+}  // namespace window

@@ -3,7 +3,7 @@
 
 #include "ui/control.h"
 
-namespace app::fonts {
+namespace window::fonts {
 
 inline const ui::Font kWindow{"MS Sans Serif", 11};
 inline const ui::Font S13{"MS Sans Serif", 13};
@@ -19,4 +19,4 @@ inline const ui::Font T24{"Times New Roman", 24, false, true};
 inline const ui::Font T25{"Times New Roman", 25, false, true, false, 0x000000, true};
 inline const ui::Font T27{"Times New Roman", 27, false, true, false, 0x000000, true};
 
-}  // namespace app::fonts
+}  // namespace window::fonts

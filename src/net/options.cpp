@@ -1,11 +1,11 @@
 // Checking --host, --listen and --join.
-#include "app/network_options.h"
+#include "net/options.h"
 
 #include <algorithm>
 
 #include "net/protocol.h"
 
-namespace app {
+namespace net {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::variant<NetworkOptions, std::string> networkOptions(const NetworkArguments&
     return o;
 }
 
-}  // namespace app
+}  // namespace net

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-namespace app {
+namespace net {
 
 struct NetworkOptions {
     enum class Mode { Local, Host, Join };
@@ -26,4 +26,4 @@ struct NetworkArguments {
 };
 std::variant<NetworkOptions, std::string> networkOptions(const NetworkArguments& given);
 
-}  // namespace app
+}  // namespace net

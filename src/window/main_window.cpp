@@ -1,32 +1,23 @@
-// Design-time properties that do not fit the member declarations: hints,
-// cursors, the class descriptions and the shop buttons from the catalogue.
-#include "app/main_window.h"
+// Design-time properties that do not fit the member declarations: hints and cursors.
+#include "window/main_window.h"
 
-#include "game/classes_table.h"
-#include "info/texts.h"
-#include "shop/catalogue.h"
-
-namespace app {
+namespace window {
 
 MainWindow::MainWindow(const Pictures& pictures)
     : ui::Form("Form1", "Quillor-Torvel", 805, 620, fonts::kWindow), pictures_(pictures) {
     setStayOnTop(true);
+    setIcon(pictures.icon);
     setCancelButton(&Button1);
+    setHomeButton(&Button6);
+    // Longer names only run over the window and slow every move down.
+    EditName1.setMaxLength(kNameLength);
+    EditName2.setMaxLength(kNameLength);
 
     Label2.setHint(kTitleHint);
     Label2.setCursor(ui::Cursor::Help);
     Label3.setHint(kTitleHint);
     Label3.setCursor(ui::Cursor::Help);
     Label5.setHint("Поздравляем");
-
-    for (const auto& d : game::classDescriptions) find(d.label)->setCaption(std::string(d.caption));
-
-    const auto arts = artButtons();
-    for (const auto& a : shop::catalogue) {
-        ui::Button* b = arts[static_cast<std::size_t>(a.id - 1)];
-        b->setCaption(std::string(a.name));
-        b->setHint(std::string(a.shopHint));
-    }
 
     for (ui::Button* b : {&Golova, &Grud, &Zivot, &Ruki, &Nogi}) b->setCursor(ui::Cursor::Cross);
     for (int p = 1; p <= 2; ++p)
@@ -68,14 +59,4 @@ ui::Button& MainWindow::slot(int player, int k) const {
     return player == 2 ? self->*b[i] : self->*a[i];
 }
 
-std::vector<std::string> MainWindow::classItems() {
-    std::vector<std::string> items;
-    for (const auto& c : game::heroClasses) items.emplace_back(c.radioItem);
-    return items;
-}
-
-std::string MainWindow::tutorialText() { return info::joinLines(info::tutorialOpening); }
-std::string MainWindow::versionsText() { return info::joinLines(info::versionHistory()); }
-std::string MainWindow::creditsText() { return info::joinLines(info::credits); }
-
-}  // namespace app
+}  // namespace window

@@ -15,15 +15,15 @@
 #include "qt/tcp.h"
 #include "qt/window.h"
 
-namespace qt {
+namespace app {
 
 class NetworkPlay : public QObject {
     Q_OBJECT
 public:
     // The window must show the table's form. Every user action of the window goes
     // through the session from now on.
-    NetworkPlay(net::Side side, app::NetworkTable& table, Window& window,
-                LineLink::Limits limits = {}, QObject* parent = nullptr);
+    NetworkPlay(net::Side side, NetworkTable& table, qt::Window& window,
+                qt::LineLink::Limits limits = {}, QObject* parent = nullptr);
     ~NetworkPlay() override;
 
     // Host: listens for guests on the numeric address (empty: every interface);
@@ -54,15 +54,15 @@ private:
     void report(const QString& line) const;
 
     net::Side side_;
-    app::NetworkTable& table_;
-    Window& window_;
-    LineLink::Limits limits_;
+    NetworkTable& table_;
+    qt::Window& window_;
+    qt::LineLink::Limits limits_;
     std::unique_ptr<SocketLink> link_;
     net::Session session_;
-    TcpListener listener_;
-    std::unique_ptr<TcpConnector> connector_;
+    qt::TcpListener listener_;
+    std::unique_ptr<qt::TcpConnector> connector_;
     QString opponent_;
     std::string caption_;  // the form's own caption
 };
 
-}  // namespace qt
+}  // namespace app

@@ -1,5 +1,5 @@
 // Carrying a network session over TCP and showing its state in the window.
-#include "qt/network_play.h"
+#include "app/network_play.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -9,17 +9,17 @@
 
 #include "qt/convert.h"
 
-namespace qt {
+namespace app {
 
 namespace {
 
-QString reasonOf(LineLink::Fault fault, const LineLink::Limits& limits) {
+QString reasonOf(qt::LineLink::Fault fault, const qt::LineLink::Limits& limits) {
     switch (fault) {
-        case LineLink::Fault::TooLong: return QString::fromUtf8(net::reasons::kTooLong);
-        case LineLink::Fault::Silent:
+        case qt::LineLink::Fault::TooLong: return QString::fromUtf8(net::reasons::kTooLong);
+        case qt::LineLink::Fault::Silent:
             return QString::fromStdString(net::reasons::silent(
                 static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(limits.silence).count())));
-        case LineLink::Fault::Dropped: break;
+        case qt::LineLink::Fault::Dropped: break;
     }
     return QString::fromUtf8(net::reasons::kDropped);
 }
@@ -29,7 +29,7 @@ QString reasonOf(LineLink::Fault fault, const LineLink::Limits& limits) {
 // The session's view of the connection: a line link, while there is one.
 class NetworkPlay::SocketLink final : public net::Link {
 public:
-    explicit SocketLink(LineLink* link) : link_(link) {}
+    explicit SocketLink(qt::LineLink* link) : link_(link) {}
     void send(const std::string& line) override {
         if (link_) link_->send(line);
     }
@@ -39,25 +39,25 @@ public:
         link_->deleteLater();
         link_ = nullptr;
     }
-    LineLink* line() const { return link_; }
+    qt::LineLink* line() const { return link_; }
 
 private:
-    QPointer<LineLink> link_;
+    QPointer<qt::LineLink> link_;
 };
 
-NetworkPlay::NetworkPlay(net::Side side, app::NetworkTable& table, Window& window,
-                         LineLink::Limits limits, QObject* parent)
+NetworkPlay::NetworkPlay(net::Side side, NetworkTable& table, qt::Window& window,
+                         qt::LineLink::Limits limits, QObject* parent)
     : QObject(parent), side_(side), table_(table), window_(window), limits_(std::move(limits)),
       session_(side, table, [this](const net::Ending& e) { onEnded(e); }),
       caption_(table.window().caption()) {
     session_.setOnJoined([this] { onJoined(); });
-    Binding& binding = window_.binding();
+    qt::Binding& binding = window_.binding();
     binding.setActionSink([this, &binding](const ui::Action& a) {
         bool taken = false;
         binding.perform([this, &a, &taken] { taken = session_.local(a); });
         return taken;
     });
-    connect(&listener_, &TcpListener::accepted, this, &NetworkPlay::accept);
+    connect(&listener_, &qt::TcpListener::accepted, this, &NetworkPlay::accept);
 }
 
 NetworkPlay::~NetworkPlay() {
@@ -68,14 +68,14 @@ NetworkPlay::~NetworkPlay() {
 QString NetworkPlay::listen(const QString& address, std::uint16_t port) { return listener_.listen(address, port); }
 
 void NetworkPlay::join(const QString& host, std::uint16_t port) {
-    connector_ = std::make_unique<TcpConnector>();
+    connector_ = std::make_unique<qt::TcpConnector>();
     const QString where = host.contains(':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
                                              : QStringLiteral("%1:%2").arg(host).arg(port);
-    connect(connector_.get(), &TcpConnector::connected, this, [this](int fd) {
+    connect(connector_.get(), &qt::TcpConnector::connected, this, [this](int fd) {
         connector_.release()->deleteLater();
         attach(fd);
     });
-    connect(connector_.get(), &TcpConnector::failed, this, [this, where](const QString& error) {
+    connect(connector_.get(), &qt::TcpConnector::failed, this, [this, where](const QString& error) {
         connector_.release()->deleteLater();
         const QString reason = QStringLiteral("не удалось соединиться с %1: %2").arg(where, error);
         report(QStringLiteral("соединение закрыто: ") + reason);
@@ -96,13 +96,13 @@ void NetworkPlay::accept(int fd) {
 }
 
 void NetworkPlay::attach(int fd) {
-    auto* line = new LineLink(fd, limits_, this);
+    auto* line = new qt::LineLink(fd, limits_, this);
     link_ = std::make_unique<SocketLink>(line);
     opponent_ = line->peerAddress();
-    connect(line, &LineLink::lineReceived, this, [this](const std::string& text) {
+    connect(line, &qt::LineLink::lineReceived, this, [this](const std::string& text) {
         window_.binding().perform([this, &text] { session_.received(text); });
     });
-    connect(line, &LineLink::failed, this, [this](LineLink::Fault fault) {
+    connect(line, &qt::LineLink::failed, this, [this](qt::LineLink::Fault fault) {
         const std::string reason = reasonOf(fault, limits_).toStdString();
         window_.binding().perform([this, &reason] { session_.lost(reason); });
     });
@@ -133,4 +133,4 @@ void NetworkPlay::report(const QString& line) const {
     std::fflush(stderr);
 }
 
-}  // namespace qt
+}  // namespace app

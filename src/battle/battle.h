@@ -1,0 +1,29 @@
+// The battle folder's operations: strikes, spells, the end of a move and of the
+// battle, and the computer opponent.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace battle {
+
+// Physical attacks and the shared move steps (battle/physical_attack.cpp)
+void regenerateHeroes(game::Game& g);
+void addLogEntry(game::Game& g, const std::string& text);
+void passMove(game::Game& g, int next);
+void physicalAttack(game::Game& g, int k);
+
+// End of move (battle/end_of_move.cpp)
+void endOfMove(game::Game& g);
+void endBattle(game::Game& g);
+// hpText and mpText of both heroes from their values, shown on the HP/MP labels.
+void showHpMp(game::Game& g);
+
+// Spells (battle/spells.cpp, battle/class_spells.cpp)
+void castFromSlot(game::Game& g, int p, int k);
+
+// The computer opponent (battle/computer.cpp)
+void computerMove(game::Game& g);
+
+}  // namespace battle

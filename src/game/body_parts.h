@@ -1,0 +1,62 @@
+// The five body parts, in their fixed order everywhere: head, chest, belly, arms, legs.
+// The battle start and the strikes both read them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "window/main_window.h"
+
+namespace game {
+
+using LabelOf = ui::Label window::MainWindow::*;
+
+struct BodyPart {
+    ui::Button window::MainWindow::*button;  // Golova, Grud, Zivot, Ruki, Nogi
+    double damageFactor;           // arms: counted in whole numbers instead
+    double burnFactor;             // share of the dealt damage burned from the defender's mana
+    std::string_view hitText;      // log texts, each beginning and ending with a blank
+    std::string_view missText;
+    int chanceOffset;              // chance = attacker's toch - offset - defender's uclon,
+    int chanceMax;                 // capped at the maximum first,
+    int chanceMin;                 // then raised to the minimum
+    double lowFactor;              // the damage range shown: atak x low .. atak x high
+    double highFactor;
+    LabelOf procentLabel;          // the labels that show the mover's chance and range
+    LabelOf atakaLabel;
+};
+
+inline constexpr int kArms = 3;
+
+using window::Form1;
+// clang-format off
+inline constexpr std::array<BodyPart, 5> bodyParts{{
+    {.button = &Form1::Golova, .damageFactor = 1.4, .burnFactor = 0.35,
+     .hitText = " ударил(а) в челюсть и нанес(ла) ", .missText = " ударил(а) в челюсть но не попал(а) ",
+     .chanceOffset = 40, .chanceMax = 88, .chanceMin = 0, .lowFactor = 0.7, .highFactor = 2.1,
+     .procentLabel = &Form1::ProcentGolova, .atakaLabel = &Form1::AtakaGolova},
+    {.button = &Form1::Grud, .damageFactor = 1.5, .burnFactor = 0.15,
+     .hitText = " ударил(а) в грудь и нанес(ла) ", .missText = " ударил(а) в грудь но не попал(а) ",
+     .chanceOffset = 33, .chanceMax = 90, .chanceMin = 2, .lowFactor = 0.75, .highFactor = 2.25,
+     .procentLabel = &Form1::ProcentGrud, .atakaLabel = &Form1::AtakaGrud},
+    {.button = &Form1::Zivot, .damageFactor = 1.1, .burnFactor = 0.1,
+     .hitText = " ударил(а) в живот и нанес(ла) ", .missText = " ударил(а) в живот но не попал(а) ",
+     .chanceOffset = 20, .chanceMax = 94, .chanceMin = 6, .lowFactor = 0.55, .highFactor = 1.65,
+     .procentLabel = &Form1::ProcentZivot, .atakaLabel = &Form1::atakaZivot},
+    {.button = &Form1::Ruki, .damageFactor = 1.0, .burnFactor = 0.05,
+     .hitText = " ударил(а) по рукам и нанес(ла) ", .missText = " ударил(а) по рукам но не попал(а) ",
+     .chanceOffset = 16, .chanceMax = 96, .chanceMin = 8, .lowFactor = 0.5, .highFactor = 1.5,
+     .procentLabel = &Form1::ProcentRuki, .atakaLabel = &Form1::AtakaRuki},
+    {.button = &Form1::Nogi, .damageFactor = 0.6, .burnFactor = 0.0,
+     .hitText = " ударил(а) по ногам и нанес(ла) ", .missText = " ударил(а) по ногам но не попал(а) ",
+     .chanceOffset = 3, .chanceMax = 100, .chanceMin = 12, .lowFactor = 0.3, .highFactor = 0.9,
+     .procentLabel = &Form1::ProcentNogi, .atakaLabel = &Form1::AtakaNogi},
+}};
+// clang-format on
+static_assert(bodyParts.size() == 5);
+
+// Common texts of a hit's log entry.
+inline constexpr std::string_view kHitDamageText = " едениц урона сжег(ла)";
+inline constexpr std::string_view kHitBurnText = " маны противника ";
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The game folder's operations: the screen flow, the class choice, the training,
+// and what the battle start shares with the strikes and spells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/game.h"
+
+namespace game {
+
+enum class Stat { Sila, Konc, Lovk };
+
+// The class screen's captions from the class table, set once at start-up.
+void captionClasses(window::MainWindow& w);
+
+// Screen flow (game/screen_flow.cpp)
+void startGame(Game& g, int single);  // Newgame (0), MulGame (1)
+void chooseGold(Game& g, std::int32_t amount);
+void saveNames(Game& g);
+void toMainMenu(Game& g);  // Button6
+
+// Class choice (game/classes.cpp)
+void saveClasses(Game& g);    // Saveclases, "Готово"
+void randomClasses(Game& g);  // Saveclases2, "Случайные классы"
+
+// Training (game/training.cpp)
+void train(Game& g, int player, Stat stat);
+// The nine derived characteristics from the three base values, with the
+// class's passive bonus on top: done once, when training ends.
+void deriveCharacteristics(chel& hero);
+
+// Damage ranges (game/attack_ranges.cpp), shown at the battle start and after a curse.
+// "low-high" of atak × 0.5 and atak × 1.5, the text of HarAtak1/HarAtak2.
+std::string attackText(std::int32_t atak);
+// The five damage ranges of a player's attacks into atakaText[2k + player - 1].
+void computeAttackRanges(Game& g, int player);
+
+}  // namespace game

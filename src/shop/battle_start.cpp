@@ -1,0 +1,154 @@
+// The battle start: the shop put away, the battle screen filled in, the first move player 1's.
+#include "game/body_parts.h"
+#include "game/classes_table.h"
+#include "game/flow.h"
+#include "game/screens.h"
+#include "shop/catalogue.h"
+#include "shop/shop.h"
+
+namespace shop {
+
+using game::chel;
+using game::dec;
+using game::GameState;
+using window::Form1;
+
+namespace {
+
+void hideShop(window::MainWindow& w) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &w.ClasProkachka2, &w.KonecShop1, &w.ArtChoise, &w.OstalMesto})
+        c->setVisible(false);
+    for (ui::Button* b : w.artButtons()) b->setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &w.dengi1, &w.hpshop, &w.hpregshop, &w.atakshop, &w.mpshop, &w.mpregshop,
+             &w.bronshop, &w.ispartshop, &w.uclonshop, &w.tochshop})
+        c->setVisible(false);
+}
+
+void setGauge(ui::PieGauge& gauge, std::int32_t full) {
+    gauge.setMinValue(0);
+    gauge.setMaxValue(full);
+    gauge.setProgress(full);
+}
+
+void fillGauges(game::Game& g) {
+    setGauge(g.w.CGauge1, g.s.hero1.hp);
+    setGauge(g.w.CGauge2, g.s.hero1.mp);
+    setGauge(g.w.CGauge3, g.s.hero2.hp);
+    setGauge(g.w.CGauge4, g.s.hero2.mp);
+}
+
+void refreshBattleTexts(chel& h) {
+    h.atakText = game::attackText(h.atak);
+    h.silaText = dec(h.sila);
+    h.koncText = dec(h.konc);
+    h.lovkText = dec(h.lovk);
+    h.hpText = dec(h.hp);
+    h.mpText = dec(h.mp);
+}
+
+// The two sides of the battle screen: which labels show which text of each hero.
+struct SideLabels {
+    ui::Label Form1::*player1;
+    ui::Label Form1::*player2;
+    const std::string chel::*text;
+};
+
+// clang-format off
+constexpr SideLabels sideLabels[] = {
+    {&Form1::HarName1, &Form1::HarName2, &chel::name},
+    {&Form1::HarHP1, &Form1::HarHP2, &chel::hpText},
+    {&Form1::HarMP1, &Form1::HarMP2, &chel::mpText},
+    {&Form1::HarHPreg1, &Form1::HarHPreg2, &chel::hpregText},
+    {&Form1::HarMpreg1, &Form1::HarMpreg2, &chel::mpregText},
+    {&Form1::HarAtak1, &Form1::HarAtak2, &chel::atakText},
+    {&Form1::HarBron1, &Form1::HarBron2, &chel::bronText},
+    {&Form1::HarToch1, &Form1::HarToch2, &chel::tochText},
+    {&Form1::HarUclon1, &Form1::HarUclon2, &chel::uclonText},
+    {&Form1::HarSila1, &Form1::HarSila2, &chel::silaText},
+    {&Form1::HarKonc1, &Form1::HarKonc2, &chel::koncText},
+    {&Form1::HarLovk1, &Form1::HarLovk2, &chel::lovkText},
+};
+// clang-format on
+
+void fillSides(game::Game& g) {
+    window::MainWindow& w = g.w;
+    w.HarClas1.setCaption(g.s.clasText1);
+    w.HarClas2.setCaption(g.s.clasText2);
+    for (const SideLabels& l : sideLabels) {
+        (w.*l.player1).setCaption(g.s.hero1.*l.text);
+        (w.*l.player2).setCaption(g.s.hero2.*l.text);
+    }
+}
+
+// Hit chance of one body part: the attacker's accuracy against the defender's
+// dodge, capped at the maximum first and then raised to the minimum.
+std::int32_t hitChanceOf(const game::BodyPart& part, const chel& attacker, const chel& defender) {
+    std::int32_t c = attacker.toch - part.chanceOffset - defender.uclon;
+    if (c > part.chanceMax) c = part.chanceMax;
+    if (c < part.chanceMin) c = part.chanceMin;
+    return c;
+}
+
+// Player 1's chances and ranges are shown now; player 2's wait for his first move.
+void computeChancesAndRanges(game::Game& g) {
+    GameState& s = g.s;
+    for (int player = 1; player <= 2; ++player) {
+        for (std::size_t k = 0; k < game::bodyParts.size(); ++k) {
+            const std::size_t i = 2 * k + static_cast<std::size_t>(player - 1);
+            s.hitChance[i] = hitChanceOf(game::bodyParts[k], s.hero(player), s.hero(3 - player));
+            s.procentText[i] = dec(s.hitChance[i]) + "%";
+            if (player == 1) (g.w.*game::bodyParts[k].procentLabel).setCaption(s.procentText[i]);
+        }
+    }
+    game::computeAttackRanges(g, 1);
+    for (std::size_t k = 0; k < game::bodyParts.size(); ++k)
+        (g.w.*game::bodyParts[k].atakaLabel).setCaption(s.atakaText[2 * k]);
+    game::computeAttackRanges(g, 2);
+}
+
+void setSlot(ui::Button& slot, std::string_view caption, std::string_view hint) {
+    slot.setCaption(std::string(caption));
+    slot.setHint(std::string(hint));
+}
+
+// The artifacts' slots, then the class slots. An empty slot keeps the caption
+// and hint the new game gave it.
+void armSlots(game::Game& g) {
+    for (int player = 1; player <= 2; ++player) {
+        const chel& h = g.s.hero(player);
+        for (int k = 1; k <= 6; ++k)
+            if (const Artifact* art = findArtifact(h.arts[static_cast<std::size_t>(k - 1)]))
+                setSlot(g.w.slot(player, k), art->name, art->slotHint);
+    }
+    for (int player = 1; player <= 2; ++player) {
+        const game::HeroClass* c = game::findClass(g.s.hero(player).clas);
+        if (c == nullptr) continue;
+        setSlot(g.w.slot(player, 7), c->slot7.caption, c->slot7.hint);
+        setSlot(g.w.slot(player, 8), c->slot8.caption, c->slot8.hint);
+    }
+}
+
+}  // namespace
+
+void startBattle(game::Game& g) {
+    for (chel* h : {&g.s.hero1, &g.s.hero2}) {
+        h->hpMax = h->hp;
+        h->mpMax = h->mp;
+    }
+    game::seedFromClock(g);
+
+    hideShop(g.w);
+    game::screens::show(game::screens::battle(g.w));
+    fillGauges(g);
+    refreshBattleTexts(g.s.hero1);
+    refreshBattleTexts(g.s.hero2);
+    fillSides(g);
+    g.w.hodit.setCaption("Ходит " + g.s.hero1.name);
+    computeChancesAndRanges(g);
+    g.s.hod = 1;
+    armSlots(g);
+}
+
+}  // namespace shop

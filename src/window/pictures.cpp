@@ -1,0 +1,22 @@
+// The embedded pictures of the window.
+#include "window/pictures.h"
+
+#include "assets/embedded.h"
+
+namespace window {
+
+Pictures embeddedPictures() {
+    return {assets::title(),
+            assets::hero_left(),
+            assets::hero_right(),
+            assets::corner_left(),
+            assets::corner_right(),
+            {assets::icon(), assets::kIconSize},
+            assets::title_2x(),
+            assets::hero_left_2x(),
+            assets::hero_right_2x(),
+            assets::corner_left_2x(),
+            assets::corner_right_2x()};
+}
+
+}  // namespace window
