@@ -1,12 +1,16 @@
-// The keys of the game's state and of a control, as the scenario runner prints them.
+// The keys of the game's state and of a control as tables, each row a key and
+// the function that makes its value: the runner prints and checks them, a
+// network game makes its digest of them.
 #include "app/state_keys.h"
 
-#include <string_view>
 #include <type_traits>
 
 namespace app {
 
 namespace {
+
+using game::chel;
+using game::GameState;
 
 template <class Sequence>
 std::string joined(const Sequence& values) {
@@ -25,43 +29,70 @@ std::string joined(const Sequence& values) {
 
 std::string flag(bool b) { return b ? "1" : "0"; }
 
-void addHero(std::vector<Property>& p, const std::string& h, const game::chel& c) {
-    auto add = [&](const char* key, std::string value) {
-        p.emplace_back(h + "." + key, std::move(value));
-    };
-    auto num = [&](const char* key, std::int32_t value) { add(key, std::to_string(value)); };
-    add("name", c.name);
-    num("dengi", c.dengi);
-    add("dengiText", c.dengiText);
-    num("clas", c.clas);
-    add("arts", joined(c.arts));
-    num("lastMagic", c.lastMagic);
-    num("artCount", c.artCount);
-    const struct {
-        const char* key;
-        const char* textKey;
-        std::int32_t value;
-        const std::string& text;
-    } stats[] = {
-        {"sila", "silaText", c.sila, c.silaText},
-        {"lovk", "lovkText", c.lovk, c.lovkText},
-        {"konc", "koncText", c.konc, c.koncText},
-        {"hp", "hpText", c.hp, c.hpText},
-        {"mp", "mpText", c.mp, c.mpText},
-        {"hpreg", "hpregText", c.hpreg, c.hpregText},
-        {"mpreg", "mpregText", c.mpreg, c.mpregText},
-        {"toch", "tochText", c.toch, c.tochText},
-        {"uclon", "uclonText", c.uclon, c.uclonText},
-        {"ispart", "ispartText", c.ispart, c.ispartText},
-        {"atak", "atakText", c.atak, c.atakText},
-        {"bron", "bronText", c.bron, c.bronText},
-    };
-    for (const auto& s : stats) {
-        num(s.key, s.value);
-        add(s.textKey, s.text);
-    }
-    num("hpMax", c.hpMax);
-    num("mpMax", c.mpMax);
+template <auto member>
+std::string number(const auto& owner) {
+    return std::to_string(owner.*member);
+}
+template <auto member>
+std::string text(const auto& owner) {
+    return owner.*member;
+}
+template <auto member>
+std::string list(const auto& owner) {
+    return joined(owner.*member);
+}
+
+template <class Owner>
+struct Key {
+    std::string_view key;
+    std::string (*value)(const Owner&);
+};
+
+// The keys of a hero, after "hero1." or "hero2.", in print order.
+// clang-format off
+constexpr Key<chel> heroKeys[] = {
+    {"name", text<&chel::name>},          {"dengi", number<&chel::dengi>},
+    {"dengiText", text<&chel::dengiText>}, {"clas", number<&chel::clas>},
+    {"arts", list<&chel::arts>},          {"lastMagic", number<&chel::lastMagic>},
+    {"artCount", number<&chel::artCount>},
+    {"sila", number<&chel::sila>},        {"silaText", text<&chel::silaText>},
+    {"lovk", number<&chel::lovk>},        {"lovkText", text<&chel::lovkText>},
+    {"konc", number<&chel::konc>},        {"koncText", text<&chel::koncText>},
+    {"hp", number<&chel::hp>},            {"hpText", text<&chel::hpText>},
+    {"mp", number<&chel::mp>},            {"mpText", text<&chel::mpText>},
+    {"hpreg", number<&chel::hpreg>},      {"hpregText", text<&chel::hpregText>},
+    {"mpreg", number<&chel::mpreg>},      {"mpregText", text<&chel::mpregText>},
+    {"toch", number<&chel::toch>},        {"tochText", text<&chel::tochText>},
+    {"uclon", number<&chel::uclon>},      {"uclonText", text<&chel::uclonText>},
+    {"ispart", number<&chel::ispart>},    {"ispartText", text<&chel::ispartText>},
+    {"atak", number<&chel::atak>},        {"atakText", text<&chel::atakText>},
+    {"bron", number<&chel::bron>},        {"bronText", text<&chel::bronText>},
+    {"hpMax", number<&chel::hpMax>},      {"mpMax", number<&chel::mpMax>},
+};
+
+// The game-wide keys, after both heroes, in print order.
+constexpr Key<GameState> gameKeys[] = {
+    {"ochki1", number<&GameState::ochki1>},         {"ochki2", number<&GameState::ochki2>},
+    {"ochki1Text", text<&GameState::ochki1Text>},   {"ochki2Text", text<&GameState::ochki2Text>},
+    {"clasText1", text<&GameState::clasText1>},     {"clasText2", text<&GameState::clasText2>},
+    {"shopPlayer", number<&GameState::shopPlayer>}, {"artCountText", text<&GameState::artCountText>},
+    {"singleGame", number<&GameState::singleGame>}, {"compVariant", number<&GameState::compVariant>},
+    {"hod", number<&GameState::hod>},               {"uron", number<&GameState::uron>},
+    {"uronText", text<&GameState::uronText>},       {"roll", number<&GameState::roll>},
+    {"mpBurn", number<&GameState::mpBurn>},         {"hitChance", list<&GameState::hitChance>},
+    {"procentText", list<&GameState::procentText>}, {"atakaText", list<&GameState::atakaText>},
+    {"tutorStep", number<&GameState::tutorStep>},
+};
+// clang-format on
+
+constexpr std::string_view kHeroes[] = {"hero1", "hero2"};
+
+template <class Owner, std::size_t N>
+std::optional<std::string> valueOf(const Key<Owner> (&keys)[N], const Owner& owner,
+                                   std::string_view key) {
+    for (const auto& k : keys)
+        if (k.key == key) return k.value(owner);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -96,33 +127,22 @@ std::vector<Property> controlKeys(const ui::Control& c, bool emptyHint) {
     return p;
 }
 
-std::vector<Property> stateKeys(const game::GameState& s) {
+std::vector<Property> stateKeys(const GameState& s) {
     std::vector<Property> p;
-    addHero(p, "hero1", s.hero1);
-    addHero(p, "hero2", s.hero2);
-    auto num = [&](const char* key, std::int32_t value) {
-        p.emplace_back(key, std::to_string(value));
-    };
-    num("ochki1", s.ochki1);
-    num("ochki2", s.ochki2);
-    p.emplace_back("ochki1Text", s.ochki1Text);
-    p.emplace_back("ochki2Text", s.ochki2Text);
-    p.emplace_back("clasText1", s.clasText1);
-    p.emplace_back("clasText2", s.clasText2);
-    num("shopPlayer", s.shopPlayer);
-    p.emplace_back("artCountText", s.artCountText);
-    num("singleGame", s.singleGame);
-    num("compVariant", s.compVariant);
-    num("hod", s.hod);
-    num("uron", s.uron);
-    p.emplace_back("uronText", s.uronText);
-    num("roll", s.roll);
-    num("mpBurn", s.mpBurn);
-    p.emplace_back("hitChance", joined(s.hitChance));
-    p.emplace_back("procentText", joined(s.procentText));
-    p.emplace_back("atakaText", joined(s.atakaText));
-    num("tutorStep", s.tutorStep);
+    for (int h = 1; h <= 2; ++h)
+        for (const auto& k : heroKeys) p.emplace_back(std::string(kHeroes[h - 1]) + '.' + std::string(k.key), k.value(s.hero(h)));
+    for (const auto& k : gameKeys) p.emplace_back(std::string(k.key), k.value(s));
     return p;
 }
+
+std::optional<std::string> stateValue(const GameState& s, std::string_view key) {
+    const std::size_t dot = key.find('.');
+    if (dot == std::string_view::npos) return valueOf(gameKeys, s, key);
+    const std::string_view owner = key.substr(0, dot);
+    for (int h = 1; h <= 2; ++h)
+        if (owner == kHeroes[h - 1]) return valueOf(heroKeys, s.hero(h), key.substr(dot + 1));
+    return std::nullopt;
+}
+
 
 }  // namespace app

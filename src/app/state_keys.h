@@ -2,7 +2,9 @@
 // prints them: what a scenario checks and what a network game compares.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,5 +20,7 @@ using Property = std::pair<std::string, std::string>;
 std::vector<Property> controlKeys(const ui::Control& c, bool emptyHint);
 // Both heroes' keys, then the game-wide values.
 std::vector<Property> stateKeys(const game::GameState& s);
+// One key of those; nothing for an unknown key.
+std::optional<std::string> stateValue(const game::GameState& s, std::string_view key);
 
 }  // namespace app
