@@ -18,6 +18,8 @@ inline constexpr int kProtocolVersion = 1;
 inline constexpr std::uint16_t kDefaultPort = 47400;
 // A longer line is a fault: nothing the game sends comes near it.
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// How many of the guest's actions may wait for the host's answers; more are refused.
+inline constexpr std::size_t kMaxWaitingActions = 64;
 // An action draws a few numbers; a host that sends more for one is not ours.
 inline constexpr std::size_t kMaxDrawsPerAction = 4096;
 

@@ -1,6 +1,7 @@
 // The rules of the connection: who may do what, in which order, and what ends it.
 #include "net/session.h"
 
+#include <algorithm>
 #include <array>
 
 namespace net {
@@ -94,7 +95,7 @@ void Session::start(Link& link) {
     expected_.clear();
     step_ = {};
     awaiting_ = false;
-    typing_.reset();
+    waiting_.clear();
     send(hello());
 }
 
@@ -133,9 +134,16 @@ bool Session::local(const ui::Action& done) {
     if (!table_.permits(side_, a)) return false;
     if (side_ == Side::Host) return applyOnHost(a);
     if (awaiting_) {
-        // Typing goes on while the host answers: its latest text follows the answer.
-        if (a.kind != ui::Action::Kind::Type) return false;
-        typing_ = a;
+        // The user goes on while the host answers: the actions follow, one an
+        // answer, each checked again on the state it will meet. Typing into the
+        // same field keeps its latest text only.
+        if (!waiting_.empty() && a.kind == ui::Action::Kind::Type && waiting_.back().kind == a.kind &&
+            waiting_.back().control == a.control) {
+            waiting_.back() = a;
+            return true;
+        }
+        if (waiting_.size() >= kMaxWaitingActions) return false;
+        waiting_.push_back(a);
         return true;
     }
     send(actionOf(a));
@@ -236,25 +244,30 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
             if (table_.digest() != m.digest) return fail(reasons::kDesync);
             send(digestOf(m.digest));
             awaiting_ = false;
-            return flushTyping();
-        case Message::Type::Refused:
+            return sendWaiting();
+        case Message::Type::Refused: {
             // Typing met a step of the host's: it is sent again on the state that
-            // follows, unless newer typing replaces it.
+            // follows, unless newer typing into the field replaces it.
             awaiting_ = false;
-            if (!typing_ && lastSent_.kind == ui::Action::Kind::Type) typing_ = lastSent_;
-            return flushTyping();
+            const bool newer = std::any_of(waiting_.begin(), waiting_.end(), [this](const ui::Action& w) {
+                return w.kind == ui::Action::Kind::Type && w.control == lastSent_.control;
+            });
+            if (lastSent_.kind == ui::Action::Kind::Type && !newer) waiting_.push_front(lastSent_);
+            return sendWaiting();
+        }
         default: return fail(reasons::notAllowed(commandOf(line)));
     }
 }
 
-void Session::flushTyping() {
-    if (!typing_ || awaiting_ || !connected()) return;
-    const ui::Action a = std::move(*typing_);
-    typing_.reset();
-    if (!table_.permits(side_, a)) return;
-    send(actionOf(a));
-    lastSent_ = a;
-    awaiting_ = true;
+void Session::sendWaiting() {
+    while (!awaiting_ && !waiting_.empty() && connected()) {
+        const ui::Action a = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (!table_.permits(side_, a)) continue;  // the state it was meant for is gone
+        send(actionOf(a));
+        lastSent_ = a;
+        awaiting_ = true;
+    }
 }
 
 void Session::lost(const std::string& reason) {
@@ -275,7 +288,7 @@ void Session::finish(const Ending& ending) {
     expected_.clear();
     step_ = {};
     awaiting_ = false;
-    typing_.reset();
+    waiting_.clear();
     if (link) link->hangUp();
     if (ended_) ended_(ending);
 }

@@ -98,7 +98,7 @@ public:
     bool connected() const { return link_ != nullptr && greeted_; }
     bool linked() const { return link_ != nullptr; }
     // Nothing in flight: no step of the host's unconfirmed, no action of the guest's unanswered.
-    bool idle() const { return expected_.empty() && !awaiting_ && !typing_; }
+    bool idle() const { return expected_.empty() && !awaiting_ && waiting_.empty(); }
 
     // A connection is up: greet the other side. The host has one guest at a time.
     void start(Link& link);
@@ -120,7 +120,7 @@ private:
     bool applyOnHost(const ui::Action& action);
     void send(const Message& m);
     void sendDigest();
-    void flushTyping();
+    void sendWaiting();
     void fail(const std::string& reason);
     void finish(const Ending& ending);
 
@@ -139,7 +139,7 @@ private:
     // Guest
     Step step_;                               // what the next action of the host uses
     bool awaiting_ = false;                   // an action of ours waits for the host
-    std::optional<ui::Action> typing_;        // the latest typing while one waits
+    std::deque<ui::Action> waiting_;          // the user's actions while one waits for the host
     ui::Action lastSent_;
 };
 

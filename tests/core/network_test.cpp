@@ -231,6 +231,34 @@ TEST(NetworkGame, TypingWhileTheHostAnswersArrivesWhole) {
     expectSame(p.host, p.guest);
 }
 
+TEST(NetworkGame, ClicksFasterThanTheAnswersAllArriveInTurn) {
+    Pair p;
+    p.connect();
+    for (const char* c : {"Newgame", "gold400", "Savenames", "Saveclases"}) ASSERT_TRUE(p.act(p.host, A::click(c)));
+    // Twenty clicks before any answer: one goes, the others wait and follow one an answer.
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(p.guest.act(A::click("SilaProkachka2")));
+    EXPECT_EQ(p.guest.out.lines.size(), 1u);
+    p.pump();
+    EXPECT_EQ(p.host.table.game().s.ochki2, 0);
+    expectSame(p.host, p.guest);
+    // A click that waits for a state where it is no longer the guest's is dropped there.
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(p.act(p.host, A::click("SilaProkachka1")));
+    ASSERT_TRUE(p.guest.act(A::click("Button6")));
+    ASSERT_TRUE(p.guest.act(A::click("KonecProkachka")));
+    p.pump();
+    EXPECT_TRUE(p.host.w.Newgame.visible());
+    expectConnected(p);
+    expectSame(p.host, p.guest);
+    // The waiting line is bounded.
+    ASSERT_TRUE(p.guest.act(A::click("Button4")));
+    int taken = 0;
+    for (int i = 0; i < 100; ++i) taken += p.guest.act(A::click("Button2"));
+    EXPECT_EQ(taken, static_cast<int>(net::kMaxWaitingActions));
+    p.pump();
+    expectConnected(p);
+    expectSame(p.host, p.guest);
+}
+
 TEST(NetworkGame, LinksOpenOnTheSideThatClickedOnly) {
     Pair p;
     p.connect();
