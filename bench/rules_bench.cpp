@@ -1,45 +1,136 @@
-// Complete single-player battles per second through the runner's library,
-// with no window at all: the cost of the rules alone.
+// The rules and the scenario runner without a window:
+// - Moves: battle moves per second in a long duel that deals damage and cannot
+//   end, set up once per 10,000 moves outside the timing;
+// - Scenario/actions, Scenario/expects: a scenario of whole two-player games
+//   (set-up clicks, a hundred battle moves, back to the menu; twenty times) run by the runner,
+//   once with its action lines alone and once with expect lines after every
+//   action, as the scenario files check what each click did. The counter
+//   "actions" gives the time per action line.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
 #include "script/runner.h"
+#include "support/endless_duel.h"
 
 namespace {
 
-// From the main menu through the set-up to the battle screen, then chest
-// strikes until the battle ends. Returns the number of moves made.
-int playBattle(script::Runner& r, std::uint32_t seed) {
-    auto& w = r.session.window;
-    r.random.fallback(seed);
-    w.MulGame.click();
-    w.gold650.click();
-    w.Savenames.click();
-    w.ChooseHero1.setIndex(static_cast<int>(seed % 10));
-    w.Saveclases.click();
-    for (int i = 0; i < 20; ++i) (i % 2 ? w.SilaProkachka1 : w.LovkProkachka1).click();
-    w.KonecProkachka.click();
-    w.Art1.click();
-    w.Art3.click();
-    w.KonecShop1.click();
-    int moves = 0;
-    while (w.Grud.visible() && moves < 100000) {
-        w.Grud.click();
-        ++moves;
+constexpr int kMovesPerDuel = 10000;
+
+void Moves(benchmark::State& state) {
+    script::Runner runner;
+    runner.random.fallback(7);
+    auto& w = runner.session.window;
+    const auto buttons = testing_support::bodyPartButtons(w);
+    int move = kMovesPerDuel;
+    for (auto _ : state) {
+        if (move == kMovesPerDuel) {
+            state.PauseTiming();
+            testing_support::setUpDuel(runner.session, testing_support::Duel::hurting);
+            move = 0;
+            state.ResumeTiming();
+        }
+        buttons[static_cast<std::size_t>(move) % buttons.size()]->click();
+        ++move;
     }
-    return moves;
+    if (!w.Golova.visible()) state.SkipWithError("the duel ended");
+    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(Moves);
+
+// What the scenarios ask most: captions of labels, both heroes' values, the
+// game-wide values, and now and then the whole screen.
+constexpr std::array<const char*, 16> kExpectKeys{
+    "HarHP2.caption", "hero1.hp",   "hero2.mpText",  "hod",          "hodit.caption", "hero2.hp",
+    "uron",           "HarMP1.caption", "hero1.sila", "Memo1.visible", "hero2.dengi",  "mpBurn",
+    "visible",        "hero1.lastMagic", "ochki1",    "Golova.caption"};
+constexpr int kExpectsPerAction = 4;
+constexpr int kBattleMoves = 100;
+
+struct Scenario {
+    std::string actionsOnly, withExpects;
+    int actions = 0;
+};
+
+// Plays the games through a runner, writing down each action line and what
+// the expect lines after it must find.
+Scenario makeScenario(int games) {
+    Scenario sc;
+    script::Runner runner;
+    std::size_t nextKey = 0;
+    auto emit = [&](const std::string& line) {
+        std::istringstream in(line + '\n');
+        std::ostringstream out, err;
+        if (runner.run(in, out, err) != script::kPassed) {
+            std::cerr << "scenario line " << sc.actions << " failed: " << line << ": " << err.str();
+            std::exit(2);
+        }
+        sc.actionsOnly += line + '\n';
+        sc.withExpects += line + '\n';
+        ++sc.actions;
+        for (int i = 0; i < kExpectsPerAction; ++i) {
+            const char* key = kExpectKeys[nextKey++ % kExpectKeys.size()];
+            sc.withExpects += std::string("expect ") + key + '=' + script::escapeValue(*script::reportValue(runner.session.window, runner.session.game.s, runner.random, key)) + '\n';
+        }
+    };
+    const std::string header = "random 11\n";
+    sc.actionsOnly = sc.withExpects = header;
+    runner.random.fallback(11);
+    static const char* parts[] = {"Golova", "Grud", "Zivot", "Ruki", "Nogi"};
+    for (int g = 0; g < games; ++g) {
+        emit("click Newgame");
+        emit("click gold650");
+        emit("type EditName1 Аня");
+        emit("type EditName2 Борис");
+        emit("click Savenames");
+        emit("select ChooseHero1 " + std::to_string(g % 10));
+        emit("select ChooseHero2 " + std::to_string((g + 3) % 10));
+        emit("click Saveclases");
+        for (const char* p : {"1", "2"})
+            for (int i = 0; i < 20; ++i) emit(std::string(i % 2 ? "click SilaProkachka" : "click LovkProkachka") + p);
+        emit("click KonecProkachka");
+        emit("click Art1");
+        emit("click KonecShop1");
+        emit("click Art3");
+        emit("click KonecShop1");
+        // Strikes alone seldom end a battle of real heroes: a hundred moves, then back to the menu.
+        for (int m = 0; m < kBattleMoves && runner.session.window.Grud.visible(); ++m)
+            emit(std::string("click ") + parts[m % 5]);
+        if (runner.session.window.Button6.visible()) emit("click Button6");
+    }
+    return sc;
 }
 
-void SinglePlayerBattles(benchmark::State& state) {
-    script::Runner runner;
-    std::uint32_t seed = 1;
-    std::int64_t moves = 0;
-    for (auto _ : state) moves += playBattle(runner, seed++);
-    state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
-    state.counters["moves/battle"] =
-        static_cast<double>(moves) / static_cast<double>(state.iterations());
+const Scenario& scenario() {
+    static const Scenario sc = makeScenario(20);
+    return sc;
 }
-BENCHMARK(SinglePlayerBattles)->Unit(benchmark::kMicrosecond);
+
+void runScenario(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto runner = std::make_unique<script::Runner>();
+        std::istringstream in(text);
+        std::ostringstream out, err;
+        state.ResumeTiming();
+        if (runner->run(in, out, err) != script::kPassed) state.SkipWithError(err.str().c_str());
+        state.PauseTiming();
+        runner.reset();
+        state.ResumeTiming();
+    }
+    state.counters["actions"] = scenario().actions;
+}
+
+void ScenarioActions(benchmark::State& state) { runScenario(state, scenario().actionsOnly); }
+void ScenarioExpects(benchmark::State& state) { runScenario(state, scenario().withExpects); }
+BENCHMARK(ScenarioActions)->Name("Scenario/actions")->Unit(benchmark::kMillisecond);
+BENCHMARK(ScenarioExpects)->Name("Scenario/expects")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

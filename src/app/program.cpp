@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
+#include "qt/font_warm_up.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
@@ -43,9 +44,10 @@ struct Running {
     std::unique_ptr<qt::Window> window;
 
     // False after the error box: a picture that cannot be decoded.
-    bool start() {
+    bool start(qt::FontWarmUp& fonts) {
         try {
             game = std::make_unique<Game>(random, clock, shell);
+            fonts.wait();  // the window's widgets take their fonts as they are made
             window = std::make_unique<qt::Window>(formOf(*game));
         } catch (...) {
             qt::Application::showError(qt::Application::describe(std::current_exception()));
@@ -67,10 +69,10 @@ int loop(qt::Application& application, qt::Window& window, const std::function<v
     return application.failed() ? 1 : status;
 }
 
-int runNetworkGame(qt::Application& application, const net::NetworkOptions& options,
+int runNetworkGame(qt::Application& application, qt::FontWarmUp& fonts, const net::NetworkOptions& options,
                    const std::function<void(QWidget&)>& beforeShow) {
     Running<NetworkTable> running;
-    if (!running.start()) return 1;
+    if (!running.start(fonts)) return 1;
     qt::Window& window = *running.window;
     const bool host = options.mode == net::NetworkOptions::Mode::Host;
     NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *running.game, window);
@@ -93,15 +95,17 @@ int runNetworkGame(qt::Application& application, const net::NetworkOptions& opti
 
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
             const net::NetworkOptions& network) {
+    qt::FontWarmUp fonts;
     qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
     // The game speaks Russian; Qt's own texts follow when their translation is installed.
     qt::installQtTranslation(QStringLiteral("ru"));
 
-    if (network.mode != net::NetworkOptions::Mode::Local) return runNetworkGame(application, network, beforeShow);
+    if (network.mode != net::NetworkOptions::Mode::Local)
+        return runNetworkGame(application, fonts, network, beforeShow);
     Running<Session> running;
-    if (!running.start()) return 1;
+    if (!running.start(fonts)) return 1;
     return loop(application, *running.window, beforeShow);
 }
 

@@ -1,10 +1,15 @@
-// A push button that looks exactly like a QPushButton, but whose face (the button
-// without its caption) is drawn with one palette held for every button of the same
-// look, so that buttons of one size share the style's cached picture of the face
-// whatever the colour of their captions.
+// A push button that looks exactly like a QPushButton, but paints for less:
+// - its face (the button without its caption) is drawn with one palette held for
+//   every button of the same look, so that buttons of one size share the style's
+//   cached picture of the face whatever the colour of their captions;
+// - its caption is laid out once and kept until the text or the font changes;
+// - a press and a release show in the next paint, with whatever the click
+//   changed, instead of a paint and a flush of their own before it.
 #pragma once
 
 #include <QPushButton>
+#include <QTextLayout>
+#include <memory>
 
 namespace qt {
 
@@ -15,6 +20,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Draws the caption as the style's label element does; false when this
+    // button's caption or style is one it does not draw that way.
+    bool drawCaption(QPainter& painter, const QStyleOptionButton& option);
+    void resumeUpdates();
+
+    std::unique_ptr<QTextLayout> caption_;
+    QString captionText_;
+    QFont captionFont_;
 };
 
 }  // namespace qt
