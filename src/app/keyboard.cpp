@@ -7,16 +7,16 @@
 
 namespace app {
 
-ui::Control* battleKeyTarget(const window::MainWindow& w, const game::GameState& s, std::string_view key) {
+ui::Control* battleKeyTarget(window::MainWindow& w, const game::GameState& s, std::string_view key) {
     if (!w.Golova.visible()) return nullptr;  // the battle screen is not shown
-    auto& self = const_cast<window::MainWindow&>(w);
     ui::Control* target = nullptr;
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
-        target = &(self.*game::bodyParts[static_cast<std::size_t>(key[0] - '1')].button);
+        target = &(w.*game::bodyParts[static_cast<std::size_t>(key[0] - '1')].button);
     } else if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '8') {
         target = &w.slot(s.hod == 2 ? 2 : 1, key[1] - '0');
     }
-    return target && target->visible() ? target : nullptr;
+    if (!target || !target->visible()) return nullptr;
+    return target;
 }
 
 bool pressBattleKey(window::MainWindow& w, const game::GameState& s, std::string_view key) {

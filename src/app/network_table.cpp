@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/state_keys.h"
+#include "journal/state_report.h"
 #include "platform/scripted.h"
 
 namespace app {
@@ -155,13 +155,13 @@ void NetworkTable::applyLocal(const ui::Action& a) {
 
 std::uint64_t NetworkTable::digest() const {
     net::Digest d;
-    for (const auto& [key, value] : stateKeys(session_.game.s)) {
+    for (const auto& [key, value] : journal::stateProperties(session_.game.s)) {
         d.add(key);
         d.add(value);
     }
     for (const ui::Control* c : session_.window.controls())
         if (c->visible())
-            for (const auto& [key, value] : controlKeys(*c, false)) {
+            for (const auto& [key, value] : journal::controlProperties(*c, false)) {
                 d.add(key);
                 d.add(value);
             }

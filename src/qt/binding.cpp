@@ -176,6 +176,21 @@ void Binding::restoreFocusOrder() {
         }
 }
 
+void Binding::perform(const ui::UserAction& what, const std::function<void()>& action) {
+    if (observer_) observer_->beforeAction(what);
+    try {
+        action();
+    } catch (...) {
+        // The action that failed is still reported: a journal of it reproduces the failure.
+        if (observer_) observer_->afterAction(what);
+        deferException(std::current_exception());
+        return;
+    }
+    if (observer_) observer_->afterAction(what);
+    refresh();
+    emit actionDone();
+}
+
 void Binding::perform(const std::function<void()>& action) {
     try {
         action();
@@ -189,8 +204,20 @@ void Binding::perform(const std::function<void()>& action) {
 
 bool Binding::submit(const ui::Action& action) {
     if (sink_) return sink_(action);
+    // What the observer is told: the control the action names, or the key.
+    const ui::Control* control = form_.find(action.control);
+    ui::UserAction what = ui::UserAction::close();
+    switch (action.kind) {
+        case ui::Action::Kind::Escape: what = ui::UserAction::keyPress("Escape"); break;
+        case ui::Action::Kind::Close: break;
+        default:
+            if (control == nullptr) return false;
+            what = action.kind == ui::Action::Kind::Type     ? ui::UserAction::type(*control)
+                   : action.kind == ui::Action::Kind::Select ? ui::UserAction::select(*control)
+                                                             : ui::UserAction::click(*control);
+    }
     bool applied = false;
-    perform([this, &action, &applied] { applied = ui::run(form_, action); });
+    perform(what, [this, &action, &applied] { applied = ui::run(form_, action); });
     return applied;
 }
 
@@ -280,7 +307,7 @@ using Slot = Binding::Slot;
 // A click on the widget is a click on its control.
 template <class Widget, class Signal>
 void forwardClicks(Binding& b, Widget* w, Signal signal, ui::Control* c) {
-    QObject::connect(w, signal, &b, [&b, c] { b.perform([c] { c->click(); }); });
+    QObject::connect(w, signal, &b, [&b, c] { b.perform(ui::UserAction::click(*c), [c] { c->click(); }); });
 }
 
 // A click on a button or a link is a user's action, which a network game checks and sends.

@@ -15,6 +15,7 @@
 
 #include "ui/action.h"
 #include "ui/form.h"
+#include "ui/user_action.h"
 
 namespace qt {
 
@@ -33,15 +34,22 @@ public:
     void refresh();
 
     // Runs a user's action (a click's handler, Esc), then refreshes and reports actionDone().
-    // An exception from the action is handed to the application's error handling.
+    // The observer, if any, is told before and after. An exception from the action is
+    // handed to the application's error handling.
+    void perform(const ui::UserAction& what, const std::function<void()>& action);
+    // The same for a step that is no user's action here (a network game's line
+    // from the other side): the observer is not told.
     void perform(const std::function<void()>& action);
+    // Who watches the user's actions (the journal's recorder); null for nobody.
+    void setObserver(ui::ActionObserver* observer) { observer_ = observer; }
 
     // Where the user's actions go: by default they are applied to the form at once.
     // A sink takes them instead (to check them, or send them elsewhere) and says
     // whether it took the action up; a widget that was refused shows the form's value again.
     using ActionSink = std::function<bool(const ui::Action&)>;
     void setActionSink(ActionSink sink) { sink_ = std::move(sink); }
-    // A user's action: to the sink when there is one, else applied through perform().
+    // A user's action: to the sink when there is one, else run through perform(),
+    // which tells the observer. False when it was refused or meant nothing.
     bool submit(const ui::Action& action);
 
     // The control's widget, made on demand (with every property applied) if the
@@ -77,6 +85,7 @@ private:
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
     ActionSink sink_;
+    ui::ActionObserver* observer_ = nullptr;
 };
 
 }  // namespace qt

@@ -127,7 +127,8 @@ void Window::keyPressEvent(QKeyEvent* event) {
 
 void Window::closeEvent(QCloseEvent* event) {
     // The close box closes the game as Exit does; it is a user's action like any
-    // other, so that a network game can say goodbye.
+    // other (a journal writes it, a network game says goodbye). A form closed by
+    // the game itself (Exit, Esc) has nothing left to close.
     closing_ = true;
     if (!form_.closed()) binding_.submit(ui::Action::close());
     form_.close();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/network_table.h"
-#include "app/state_keys.h"
+#include "journal/state_report.h"
 #include "net/session.h"
 #include "platform/scripted.h"
 
@@ -39,10 +39,10 @@ struct Side {
 
     bool act(const ui::Action& a) { return session.local(a); }
     // Everything a scenario's state and screen say, to compare two sides.
-    std::vector<app::Property> everything() const {
-        auto keys = app::stateKeys(table.game().s);
+    std::vector<journal::Property> everything() const {
+        auto keys = journal::stateProperties(table.game().s);
         for (const ui::Control* c : w.controls())
-            for (auto& p : app::controlKeys(*c, true)) keys.push_back(std::move(p));
+            for (auto& p : journal::controlProperties(*c, true)) keys.push_back(std::move(p));
         return keys;
     }
 };

@@ -14,7 +14,7 @@
 #include <random>
 
 #include "app/network_table.h"
-#include "app/state_keys.h"
+#include "journal/state_report.h"
 #include "app/network_play.h"
 #include "support.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using A = ui::Action;
-using widget_tests::User;
 
 constexpr int kWaitMs = 5000;  // every wait ends by itself
 
@@ -43,7 +42,7 @@ bool waitUntil(Condition done, int ms = kWaitMs) {
 }
 
 // The keys where two sides differ, for the message of a failed comparison.
-std::string differences(const std::vector<app::Property>& a, const std::vector<app::Property>& b) {
+std::string differences(const std::vector<journal::Property>& a, const std::vector<journal::Property>& b) {
     std::string text;
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         if (a[i] != b[i]) text += a[i].first + "=" + a[i].second + " | " + b[i].first + "=" + b[i].second + "\n";
@@ -74,15 +73,14 @@ struct Player {
     app::NetworkTable table{random, clock, shell};
     window::MainWindow& w = table.window();
     qt::Window window{table.window()};
-    User user{window, w};
     app::NetworkPlay play;
     std::vector<QString> endings;
 
     const game::GameState& s() const { return table.game().s; }
-    std::vector<app::Property> everything() const {
-        auto keys = app::stateKeys(s());
+    std::vector<journal::Property> everything() const {
+        auto keys = journal::stateProperties(s());
         for (const ui::Control* c : w.controls())
-            for (auto& p : app::controlKeys(*c, true)) keys.push_back(std::move(p));
+            for (auto& p : journal::controlProperties(*c, true)) keys.push_back(std::move(p));
         return keys;
     }
 };
@@ -135,7 +133,7 @@ struct Duel {
     }
     // Clicks on a side's window, and waits for the answer.
     void click(Player& p, const ui::Control& c) {
-        p.user.click(c);
+        widget_tests::clickOn(p.window, c);
         settle();
     }
 };
@@ -149,14 +147,14 @@ TEST(NetworkWindows, TwoPlayersClickFromBothWindowsToTheWinner) {
 
     d.click(g, g.w.Newgame);
     d.click(h, h.w.gold400);
-    h.user.typeInto(h.w.EditName1, QStringLiteral("Аня"));
-    g.user.typeInto(g.w.EditName2, QStringLiteral("Борис"));
+    widget_tests::typeInto(h.window, h.w.EditName1, QStringLiteral("Аня"));
+    widget_tests::typeInto(g.window, g.w.EditName2, QStringLiteral("Борис"));
     d.settle();
     EXPECT_EQ(h.w.EditName2.text(), "Борис");
     EXPECT_EQ(g.w.EditName1.text(), "Аня");
     d.click(g, g.w.Savenames);
-    h.user.choose(h.w.ChooseHero1, 2);
-    g.user.choose(g.w.ChooseHero2, 5);
+    widget_tests::chooseIn(h.window, h.w.ChooseHero1, 2);
+    widget_tests::chooseIn(g.window, g.w.ChooseHero2, 5);
     d.settle();
     EXPECT_EQ(h.w.ChooseHero2.index(), 5);
     d.click(h, h.w.Saveclases);
@@ -190,9 +188,9 @@ TEST(NetworkWindows, TheGuestWatchesASinglePlayerGameAndItsClicksAreRefused) {
     d.click(g, g.w.gold500);  // refused: the host plays
     EXPECT_TRUE(g.w.gold500.visible());
     d.click(h, h.w.gold500);
-    g.user.typeInto(g.w.EditName1, QStringLiteral("чужой"));
+    widget_tests::typeInto(g.window, g.w.EditName1, QStringLiteral("чужой"));
     d.settle();
-    EXPECT_EQ(g.user.widget<QLineEdit>(g.w.EditName1)->text(), QStringLiteral("Player1"))
+    EXPECT_EQ(qobject_cast<QLineEdit*>(g.window.widget(g.w.EditName1))->text(), QStringLiteral("Player1"))
         << "a refused edit shows the game's text again";
     EXPECT_EQ(h.w.EditName1.text(), "Player1");
     d.click(h, h.w.Savenames);
@@ -216,13 +214,13 @@ TEST(NetworkWindows, TheOtherSidesControlsAreRefusedInTheWindow) {
     d.click(h, h.w.Newgame);
     d.click(h, h.w.gold650);
     const auto before = h.everything();
-    h.user.typeInto(h.w.EditName2, QStringLiteral("x"));
-    g.user.typeInto(g.w.EditName1, QStringLiteral("y"));
+    widget_tests::typeInto(h.window, h.w.EditName2, QStringLiteral("x"));
+    widget_tests::typeInto(g.window, g.w.EditName1, QStringLiteral("y"));
     d.settle();
     EXPECT_EQ(h.everything(), before);
-    EXPECT_EQ(h.user.widget<QLineEdit>(h.w.EditName2)->text(), QStringLiteral("Player2"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(h.window.widget(h.w.EditName2))->text(), QStringLiteral("Player2"));
     d.click(g, g.w.Savenames);
-    h.user.choose(h.w.ChooseHero2, 4);
+    widget_tests::chooseIn(h.window, h.w.ChooseHero2, 4);
     d.settle();
     EXPECT_EQ(h.w.ChooseHero2.index(), 0);
     EXPECT_TRUE(qobject_cast<qt::RadioGroupBox*>(h.window.widget(h.w.ChooseHero2))->item(0)->isChecked());
@@ -377,7 +375,7 @@ TEST(NetworkWindows, AFaultyGuestIsCutOffWithItsReasonAndTheHostTakesTheNextGues
     Player guest(net::Side::Guest, 5, quick());
     guest.play.join(QStringLiteral("127.0.0.1"), host.play.port());
     ASSERT_TRUE(waitUntil([&] { return caughtUp(host, guest); }));
-    guest.user.click(guest.w.Newgame);
+    widget_tests::clickOn(guest.window, guest.w.Newgame);
     ASSERT_TRUE(waitUntil([&] { return host.w.gold400.visible() && guest.play.session().idle(); }, kWaitMs));
     EXPECT_EQ(differences(guest.everything(), host.everything()), "");
 }

@@ -1,11 +1,15 @@
-// The keys of the game's state and of a control as tables, each row a key and
-// the function that makes its value: the runner prints and checks them, a
-// network game makes its digest of them.
-#include "app/state_keys.h"
+// The keys of the reports as tables, each row a key and the function that makes
+// its value: state prints every row, expect makes the one row it asks for.
+#include "journal/state_report.h"
 
+#include <algorithm>
+#include <ostream>
 #include <type_traits>
+#include <vector>
 
-namespace app {
+#include "journal/journal.h"
+
+namespace journal {
 
 namespace {
 
@@ -71,7 +75,7 @@ constexpr Key<chel> heroKeys[] = {
 };
 
 // The game-wide keys, after both heroes, in print order.
-constexpr Key<GameState> gameKeys[] = {
+constexpr Key<GameState> stateKeys[] = {
     {"ochki1", number<&GameState::ochki1>},         {"ochki2", number<&GameState::ochki2>},
     {"ochki1Text", text<&GameState::ochki1Text>},   {"ochki2Text", text<&GameState::ochki2Text>},
     {"clasText1", text<&GameState::clasText1>},     {"clasText2", text<&GameState::clasText2>},
@@ -95,10 +99,14 @@ std::optional<std::string> valueOf(const Key<Owner> (&keys)[N], const Owner& own
     return std::nullopt;
 }
 
+void print(std::ostream& out, std::string_view key, const std::string& value) {
+    out << key << '=' << escapeValue(value) << '\n';
+}
+
 }  // namespace
 
 // Every control may carry a hint; show leaves out the empty ones, expect can still ask.
-std::vector<Property> controlKeys(const ui::Control& c, bool emptyHint) {
+std::vector<Property> controlProperties(const ui::Control& c, bool emptyHint) {
     const std::string& n = c.name();
     std::vector<Property> p;
     p.emplace_back(n + ".visible", flag(c.visible()));
@@ -127,22 +135,84 @@ std::vector<Property> controlKeys(const ui::Control& c, bool emptyHint) {
     return p;
 }
 
-std::vector<Property> stateKeys(const GameState& s) {
-    std::vector<Property> p;
-    for (int h = 1; h <= 2; ++h)
-        for (const auto& k : heroKeys) p.emplace_back(std::string(kHeroes[h - 1]) + '.' + std::string(k.key), k.value(s.hero(h)));
-    for (const auto& k : gameKeys) p.emplace_back(std::string(k.key), k.value(s));
-    return p;
+std::vector<Property> formProperties(const ui::Form& f) {
+    return {{f.name() + ".visible", flag(!f.closed())},
+            {f.name() + ".caption", f.caption()},
+            {f.name() + ".closed", flag(f.closed())}};
+}
+
+namespace {
+
+std::optional<std::string> find(std::vector<Property> properties, std::string_view key) {
+    for (auto& [k, v] : properties)
+        if (k == key) return std::move(v);
+    return std::nullopt;
 }
 
 std::optional<std::string> stateValue(const GameState& s, std::string_view key) {
     const std::size_t dot = key.find('.');
-    if (dot == std::string_view::npos) return valueOf(gameKeys, s, key);
+    if (dot == std::string_view::npos) return valueOf(stateKeys, s, key);
     const std::string_view owner = key.substr(0, dot);
     for (int h = 1; h <= 2; ++h)
         if (owner == kHeroes[h - 1]) return valueOf(heroKeys, s.hero(h), key.substr(dot + 1));
     return std::nullopt;
 }
 
+}  // namespace
 
-}  // namespace app
+void printControl(std::ostream& out, const ui::Control& c) {
+    for (const auto& [key, value] : controlProperties(c, false)) print(out, key, value);
+}
+
+void printForm(std::ostream& out, const ui::Form& form) {
+    for (const auto& [key, value] : formProperties(form)) print(out, key, value);
+}
+
+std::vector<Property> stateProperties(const GameState& s) {
+    std::vector<Property> p;
+    for (int h = 1; h <= 2; ++h)
+        for (const auto& k : heroKeys)
+            p.emplace_back(std::string(kHeroes[h - 1]) + '.' + std::string(k.key), k.value(s.hero(h)));
+    for (const auto& k : stateKeys) p.emplace_back(k.key, k.value(s));
+    return p;
+}
+
+void printState(std::ostream& out, const GameState& s) {
+    for (const auto& [key, value] : stateProperties(s)) print(out, key, value);
+}
+
+std::string visibleNames(const ui::Form& form) {
+    std::vector<std::string> names;
+    for (const ui::Control* c : form.controls())
+        if (c->visible()) names.push_back(c->name());
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const auto& n : names) {
+        if (!text.empty()) text += ' ';
+        text += n;
+    }
+    return text;
+}
+
+std::string seedList(const std::vector<std::uint32_t>& seeds) { return joined(seeds); }
+
+std::optional<std::string> reportValue(const ui::Form& form, const GameState& s,
+                                       const std::vector<std::uint32_t>& seeds, std::string_view key) {
+    if (key == "visible") return visibleNames(form);
+    if (key == "seeds") return seedList(seeds);
+    const std::string_view owner = key.substr(0, key.find('.'));
+    if (owner.size() < key.size() && owner == form.name()) return find(formProperties(form), key);
+    if (const ui::Control* c = owner.size() < key.size() ? form.find(owner) : nullptr)
+        return find(controlProperties(*c, true), key);
+    return stateValue(s, key);
+}
+
+std::vector<Property> finalKeys(const ui::Form& form, const GameState& s,
+                                const std::vector<std::uint32_t>& seeds) {
+    std::vector<Property> p = stateProperties(s);
+    p.emplace_back("visible", visibleNames(form));
+    p.emplace_back("seeds", seedList(seeds));
+    return p;
+}
+
+}  // namespace journal
