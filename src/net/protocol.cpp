@@ -1,8 +1,11 @@
-// Reading and writing the lines of a network game.
+// Reading and writing the lines of a network game: the journal's lines for the
+// actions, draws and clock readings, and the connection's own few.
 #include "net/protocol.h"
 
 #include <algorithm>
 #include <charconv>
+
+#include "journal/journal.h"
 
 namespace net {
 
@@ -69,20 +72,43 @@ bool sendable(const ui::Action& a) {
     return false;
 }
 
+// A line of the runner's language, as the journal reads it; nothing for one the
+// game would not send (a query, a press, a key other than Esc, a foreign name).
+static std::optional<Message> parseJournalLine(std::string_view line) {
+    std::optional<journal::Entry> e;
+    try {
+        e = journal::parseLine(line);
+    } catch (const journal::SyntaxError&) {
+        return std::nullopt;
+    }
+    if (!e) return std::nullopt;  // a blank line or a comment is no message either
+    std::optional<Message> m;
+    switch (e->command) {
+        case journal::Command::Clock: m = clockAt(e->number); break;
+        case journal::Command::Draws: m = drawsOf(std::move(e->draws)); break;
+        case journal::Command::Click: m = actionOf(ui::Action::click(std::move(e->name))); break;
+        case journal::Command::Type: m = actionOf(ui::Action::type(std::move(e->name), std::move(e->text))); break;
+        case journal::Command::Select:
+            m = actionOf(ui::Action::select(std::move(e->name), static_cast<int>(e->number)));
+            break;
+        case journal::Command::Key:
+            if (e->name == "Escape") m = actionOf(ui::Action::escape());
+            break;
+        default: break;
+    }
+    if (m && m->type == Message::Type::Action && !sendable(m->action)) return std::nullopt;
+    return m;
+}
+
 std::optional<Message> parse(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view command = commandOf(line);
     const bool hasRest = command.size() < line.size();
     const std::string_view rest = hasRest ? line.substr(command.size() + 1) : std::string_view();
 
-    if (command == "type") {
-        const std::size_t gap = rest.find(' ');
-        if (gap == std::string_view::npos) return std::nullopt;
-        ui::Action a = ui::Action::type(std::string(rest.substr(0, gap)), std::string(rest.substr(gap + 1)));
-        if (!sendable(a)) return std::nullopt;
-        return actionOf(std::move(a));
-    }
     if (command == "bye") return bye(std::string(rest));
+    if (command != "hello" && command != "digest" && command != "refused" && command != "ping")
+        return parseJournalLine(line);
 
     const auto args = words(rest);
     if (!args) return std::nullopt;
@@ -94,33 +120,6 @@ std::optional<Message> parse(std::string_view line) {
         m.version = *v;
         return m;
     }
-    if (command == "clock" && count == 1) {
-        const auto s = number<std::int64_t>((*args)[0], INT64_MAX);
-        if (!s) return std::nullopt;
-        return clockAt(*s);
-    }
-    if (command == "draws" && count >= 1) {
-        std::vector<std::int32_t> values;
-        for (const auto w : *args) {
-            const auto v = number<std::int32_t>(w, INT32_MAX);
-            if (!v) return std::nullopt;
-            values.push_back(*v);
-        }
-        return drawsOf(std::move(values));
-    }
-    if (command == "click" && count == 1) {
-        ui::Action a = ui::Action::click(std::string((*args)[0]));
-        if (!sendable(a)) return std::nullopt;
-        return actionOf(std::move(a));
-    }
-    if (command == "select" && count == 2) {
-        const auto index = number<int>((*args)[1], 1'000'000);
-        ui::Action a = ui::Action::select(std::string((*args)[0]), index.value_or(-1));
-        if (!index || !sendable(a)) return std::nullopt;
-        return actionOf(std::move(a));
-    }
-    if (command == "key" && count == 1 && (*args)[0] == "Escape")
-        return actionOf(ui::Action::escape());
     if (command == "digest" && count == 1) {
         const std::string_view hex = (*args)[0];
         if (hex.size() != 16) return std::nullopt;
@@ -134,23 +133,26 @@ std::optional<Message> parse(std::string_view line) {
     return std::nullopt;
 }
 
+// The journal's line of an entry, without its newline.
+static std::string journalLine(const journal::Entry& e) {
+    std::string line = journal::formatLine(e);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
+}
+
 std::string format(const Message& m) {
     switch (m.type) {
         case Message::Type::Hello: return "hello " + std::to_string(m.version);
-        case Message::Type::Clock: return "clock " + std::to_string(m.clock);
-        case Message::Type::Draws: {
-            std::string line = "draws";
-            for (auto v : m.draws) line += ' ' + std::to_string(v);
-            return line;
-        }
+        case Message::Type::Clock: return journalLine(journal::Entry::clock(m.clock));
+        case Message::Type::Draws: return journalLine(journal::Entry::drawn(m.draws));
         case Message::Type::Action: {
             const ui::Action& a = m.action;
             switch (a.kind) {
-                case ui::Action::Kind::Click: return "click " + a.control;
-                case ui::Action::Kind::Type: return "type " + a.control + ' ' + a.text;
-                case ui::Action::Kind::Select: return "select " + a.control + ' ' + std::to_string(a.index);
-                case ui::Action::Kind::Escape: return "key Escape";
-                case ui::Action::Kind::Close: return "close";
+                case ui::Action::Kind::Click: return journalLine(journal::Entry::click(a.control));
+                case ui::Action::Kind::Type: return journalLine(journal::Entry::type(a.control, a.text));
+                case ui::Action::Kind::Select: return journalLine(journal::Entry::select(a.control, a.index));
+                case ui::Action::Kind::Escape: return journalLine(journal::Entry::key("Escape"));
+                case ui::Action::Kind::Close: return journalLine(journal::Entry::close());
             }
             return {};
         }

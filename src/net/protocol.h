@@ -1,6 +1,6 @@
-// The lines two programs exchange in a network game: the scenario runner's
-// actions, draws and clock readings, plus the few lines of the connection
-// itself (hello, digest, refused, ping, bye). One line a message, UTF-8, ended by '\n'.
+// The lines two programs exchange in a network game: the journal's lines of
+// actions, draws and clock readings (read and written by the journal), plus the
+// connection's own (hello, digest, refused, ping, bye). One line a message, UTF-8.
 #pragma once
 
 #include <cstddef>
