@@ -49,27 +49,6 @@ bool watcherMay(const std::string& c) {
 
 }  // namespace
 
-void NetworkTable::Draws::seed(std::uint32_t value) {
-    if (!exact_) live_.seed(value);
-}
-
-std::int32_t NetworkTable::Draws::next() {
-    if (!exact_) {
-        const std::int32_t v = live_.next();
-        drawn_.push_back(v);
-        return v;
-    }
-    if (queue_.empty()) throw platform::NoDrawQueued();
-    const std::int32_t v = queue_.front();
-    queue_.pop_front();
-    return v;
-}
-
-void NetworkTable::Draws::useExact(const std::vector<std::int32_t>& values) {
-    exact_ = true;
-    queue_.assign(values.begin(), values.end());
-}
-
 NetworkTable::NetworkTable(platform::Random& random, platform::Clock& clock, platform::Shell& shell)
     : draws_(random), time_(clock), links_(shell), session_(draws_, time_, links_) {}
 
@@ -120,7 +99,7 @@ std::optional<net::Step> NetworkTable::applyLive(const ui::Action& a) {
     time_.useLive();
     ui::apply(session_.window, a);
     net::Step step;
-    if (time_.used()) step.clock = time_.reading();
+    step.clock = time_.reading();
     step.draws = draws_.drawn();
     return step;
 }
@@ -137,6 +116,7 @@ bool NetworkTable::applyExact(const net::Step& step, const ui::Action& a) {
     }
     fits = fits && draws_.left() == 0;
     draws_.useLive();
+    time_.useLive();
     return fits;
 }
 

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
 #include "app/session.h"
+#include "journal/recording.h"
 #include "net/session.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/scripted.h"
 #include "platform/shell.h"
 
 namespace app {
@@ -38,42 +39,54 @@ public:
     const game::Game& game() const { return session_.game; }
 
 private:
-    // The generator the game sees: the live one, with each value noted, or a queue.
+    // The generator the game sees: the live one with each value noted (the journal's
+    // recording stand-in), or exactly the host's draws.
     class Draws final : public platform::Random {
     public:
         explicit Draws(platform::Random& live) : live_(live) {}
-        void seed(std::uint32_t value) override;
-        std::int32_t next() override;
-        void useLive() { exact_ = false; drawn_.clear(); }
-        void useExact(const std::vector<std::int32_t>& values);
-        const std::vector<std::int32_t>& drawn() const { return drawn_; }
-        std::size_t left() const { return queue_.size(); }
+        void seed(std::uint32_t value) override {
+            if (!exact_) live_.seed(value);
+        }
+        std::int32_t next() override { return exact_ ? host_.next() : live_.next(); }
+        void useLive() {
+            exact_ = false;
+            live_.take();
+        }
+        std::vector<std::int32_t> drawn() { return live_.take(); }
+        void useExact(const std::vector<std::int32_t>& values) {
+            exact_ = true;
+            host_ = platform::ScriptedRandom();
+            for (const auto v : values) host_.queue(v);
+        }
+        std::size_t left() const { return host_.queued(); }
 
     private:
-        platform::Random& live_;
+        journal::RecordingRandom live_;
+        platform::ScriptedRandom host_;
         bool exact_ = false;
-        std::vector<std::int32_t> drawn_;
-        std::deque<std::int32_t> queue_;
     };
-    // The clock the game sees: one reading for a whole action, live or as the host sent it.
+    // The clock the game sees: one reading for a whole action, live (the journal's
+    // recording stand-in) or as the host sent it.
     class Time final : public platform::Clock {
     public:
         explicit Time(platform::Clock& live) : live_(live) {}
-        std::int64_t seconds() override { used_ = true; return reading_; }
-        void useLive() { reading_ = live_.seconds(); used_ = false; }
+        std::int64_t seconds() override { return exact_ ? host_.seconds() : live_.seconds(); }
+        void useLive() {
+            exact_ = false;
+            live_.take();
+        }
+        // What the action read, if it read the clock.
+        std::optional<std::int64_t> reading() { return live_.take(); }
         // The host's reading holds until it sends another, whatever this side read meanwhile.
         void useExact(std::optional<std::int64_t> s) {
-            if (s) sent_ = *s;
-            reading_ = sent_;
+            exact_ = true;
+            if (s) host_.set(*s);
         }
-        bool used() const { return used_; }
-        std::int64_t reading() const { return reading_; }
 
     private:
-        platform::Clock& live_;
-        std::int64_t reading_ = 0;
-        std::int64_t sent_ = 0;
-        bool used_ = false;
+        journal::RecordingClock live_;
+        platform::FixedClock host_;
+        bool exact_ = false;
     };
     // Links open on the side that clicked them, never for an action from the network.
     class Links final : public platform::Shell {
