@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <string>
 
+#include "net/options.h"
 #include "text/language.h"
 
 namespace app {
@@ -26,6 +27,7 @@ struct CommandLine {
     std::string standardOutput;  // UTF-8
     std::string standardError;   // UTF-8
     JournalOptions journal;
+    net::NetworkOptions network;  // a network game: --host, --listen, --join
     // The game's language: --language, else the first preferred language the game has.
     text::Language language = text::Language::Russian;
 };

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.standardError.c_str(), stderr);
         return commandLine.exitStatus;
     }
-    return app::runGame(argc, argv, commandLine.journal, {}, commandLine.language);
+    return app::runGame(argc, argv, commandLine.journal, {}, commandLine.network,
+                        commandLine.language);
 }

@@ -16,9 +16,11 @@ namespace app {
 // (a replay in its journal's). Returns the exit status: 0 after a normal close, 1
 // after an error box, 2 for a journal that cannot be created or cannot be replayed.
 // beforeShow may watch the window of a played game (the start-up benchmark waits
-// for its first paint).
+// for its first paint). network: a network game (--host, --join) instead, which
+// ends with 2 when its host cannot listen.
 int runGame(int argc, char** argv, const JournalOptions& journal = {},
             const std::function<void(QWidget&)>& beforeShow = {},
+            const net::NetworkOptions& network = {},
             text::Language language = text::Language::Russian);
 
 }  // namespace app
