@@ -179,17 +179,6 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                           QStringLiteral("'; the game speaks ") +
                           QString::fromStdString(text::codeList()) + QStringLiteral(".\n") +
                           usage());
-    // Both sides of a network game must show the same texts, and the two programs
-    // have no way yet to agree on another language: it is played in Russian.
-    if (result.network.mode != net::NetworkOptions::Mode::Local) {
-        if (option && *chosen != text::Language::Russian)
-            return finish(2, {},
-                          program +
-                              QStringLiteral(": --language goes with --host or --join only as ru: "
-                                             "a network game is played in Russian.\n") +
-                              usage());
-        return result;
-    }
     result.language = *chosen;
     return result;
 }

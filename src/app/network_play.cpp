@@ -8,20 +8,27 @@
 #include <unistd.h>
 
 #include "qt/convert.h"
+#include "text/catalogue.h"
 
 namespace app {
 
 namespace {
 
-QString reasonOf(qt::LineLink::Fault fault, const qt::LineLink::Limits& limits) {
+QString reasonOf(qt::LineLink::Fault fault, const qt::LineLink::Limits& limits, text::Language language) {
     switch (fault) {
-        case qt::LineLink::Fault::TooLong: return QString::fromUtf8(net::reasons::kTooLong);
+        case qt::LineLink::Fault::TooLong:
+            return QString::fromStdString(net::reasons::shown(net::reasons::kTooLong, language));
         case qt::LineLink::Fault::Silent:
             return QString::fromStdString(net::reasons::silent(
-                static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(limits.silence).count())));
+                static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(limits.silence).count()),
+                language));
         case qt::LineLink::Fault::Dropped: break;
     }
-    return QString::fromUtf8(net::reasons::kDropped);
+    return QString::fromStdString(net::reasons::shown(net::reasons::kDropped, language));
+}
+
+QString qtSay(text::Language language, text::Source sentence, std::initializer_list<text::Value> values) {
+    return QString::fromStdString(text::say(language, sentence, values));
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ private:
 NetworkPlay::NetworkPlay(net::Side side, NetworkTable& table, qt::Window& window,
                          qt::LineLink::Limits limits, QObject* parent)
     : QObject(parent), side_(side), table_(table), window_(window), limits_(std::move(limits)),
-      session_(side, table, [this](const net::Ending& e) { onEnded(e); }),
+      session_(side, table, [this](const net::Ending& e) { onEnded(e); }, table.game().lang),
       caption_(table.window().caption()) {
     session_.setOnJoined([this] { onJoined(); });
     qt::Binding& binding = window_.binding();
@@ -77,8 +84,9 @@ void NetworkPlay::join(const QString& host, std::uint16_t port) {
     });
     connect(connector_.get(), &qt::TcpConnector::failed, this, [this, where](const QString& error) {
         connector_.release()->deleteLater();
-        const QString reason = QStringLiteral("не удалось соединиться с %1: %2").arg(where, error);
-        report(QStringLiteral("соединение закрыто: ") + reason);
+        const QString reason = qtSay(session_.language(), "не удалось соединиться с {address}: {error}",
+                                   {{"address", where.toStdString()}, {"error", error.toStdString()}});
+        report(qtSay(session_.language(), "соединение закрыто: {reason}", {{"reason", reason.toStdString()}}));
         emit ended(reason);
     });
     connector_->connectTo(host, port);
@@ -87,8 +95,9 @@ void NetworkPlay::join(const QString& host, std::uint16_t port) {
 void NetworkPlay::accept(int fd) {
     if (session_.linked()) {
         // One guest at a time: the newcomer is told so and let go.
-        static constexpr char busy[] = "bye хозяин уже играет с другим соперником\n";
-        (void)::send(fd, busy, sizeof busy - 1, MSG_NOSIGNAL);
+        const std::string busy =
+            net::format(net::bye(net::reasons::shown(net::reasons::kBusy, session_.language()))) + '\n';
+        (void)::send(fd, busy.data(), busy.size(), MSG_NOSIGNAL);
         ::close(fd);
         return;
     }
@@ -103,15 +112,17 @@ void NetworkPlay::attach(int fd) {
         window_.binding().perform([this, &text] { session_.received(text); });
     });
     connect(line, &qt::LineLink::failed, this, [this](qt::LineLink::Fault fault) {
-        const std::string reason = reasonOf(fault, limits_).toStdString();
+        const std::string reason = reasonOf(fault, limits_, session_.language()).toStdString();
         window_.binding().perform([this, &reason] { session_.lost(reason); });
     });
     session_.start(*link_);
 }
 
 void NetworkPlay::onJoined() {
-    table_.window().setCaption(caption_ + " — сетевая игра с " + opponent_.toStdString());
-    report(QStringLiteral("сетевая игра с ") + opponent_);
+    const std::string address = opponent_.toStdString();
+    table_.window().setCaption(text::say(session_.language(), "{caption} — сетевая игра с {address}",
+                                         {{"caption", caption_}, {"address", address}}));
+    report(qtSay(session_.language(), "сетевая игра с {address}", {{"address", address}}));
     emit joined(opponent_);
 }
 
@@ -120,7 +131,7 @@ void NetworkPlay::onEnded(const net::Ending& e) {
     table_.window().setCaption(caption_);
     if (e.byUs) return;
     const QString reason = QString::fromStdString(e.reason);
-    report(QStringLiteral("соединение закрыто: ") + reason);
+    report(qtSay(session_.language(), "соединение закрыто: {reason}", {{"reason", e.reason}}));
     // Back to the main menu as a local game, once the line that ended it is handled.
     QTimer::singleShot(0, this, [this, reason] {
         window_.binding().perform([this] { session_.local(ui::Action::click(table_.window().Button6.name())); });

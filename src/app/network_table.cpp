@@ -49,8 +49,10 @@ bool watcherMay(const std::string& c) {
 
 }  // namespace
 
-NetworkTable::NetworkTable(platform::Random& random, platform::Clock& clock, platform::Shell& shell)
-    : draws_(random), time_(clock), links_(shell), session_(draws_, time_, links_) {}
+NetworkTable::NetworkTable(platform::Random& random, platform::Clock& clock, platform::Shell& shell,
+                           text::Language language)
+    : draws_(random), time_(clock), links_(shell),
+      session_(draws_, time_, links_, window::embeddedPictures(), language) {}
 
 ui::Action NetworkTable::normalize(const ui::Action& a) const {
     // Esc is a click on the cancel button while that is shown, and nothing otherwise.

@@ -19,7 +19,8 @@ namespace app {
 
 class NetworkTable final : public net::Table {
 public:
-    NetworkTable(platform::Random& random, platform::Clock& clock, platform::Shell& shell);
+    NetworkTable(platform::Random& random, platform::Clock& clock, platform::Shell& shell,
+                 text::Language language = text::Language::Russian);
 
     ui::Action normalize(const ui::Action& action) const override;
     Reach reach(const ui::Action& action) const override;

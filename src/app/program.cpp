@@ -261,6 +261,8 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
 void showEnding(QWidget& window, const QString& reason) {
     auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
                                 reason, QMessageBox::Ok, &window);
+    // A reason may quote the opponent's line: shown as it is, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -268,13 +270,13 @@ void showEnding(QWidget& window, const QString& reason) {
 // A network game: the host listens before any window (a port it cannot have ends
 // the program), the guest joins once its window is up.
 int playAcross(int argc, char** argv, const net::NetworkOptions& options,
-               const std::function<void(QWidget&)>& beforeShow) {
-    Desktop d(argc, argv, text::Language::Russian);
+               const std::function<void(QWidget&)>& beforeShow, text::Language language) {
+    Desktop d(argc, argv, language);
     Services real;
     std::unique_ptr<NetworkTable> table;
     std::unique_ptr<qt::Window> window;
     try {
-        table = std::make_unique<NetworkTable>(real.random, real.clock, real.shell);
+        table = std::make_unique<NetworkTable>(real.random, real.clock, real.shell, language);
         d.fonts.wait();
         window = std::make_unique<qt::Window>(table->window());
     } catch (...) {
@@ -306,9 +308,8 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
 int runGame(int argc, char** argv, const JournalOptions& journal,
             const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network,
             text::Language language) {
-    // Both sides of a network game must show the same texts: it is played in Russian.
     if (network.mode != net::NetworkOptions::Mode::Local)
-        return playAcross(argc, argv, network, beforeShow);
+        return playAcross(argc, argv, network, beforeShow, language);
     switch (journal.mode) {
         case JournalOptions::Mode::Record: return record(argc, argv, journal.file, language);
         case JournalOptions::Mode::Replay: return replay(argc, argv, journal.file, journal.delayMs);

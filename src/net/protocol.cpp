@@ -33,6 +33,12 @@ bool plainName(std::string_view name) {
     });
 }
 
+// A language's code as the hello writes it: a few small letters.
+bool languageCode(std::string_view code) {
+    return !code.empty() && code.size() <= 8 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // Splits at single blanks; an empty word (two blanks in a row) makes it fail.
@@ -113,11 +119,17 @@ std::optional<Message> parse(std::string_view line) {
     const auto args = words(rest);
     if (!args) return std::nullopt;
     const auto count = args->size();
-    if (command == "hello" && count == 1) {
+    // An older program's hello has its version only: read, so that it is told so.
+    if (command == "hello" && (count == 1 || count == 2)) {
         const auto v = number<int>((*args)[0], 1'000'000);
         if (!v) return std::nullopt;
         Message m = hello();
         m.version = *v;
+        m.language.clear();
+        if (count == 2) {
+            if (!languageCode((*args)[1])) return std::nullopt;
+            m.language = std::string((*args)[1]);
+        }
         return m;
     }
     if (command == "digest" && count == 1) {
@@ -142,7 +154,8 @@ static std::string journalLine(const journal::Entry& e) {
 
 std::string format(const Message& m) {
     switch (m.type) {
-        case Message::Type::Hello: return "hello " + std::to_string(m.version);
+        case Message::Type::Hello:
+            return "hello " + std::to_string(m.version) + (m.language.empty() ? "" : " " + m.language);
         case Message::Type::Clock: return journalLine(journal::Entry::clock(m.clock));
         case Message::Type::Draws: return journalLine(journal::Entry::drawn(m.draws));
         case Message::Type::Action: {
@@ -170,9 +183,10 @@ std::string format(const Message& m) {
     return {};
 }
 
-Message hello() {
+Message hello(text::Language language) {
     Message m = ofType(Message::Type::Hello);
     m.version = kProtocolVersion;
+    m.language = std::string(text::code(language));
     return m;
 }
 Message clockAt(std::int64_t seconds) {

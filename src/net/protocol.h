@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "text/language.h"
 #include "ui/action.h"
 
 namespace net {
 
-inline constexpr int kProtocolVersion = 1;
+// 2: the hello line names the game's language too.
+inline constexpr int kProtocolVersion = 2;
 inline constexpr std::uint16_t kDefaultPort = 47400;
 // A longer line is a fault: nothing the game sends comes near it.
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
@@ -25,7 +27,7 @@ inline constexpr std::size_t kMaxDrawsPerAction = 4096;
 
 struct Message {
     enum class Type {
-        Hello,    // hello VERSION: the first line each side sends
+        Hello,    // hello VERSION LANGUAGE: the first line each side sends
         Clock,    // clock S: the clock reading the next actions use
         Draws,    // draws N ...: what the next action draws from the generator
         Action,   // click NAME, type NAME TEXT, select NAME INDEX, key Escape
@@ -36,6 +38,7 @@ struct Message {
     };
     Type type = Type::Ping;
     int version = 0;
+    std::string language;  // the hello's language code as sent ("ru", "en"); empty in an older hello
     std::int64_t clock = 0;
     std::vector<std::int32_t> draws;
     ui::Action action;
@@ -56,7 +59,7 @@ std::string format(const Message& message);
 // Whether an action can travel in one line at all.
 bool sendable(const ui::Action& action);
 
-Message hello();
+Message hello(text::Language language = text::Language::Russian);
 Message clockAt(std::int64_t seconds);
 Message drawsOf(std::vector<std::int32_t> values);
 Message actionOf(ui::Action action);

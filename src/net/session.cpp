@@ -4,16 +4,34 @@
 #include <algorithm>
 #include <array>
 
+#include "text/catalogue.h"
+
 namespace net {
 
 namespace reasons {
 
-std::string silent(int seconds) {
-    return "соперник не отвечает уже " + std::to_string(seconds) + " с";
+// Each fixed reason is a text of the catalogue.
+static_assert(text::indexOf(kOpponentLeft) < text::catalogue.size() && text::indexOf(kDropped) < text::catalogue.size() &&
+              text::indexOf(kDesync) < text::catalogue.size() && text::indexOf(kTooLong) < text::catalogue.size() &&
+              text::indexOf(kBusy) < text::catalogue.size());
+
+std::string shown(const char* reason, Language language) {
+    return std::string(text::translate(language, reason));
 }
-std::string badVersion(int theirs) {
-    return "у соперника другая версия сетевой игры (" + std::to_string(theirs) + ", у нас " +
-           std::to_string(kProtocolVersion) + ")";
+std::string silent(int seconds, Language language) {
+    return text::say(language, "соперник не отвечает уже {seconds} с", {{"seconds", std::to_string(seconds)}});
+}
+std::string badVersion(int theirs, Language language) {
+    return text::say(language, "у соперника другая версия сетевой игры ({theirs}, у нас {ours})",
+                     {{"theirs", std::to_string(theirs)}, {"ours", std::to_string(kProtocolVersion)}});
+}
+static std::string_view languageName(Language named, Language language) {
+    return text::tr(language, named == Language::English ? text::Source("английском") : text::Source("русском"));
+}
+std::string otherLanguage(Language host, Language guest, Language language) {
+    return text::say(language,
+                     "хозяин играет на {host}, гость — на {guest}: играть можно только на одном языке (--language)",
+                     {{"host", languageName(host, language)}, {"guest", languageName(guest, language)}});
 }
 // The length of the UTF-8 character at the start of text, 0 when it is not one.
 static std::size_t characterLength(std::string_view text) {
@@ -46,17 +64,17 @@ static std::string quoted(std::string_view text) {
     if (!text.empty()) out += "…";
     return out;
 }
-std::string badLine(std::string_view line) {
-    return "от соперника пришла непонятная строка: " + quoted(line);
+std::string badLine(std::string_view line, Language language) {
+    return text::say(language, "от соперника пришла непонятная строка: {line}", {{"line", quoted(line)}});
 }
-std::string notAllowed(std::string_view command) {
-    return "соперник прислал недопустимую команду: " + quoted(command);
+std::string notAllowed(std::string_view command, Language language) {
+    return text::say(language, "соперник прислал недопустимую команду: {command}", {{"command", quoted(command)}});
 }
-std::string outOfTurn(std::string_view line) {
-    return "соперник сделал ход не в свою очередь: " + quoted(line);
+std::string outOfTurn(std::string_view line, Language language) {
+    return text::say(language, "соперник сделал ход не в свою очередь: {line}", {{"line", quoted(line)}});
 }
-std::string theirFault(std::string_view reason) {
-    return "соперник закрыл соединение, у него: " + quoted(reason);
+std::string theirFault(std::string_view reason, Language language) {
+    return text::say(language, "соперник закрыл соединение, у него: {reason}", {{"reason", quoted(reason)}});
 }
 
 }  // namespace reasons
@@ -96,7 +114,7 @@ void Session::start(Link& link) {
     step_ = {};
     awaiting_ = false;
     waiting_.clear();
-    send(hello());
+    send(hello(language_));
 }
 
 void Session::send(const Message& m) {
@@ -117,7 +135,7 @@ bool Session::local(const ui::Action& done) {
         case Table::Reach::Leaves:
             if (link_) {
                 send(bye());
-                finish({reasons::kOpponentLeft, false, true});
+                finish({reasons::shown(reasons::kOpponentLeft, language_), false, true});
             }
             table_.applyLocal(a);
             return true;
@@ -173,11 +191,17 @@ bool Session::applyOnHost(const ui::Action& a) {
 
 void Session::received(std::string_view line) {
     if (!link_) return;
-    if (line.size() > kMaxLineBytes) return fail(reasons::kTooLong);
+    if (line.size() > kMaxLineBytes) return fail(reasons::shown(reasons::kTooLong, language_));
     const auto m = parse(line);
     if (!greeted_) {
-        if (!m || m->type != Message::Type::Hello) return fail(reasons::badLine(line));
-        if (m->version != kProtocolVersion) return fail(reasons::badVersion(m->version));
+        if (!m || m->type != Message::Type::Hello) return fail(reasons::badLine(line, language_));
+        if (m->version != kProtocolVersion) return fail(reasons::badVersion(m->version, language_));
+        const auto theirs = text::fromCode(m->language);
+        if (!theirs) return fail(reasons::badLine(line, language_));
+        if (*theirs != language_) {
+            const bool host = side_ == Side::Host;
+            return fail(reasons::otherLanguage(host ? language_ : *theirs, host ? *theirs : language_, language_));
+        }
         greeted_ = true;
         if (side_ == Side::Host) {
             for (const std::string& h : history_) link_->send(h);
@@ -188,12 +212,12 @@ void Session::received(std::string_view line) {
     }
     if (!m) {
         const auto command = commandOf(line);
-        return fail(runnerCommand(command) ? reasons::notAllowed(command) : reasons::badLine(line));
+        return fail(runnerCommand(command) ? reasons::notAllowed(command, language_) : reasons::badLine(line, language_));
     }
     if (m->type == Message::Type::Ping) return;
     if (m->type == Message::Type::Bye) {
-        if (m->reason.empty()) return finish({reasons::kOpponentLeft, true});
-        return finish({reasons::theirFault(m->reason)});
+        if (m->reason.empty()) return finish({reasons::shown(reasons::kOpponentLeft, language_), true});
+        return finish({reasons::theirFault(m->reason, language_)});
     }
     if (side_ == Side::Host)
         receivedByHost(*m, line);
@@ -204,8 +228,8 @@ void Session::received(std::string_view line) {
 void Session::receivedByHost(const Message& m, std::string_view line) {
     switch (m.type) {
         case Message::Type::Digest:
-            if (expected_.empty()) return fail(reasons::badLine(line));
-            if (expected_.front() != m.digest) return fail(reasons::kDesync);
+            if (expected_.empty()) return fail(reasons::badLine(line, language_));
+            if (expected_.front() != m.digest) return fail(reasons::shown(reasons::kDesync, language_));
             expected_.pop_front();
             return;
         case Message::Type::Action: {
@@ -219,11 +243,11 @@ void Session::receivedByHost(const Message& m, std::string_view line) {
                 case Table::Reach::Shared:
                     if (table_.permits(Side::Guest, a) && applyOnHost(a)) return;
                     if (stale) return send(refused());
-                    return fail(reasons::outOfTurn(line));
-                default: return fail(reasons::notAllowed(line));
+                    return fail(reasons::outOfTurn(line, language_));
+                default: return fail(reasons::notAllowed(line, language_));
             }
         }
-        default: return fail(reasons::notAllowed(commandOf(line)));
+        default: return fail(reasons::notAllowed(commandOf(line), language_));
     }
 }
 
@@ -231,17 +255,17 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
     switch (m.type) {
         case Message::Type::Clock: step_.clock = m.clock; return;
         case Message::Type::Draws:
-            if (step_.draws.size() + m.draws.size() > kMaxDrawsPerAction) return fail(reasons::badLine(line));
+            if (step_.draws.size() + m.draws.size() > kMaxDrawsPerAction) return fail(reasons::badLine(line, language_));
             step_.draws.insert(step_.draws.end(), m.draws.begin(), m.draws.end());
             return;
         case Message::Type::Action: {
             const Step step = std::move(step_);
             step_ = {};
-            if (!table_.applyExact(step, m.action)) return fail(reasons::kDesync);
+            if (!table_.applyExact(step, m.action)) return fail(reasons::shown(reasons::kDesync, language_));
             return;
         }
         case Message::Type::Digest:
-            if (table_.digest() != m.digest) return fail(reasons::kDesync);
+            if (table_.digest() != m.digest) return fail(reasons::shown(reasons::kDesync, language_));
             send(digestOf(m.digest));
             awaiting_ = false;
             return sendWaiting();
@@ -255,7 +279,7 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
             if (lastSent_.kind == ui::Action::Kind::Type && !newer) waiting_.push_front(lastSent_);
             return sendWaiting();
         }
-        default: return fail(reasons::notAllowed(commandOf(line)));
+        default: return fail(reasons::notAllowed(commandOf(line), language_));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "net/protocol.h"
+#include "text/language.h"
 #include "ui/action.h"
 
 namespace net {
@@ -70,28 +71,37 @@ struct Ending {
     bool byUs = false;          // this side left (the program is closing)
 };
 
-// The reasons, as the player reads them.
+// The reasons, as the player reads them. The constants are the Russian texts, the
+// catalogue's keys; a session shows them in its game's language.
 namespace reasons {
+using text::Language;
 inline constexpr const char* kOpponentLeft = "соперник вышел из игры";
 inline constexpr const char* kDropped = "соединение с соперником прервано";
 inline constexpr const char* kDesync = "рассинхронизация: игры у соперников разошлись";
 inline constexpr const char* kTooLong = "от соперника пришла слишком длинная строка (больше 64 КиБ)";
-std::string silent(int seconds);
-std::string badVersion(int theirs);
-std::string badLine(std::string_view line);
-std::string notAllowed(std::string_view command);
-std::string outOfTurn(std::string_view line);
-std::string theirFault(std::string_view reason);
+inline constexpr const char* kBusy = "хозяин уже играет с другим соперником";
+std::string shown(const char* reason, Language language);
+std::string silent(int seconds, Language language = Language::Russian);
+std::string badVersion(int theirs, Language language = Language::Russian);
+std::string badLine(std::string_view line, Language language = Language::Russian);
+std::string notAllowed(std::string_view command, Language language = Language::Russian);
+std::string outOfTurn(std::string_view line, Language language = Language::Russian);
+std::string theirFault(std::string_view reason, Language language = Language::Russian);
+// Both sides must show the same texts, and the computer's name is in the digest.
+std::string otherLanguage(Language host, Language guest, Language language = Language::Russian);
 }  // namespace reasons
 
 class Session {
 public:
     using Ended = std::function<void(const Ending&)>;
-    Session(Side side, Table& table, Ended ended) : side_(side), table_(table), ended_(std::move(ended)) {}
+    // The language is the game's: the hello names it, and the reasons are shown in it.
+    Session(Side side, Table& table, Ended ended, text::Language language = text::Language::Russian)
+        : side_(side), table_(table), ended_(std::move(ended)), language_(language) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     Side side() const { return side_; }
+    text::Language language() const { return language_; }
     // Called once the hellos were exchanged: the two windows play as one from now on.
     void setOnJoined(std::function<void()> joined) { joined_ = std::move(joined); }
     // True from the exchange of hellos to the end of the connection.
@@ -127,6 +137,7 @@ private:
     Side side_;
     Table& table_;
     Ended ended_;
+    text::Language language_;
     std::function<void()> joined_;
     Link* link_ = nullptr;
     bool greeted_ = false;  // the other side's hello came

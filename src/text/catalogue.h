@@ -354,6 +354,31 @@ inline constexpr std::array catalogue{
     Entry{"Поддержка: друзья, тестеры и первые игроки", "Support: friends, testers and the first players"},
     Entry{"Идея игры: Quillor", "Game idea: Quillor"},
     Entry{"Руководитель проекта: Quillor", "Project lead: Quillor"},
+
+    // The network game: the caption, its line on standard error, and why a
+    // connection ended (the opponent's own lines are quoted into some of them)
+    Entry{"{caption} — сетевая игра с {address}", "{caption} — network game with {address}"},
+    Entry{"сетевая игра с {address}", "network game with {address}"},
+    Entry{"соединение закрыто: {reason}", "connection closed: {reason}"},
+    Entry{"не удалось соединиться с {address}: {error}", "could not connect to {address}: {error}"},
+    Entry{"хозяин уже играет с другим соперником", "the host is already playing against another opponent"},
+    Entry{"соперник вышел из игры", "your opponent has left the game"},
+    Entry{"соединение с соперником прервано", "the connection to your opponent was lost"},
+    Entry{"рассинхронизация: игры у соперников разошлись", "out of sync: the two players' games no longer match"},
+    Entry{"от соперника пришла слишком длинная строка (больше 64 КиБ)",
+          "your opponent sent a line that is too long (over 64 KiB)"},
+    Entry{"соперник не отвечает уже {seconds} с", "your opponent has not answered for {seconds} s"},
+    Entry{"у соперника другая версия сетевой игры ({theirs}, у нас {ours})",
+          "your opponent has another version of the network game ({theirs}; this one is {ours})"},
+    Entry{"от соперника пришла непонятная строка: {line}", "your opponent sent a line this game does not understand: {line}"},
+    Entry{"соперник прислал недопустимую команду: {command}", "your opponent sent a command that is not allowed: {command}"},
+    Entry{"соперник сделал ход не в свою очередь: {line}", "your opponent moved out of turn: {line}"},
+    Entry{"соперник закрыл соединение, у него: {reason}", "your opponent closed the connection: {reason}"},
+    Entry{"хозяин играет на {host}, гость — на {guest}: играть можно только на одном языке (--language)",
+          "the host plays in {host} and the guest in {guest}; both must play in one language (--language)"},
+    // The languages, as the sentence above names them
+    Entry{"русском", "Russian"},
+    Entry{"английском", "English"},
 };
 // clang-format on
 

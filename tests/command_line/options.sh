@@ -70,7 +70,9 @@ check 2 "" "^quillor-torvel: --record and --replay do not go with --host or --jo
 check 0 "^quillor-torvel " "" --language en --version
 check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --language de
 check 2 "" "^quillor-torvel: Missing value after '--language'\.$" --language
-check 2 "" "^quillor-torvel: --language goes with --host or --join only as ru: a network game is played in Russian\.$" --host --language en
+# A network game takes the language option like any game, and refuses an unknown one.
+check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --host --language de
+check 2 "" "^quillor-torvel: Unknown language 'xx'; the game speaks ru, en\.$" --join 127.0.0.1 --language xx
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"

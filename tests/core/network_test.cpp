@@ -9,6 +9,7 @@
 
 #include "net/options.h"
 #include "net/protocol.h"
+#include "support/cyrillic.h"
 #include "support/network_pair.h"
 
 namespace {
@@ -19,7 +20,7 @@ using A = ui::Action;
 
 TEST(NetworkLines, EveryMessageReadsBackAsItWasWritten) {
     const std::vector<std::string> lines = {
-        "hello 1", "clock 1700000000", "draws 0 5 2147483647", "click Golova", "type EditName1 Аня  <b>& ",
+        "hello 2 ru", "hello 2 en", "hello 1", "clock 1700000000", "draws 0 5 2147483647", "click Golova", "type EditName1 Аня  <b>& ",
         "type EditName2 ", "select ChooseHero2 9", "key Escape", "digest 0123456789abcdef", "refused", "ping",
         "bye", "bye соперник не отвечает"};
     for (const auto& line : lines) {
@@ -32,7 +33,7 @@ TEST(NetworkLines, EveryMessageReadsBackAsItWasWritten) {
 
 TEST(NetworkLines, MalformedLinesAreRefused) {
     for (const char* line :
-         {"", " ", "hello", "hello x", "hello 1 2", "clock -1", "clock 99999999999999999999", "draws",
+         {"", " ", "hello", "hello x", "hello 1 2", "hello 2 EN", "hello 2 ru x", "hello 2 r-u", "clock -1", "clock 99999999999999999999", "draws",
           "draws 2147483648", "draws 1  2", "draws 1 x", "click", "click Go lova", "click Golova ", "click Гол",
           "type EditName1", "select ChooseHero1", "select ChooseHero1 -1", "key F1", "key", "digest 12",
           "digest 0123456789abcdeg", "refused now", "ping 1", "press Golova", "expect hod=1", "state",
@@ -304,7 +305,7 @@ struct FakeGuest {
     void say(const std::string& line) { host.session.received(line); }
     // Says hello and confirms the history's digest, as a real guest would.
     void greet() {
-        say("hello 1");
+        say("hello 2 ru");
         ASSERT_FALSE(host.out.lines.empty());
         say(host.out.lines.back());
         host.out.lines.clear();
@@ -322,14 +323,16 @@ TEST(NetworkFaults, WhatAGuestMayNotSendEndsTheConnectionWithItsReason) {
     const std::vector<Case> cases = {
         {{"garbage"}, false, net::reasons::badLine("garbage")},
         {{"click Newgame"}, false, net::reasons::badLine("click Newgame")},
-        {{"hello 2"}, false, net::reasons::badVersion(2)},
+        {{"hello 1"}, false, net::reasons::badVersion(1)},
+        {{"hello 2"}, false, net::reasons::badLine("hello 2")},
+        {{"hello 2 de"}, false, net::reasons::badLine("hello 2 de")},
         {{"@#$%^"}, true, net::reasons::badLine("@#$%^")},
         {{huge}, true, net::reasons::kTooLong},
         {{"press Newgame"}, true, net::reasons::notAllowed("press")},
         {{"expect hod=1"}, true, net::reasons::notAllowed("expect")},
         {{"draws 5"}, true, net::reasons::notAllowed("draws")},
         {{"clock 5"}, true, net::reasons::notAllowed("clock")},
-        {{"hello 1"}, true, net::reasons::notAllowed("hello")},
+        {{"hello 2 ru"}, true, net::reasons::notAllowed("hello")},
         {{"digest 0000000000000000"}, true, net::reasons::badLine("digest 0000000000000000")},
         {{"click Button1"}, true, net::reasons::notAllowed("click Button1")},
         {{"click StaticText1"}, true, net::reasons::outOfTurn("click StaticText1")},
@@ -405,13 +408,13 @@ TEST(NetworkFaults, WhatAHostMayNotSendEndsTheConnectionWithItsReason) {
     };
     const std::vector<Case> cases = {
         {{"hello 0"}, net::reasons::badVersion(0)},
-        {{"hello 1", "nonsense"}, net::reasons::badLine("nonsense")},
-        {{"hello 1", "press Button1"}, net::reasons::notAllowed("press")},
-        {{"hello 1", "refused", "hello 1"}, net::reasons::notAllowed("hello")},
+        {{"hello 2 ru", "nonsense"}, net::reasons::badLine("nonsense")},
+        {{"hello 2 ru", "press Button1"}, net::reasons::notAllowed("press")},
+        {{"hello 2 ru", "refused", "hello 2 ru"}, net::reasons::notAllowed("hello")},
         // Draws the action does not use, or an action that needs draws it was not given.
-        {{"hello 1", "draws 1 2 3", "click Button4"}, net::reasons::kDesync},
-        {{"hello 1", "click Golova"}, net::reasons::kDesync},
-        {{"hello 1", "digest 0000000000000000"}, net::reasons::kDesync},
+        {{"hello 2 ru", "draws 1 2 3", "click Button4"}, net::reasons::kDesync},
+        {{"hello 2 ru", "click Golova"}, net::reasons::kDesync},
+        {{"hello 2 ru", "digest 0000000000000000"}, net::reasons::kDesync},
     };
     for (const auto& c : cases) {
         FakeHost h;
@@ -421,8 +424,82 @@ TEST(NetworkFaults, WhatAHostMayNotSendEndsTheConnectionWithItsReason) {
     }
     // A host can never make the guest open a link, whatever it sends.
     FakeHost h;
-    for (const char* line : {"hello 1", "click Button4", "click StaticText1", "click StaticText2"}) h.say(line);
+    for (const char* line : {"hello 2 ru", "click Button4", "click StaticText1", "click StaticText2"}) h.say(line);
     EXPECT_TRUE(h.guest.shell.requests().empty());
+}
+
+// Two games in different languages would show different texts and names, and their
+// digests would differ: they part at hello, each side saying why in its own language.
+TEST(NetworkLanguage, AHostAndAGuestOfDifferentLanguagesPartAtHelloSayingWhich) {
+    using text::Language;
+    const std::string enRu =
+        "the host plays in English and the guest in Russian; both must play in one language (--language)";
+    const std::string ruEn =
+        "хозяин играет на русском, гость — на английском: играть можно только на одном языке (--language)";
+    struct Case {
+        Language host, guest;
+        std::string hostReason, guestReason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Language::English, Language::Russian, enRu,
+              "хозяин играет на английском, гость — на русском: играть можно только на одном языке (--language)"},
+             {Language::Russian, Language::English, ruEn,
+              "the host plays in Russian and the guest in English; both must play in one language (--language)"}}) {
+        Pair p(c.host, c.guest);
+        ASSERT_TRUE(p.host.act(A::click("Newgame")));
+        p.connect();
+        ASSERT_EQ(p.host.endings.size(), 1u);
+        ASSERT_EQ(p.guest.endings.size(), 1u);
+        EXPECT_EQ(p.host.endings[0].reason, c.hostReason);
+        EXPECT_EQ(p.guest.endings[0].reason, c.guestReason);
+        EXPECT_FALSE(p.host.session.linked());
+        EXPECT_FALSE(p.guest.session.linked());
+        EXPECT_TRUE(p.host.out.hungUp && p.guest.out.hungUp);
+        EXPECT_TRUE(p.host.w.gold400.visible()) << "the host's game went on untouched";
+        EXPECT_TRUE(p.guest.w.Newgame.visible()) << "the guest saw nothing of the host's game";
+
+        // The host takes the next guest, one of its language, who starts where it stands.
+        Side next(net::Side::Guest, 33, c.host);
+        p.host.out = {};
+        p.host.session.start(p.host.out);
+        next.session.start(next.out);
+        testing_support::pump(p.host, next);
+        EXPECT_TRUE(p.host.session.connected() && next.session.connected());
+        EXPECT_EQ(p.host.endings.size(), 1u);
+        EXPECT_TRUE(next.endings.empty()) << next.endings.front().reason;
+        EXPECT_EQ(p.host.everything(), next.everything());
+    }
+}
+
+// An English game across the network: every text and the computer's name are
+// English on both sides, and the two stay in step to the winner.
+TEST(NetworkLanguage, AnEnglishHostAndGuestPlayInStepInEnglish) {
+    Pair p(text::Language::English, text::Language::English);
+    p.connect();
+    expectConnected(p);
+    ASSERT_TRUE(p.act(p.guest, A::click("MulGame")));
+    ASSERT_TRUE(p.act(p.host, A::click("gold400")));
+    ASSERT_TRUE(p.act(p.host, A::type("EditName1", "Аня")));
+    ASSERT_TRUE(p.act(p.host, A::click("Savenames")));
+    ASSERT_TRUE(p.act(p.host, A::select("ChooseHero1", 3)));
+    ASSERT_TRUE(p.act(p.host, A::click("Saveclases")));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(p.act(p.host, A::click("KoncProkachka1")));
+    ASSERT_TRUE(p.act(p.host, A::click("KonecProkachka")));
+    ASSERT_TRUE(p.act(p.host, A::click("KonecShop1")));
+    ASSERT_TRUE(p.guest.w.Golova.visible());
+    EXPECT_EQ(p.guest.table.game().s.hero2.name, "Computer");
+    for (int move = 0; move < 2000 && p.host.w.Golova.visible(); ++move) {
+        ASSERT_TRUE(p.act(p.host, A::click("Golova")));
+        expectSame(p.host, p.guest);
+    }
+    EXPECT_TRUE(p.guest.w.Label5.visible());
+    expectConnected(p);
+    expectSame(p.host, p.guest);
+    for (const auto& [key, value] : p.guest.everything()) {
+        std::string shown = value;
+        for (std::size_t at; (at = shown.find("Аня")) != std::string::npos;) shown.erase(at, std::string("Аня").size());
+        EXPECT_FALSE(testing_support::hasCyrillic(shown)) << key << "=" << value;
+    }
 }
 
 // Random actions of both sides, sometimes at the same moment: the digests never differ.

@@ -23,15 +23,16 @@ struct Pipe final : net::Link {
 };
 
 struct Side {
-    explicit Side(net::Side side, std::uint32_t seed)
-        : session(side, table, [this](const net::Ending& e) { endings.push_back(e); }) {
+    explicit Side(net::Side side, std::uint32_t seed, text::Language language = text::Language::Russian)
+        : table(random, clock, shell, language),
+          session(side, table, [this](const net::Ending& e) { endings.push_back(e); }, language) {
         random.fallback(seed);
         clock.set(1700000000 + seed);
     }
     platform::ScriptedRandom random;
     platform::FixedClock clock;
     platform::RecordingShell shell;
-    app::NetworkTable table{random, clock, shell};
+    app::NetworkTable table;
     window::MainWindow& w = table.window();
     net::Session session;
     Pipe out;
@@ -47,30 +48,36 @@ struct Side {
     }
 };
 
+// Delivers between two sides until both directions are empty (bounded: a loop of
+// answers is a fault).
+inline void pump(Side& host, Side& guest) {
+    for (int round = 0; round < 100000 && (!host.out.lines.empty() || !guest.out.lines.empty()); ++round) {
+        if (!host.out.lines.empty()) {
+            const std::string line = host.out.lines.front();
+            host.out.lines.pop_front();
+            guest.session.received(line);
+        }
+        if (!guest.out.lines.empty()) {
+            const std::string line = guest.out.lines.front();
+            guest.out.lines.pop_front();
+            host.session.received(line);
+        }
+    }
+}
+
 struct Pair {
-    Side host{net::Side::Host, 11};
-    Side guest{net::Side::Guest, 22};
+    explicit Pair(text::Language hostLanguage = text::Language::Russian,
+                  text::Language guestLanguage = text::Language::Russian)
+        : host(net::Side::Host, 11, hostLanguage), guest(net::Side::Guest, 22, guestLanguage) {}
+    Side host;
+    Side guest;
 
     void connect() {
         host.session.start(host.out);
         guest.session.start(guest.out);
         pump();
     }
-    // Delivers until both directions are empty (bounded: a loop of answers is a fault).
-    void pump() {
-        for (int round = 0; round < 100000 && (!host.out.lines.empty() || !guest.out.lines.empty()); ++round) {
-            if (!host.out.lines.empty()) {
-                const std::string line = host.out.lines.front();
-                host.out.lines.pop_front();
-                guest.session.received(line);
-            }
-            if (!guest.out.lines.empty()) {
-                const std::string line = guest.out.lines.front();
-                guest.out.lines.pop_front();
-                host.session.received(line);
-            }
-        }
-    }
+    void pump() { testing_support::pump(host, guest); }
     bool act(Side& side, const ui::Action& a) {
         const bool taken = side.act(a);
         pump();

@@ -35,12 +35,14 @@ const Case kCases[] = {
      "quillor-torvel: Unknown language 'de'; the game speaks ru, en."},
     {"a language without its value", {"--language"}, {"en-US"}, std::nullopt,
      "quillor-torvel: Missing value after '--language'."},
-    // Both sides of a network game show the same texts: Russian, whatever the desktop.
-    {"a network game on an English desktop", {"--host"}, {"en-US"}, Language::Russian, ""},
+    // A network game chooses its language like any game; the hello makes both sides agree.
+    {"a network game on an English desktop", {"--host"}, {"en-US"}, Language::English, ""},
     {"a network game with the option ru", {"--join", "127.0.0.1", "--language", "ru"}, {"en-US"},
      Language::Russian, ""},
-    {"a network game with the option en", {"--host", "--language", "en"}, {}, std::nullopt,
-     "quillor-torvel: --language goes with --host or --join only as ru: a network game is played in Russian."},
+    {"a network game with the option en", {"--host", "--language", "en"}, {"ru-RU"}, Language::English, ""},
+    {"a guest on a desktop without a language", {"--join", "127.0.0.1:47401"}, {"C"}, Language::Russian, ""},
+    {"a network game with an unknown language", {"--host", "--language", "de"}, {}, std::nullopt,
+     "quillor-torvel: Unknown language 'de'; the game speaks ru, en."},
 };
 
 TEST(LanguageOption, OptionDesktopFallbackAndRefusal) {

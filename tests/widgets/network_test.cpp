@@ -17,6 +17,7 @@
 #include "journal/state_report.h"
 #include "app/network_play.h"
 #include "support.h"
+#include "support/cyrillic.h"
 
 namespace {
 
@@ -58,8 +59,9 @@ qt::LineLink::Limits quick() {
 
 // One program: its game with scripted live services, its window, its network play.
 struct Player {
-    Player(net::Side side, std::uint32_t seed, qt::LineLink::Limits limits = {}, bool shown = true)
-        : play(side, table, window, limits) {
+    Player(net::Side side, std::uint32_t seed, qt::LineLink::Limits limits = {}, bool shown = true,
+           text::Language language = text::Language::Russian)
+        : language(language), play(side, table, window, limits) {
         random.fallback(seed);
         clock.set(1700000000 + seed);
         QObject::connect(&play, &app::NetworkPlay::ended, [this](const QString& r) { endings.push_back(r); });
@@ -70,7 +72,8 @@ struct Player {
     platform::ScriptedRandom random;
     platform::FixedClock clock;
     platform::RecordingShell shell;
-    app::NetworkTable table{random, clock, shell};
+    text::Language language;
+    app::NetworkTable table{random, clock, shell, language};
     window::MainWindow& w = table.window();
     qt::Window window{table.window()};
     app::NetworkPlay play;
@@ -86,7 +89,9 @@ struct Player {
 };
 
 struct Host : Player {
-    explicit Host(qt::LineLink::Limits limits = {}, bool shown = true) : Player(net::Side::Host, 11, limits, shown) {
+    explicit Host(qt::LineLink::Limits limits = {}, bool shown = true,
+                  text::Language language = text::Language::Russian)
+        : Player(net::Side::Host, 11, limits, shown, language) {
         EXPECT_TRUE(play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
     }
 };
@@ -98,8 +103,9 @@ bool caughtUp(const Player& host, const Player& guest) {
 }
 
 struct Duel {
-    explicit Duel(qt::LineLink::Limits limits = {}, bool shown = true)
-        : host(limits, shown), guest(net::Side::Guest, 22, limits, shown) {
+    explicit Duel(qt::LineLink::Limits limits = {}, bool shown = true,
+                  text::Language language = text::Language::Russian)
+        : host(limits, shown, language), guest(net::Side::Guest, 22, limits, shown, language) {
         guest.play.join(QStringLiteral("127.0.0.1"), host.play.port());
         EXPECT_TRUE(waitUntil([this] { return joined(); }, kWaitMs));
         settle();
@@ -313,7 +319,7 @@ struct FakePeer {
     }
     // Says hello and confirms the host's first digest, as a real guest would.
     void greet() {
-        say("hello 1\n");
+        say("hello 2 ru\n");
         const std::string digest = awaitLine("digest ");
         ASSERT_FALSE(digest.empty());
         say(QByteArray::fromStdString(digest + "\n"));
@@ -361,7 +367,7 @@ TEST(NetworkWindows, AFaultyGuestIsCutOffWithItsReasonAndTheHostTakesTheNextGues
         const std::size_t before = host.endings.size();
         FakePeer fake;
         ASSERT_TRUE(fake.connectTo(host.play.port()));
-        ASSERT_EQ(fake.awaitLine("hello "), "hello 1");
+        ASSERT_EQ(fake.awaitLine("hello "), "hello 2 ru");
         c.act(fake);
         ASSERT_TRUE(waitUntil([&] { return host.endings.size() > before; }, kWaitMs));
         EXPECT_EQ(host.endings.back().toStdString(), c.reason);
@@ -393,9 +399,9 @@ TEST(NetworkWindows, ASecondGuestWhileOneIsPlayingIsSentAway) {
 TEST(NetworkWindows, AFaultyHostIsLeftWithItsReason) {
     for (const auto& [lines, reason] : std::vector<std::pair<QByteArray, std::string>>{
              {"hello 3\n", net::reasons::badVersion(3)},
-             {"hello 1\nexpect hod=1\n", net::reasons::notAllowed("expect")},
-             {"hello 1\ndraws 4\nclick Button4\ndigest 0000000000000000\n", net::reasons::kDesync},
-             {"hello 1\nclick StaticText1\n", net::reasons::kDesync}}) {
+             {"hello 2 ru\nexpect hod=1\n", net::reasons::notAllowed("expect")},
+             {"hello 2 ru\ndraws 4\nclick Button4\ndigest 0000000000000000\n", net::reasons::kDesync},
+             {"hello 2 ru\nclick StaticText1\n", net::reasons::kDesync}}) {
         QTcpServer server;
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         Player guest(net::Side::Guest, 9, quick());
@@ -408,6 +414,77 @@ TEST(NetworkWindows, AFaultyHostIsLeftWithItsReason) {
         EXPECT_TRUE(guest.shell.requests().empty());
         EXPECT_TRUE(guest.w.Newgame.visible());
     }
+}
+
+// An English network game: the caption and every reason a message box shows are
+// English; only the names the players typed are Cyrillic.
+TEST(NetworkWindows, AnEnglishGameShowsItsCaptionAndMessagesInEnglish) {
+    const auto english = [](const QString& shown) {
+        return !testing_support::hasCyrillic(shown.toStdString()) && !shown.isEmpty();
+    };
+    {
+        auto d = std::make_unique<Duel>(qt::LineLink::Limits{}, true, text::Language::English);
+        for (Player* p : {static_cast<Player*>(&d->host), &d->guest})
+            EXPECT_EQ(p->window.windowTitle(), QStringLiteral("Quillor-Torvel — network game with 127.0.0.1"));
+        d->click(d->guest, d->guest.w.Newgame);
+        d->click(d->host, d->host.w.gold400);
+        widget_tests::typeInto(d->host.window, d->host.w.EditName1, QStringLiteral("Аня"));
+        d->settle();
+        d->expectSame();
+        EXPECT_EQ(d->guest.w.EditName1.text(), "Аня");
+        EXPECT_TRUE(english(d->guest.window.windowTitle()));
+        d->guest.window.close();
+        ASSERT_TRUE(waitUntil([&d] { return !d->host.endings.empty(); }, kWaitMs));
+        EXPECT_EQ(d->host.endings.front(), QStringLiteral("your opponent has left the game"));
+        EXPECT_EQ(d->host.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+    }
+    // The faults a guest commits, told in English to the host and, on the wire, to the guest.
+    Host host(quick(), true, text::Language::English);
+    const std::vector<std::pair<QByteArray, QString>> faults = {
+        {"garbage\n", QStringLiteral("your opponent sent a line this game does not understand: garbage")},
+        {"hello 1\n", QStringLiteral("your opponent has another version of the network game (1; this one is 2)")},
+        {"hello 2 en\npress Button1\n", QStringLiteral("your opponent sent a command that is not allowed: press")},
+        {"hello 2 en\n", QStringLiteral("your opponent has not answered for 0 s")},
+    };
+    for (const auto& [lines, reason] : faults) {
+        SCOPED_TRACE(lines.toStdString());
+        const std::size_t before = host.endings.size();
+        FakePeer fake;
+        ASSERT_TRUE(fake.connectTo(host.play.port()));
+        ASSERT_EQ(fake.awaitLine("hello "), "hello 2 en");
+        fake.say(lines);
+        ASSERT_TRUE(waitUntil([&] { return host.endings.size() > before; }, kWaitMs));
+        EXPECT_EQ(host.endings.back(), reason);
+        EXPECT_TRUE(english(host.endings.back()));
+        EXPECT_EQ(fake.awaitLine("bye"), "bye " + reason.toStdString());
+        EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+    }
+}
+
+// Two languages cannot share one game: both sides part at hello, each saying which
+// language plays where in its own, and the host takes the next guest.
+TEST(NetworkWindows, AGuestOfAnotherLanguageIsToldSoAndTheHostTakesTheNextGuest) {
+    Host host(quick(), true, text::Language::English);
+    host.window.show();
+    {
+        Player russian(net::Side::Guest, 7, quick(), true, text::Language::Russian);
+        russian.play.join(QStringLiteral("127.0.0.1"), host.play.port());
+        ASSERT_TRUE(waitUntil([&] { return !host.endings.empty() && !russian.endings.empty(); }, kWaitMs));
+        EXPECT_EQ(host.endings.front(), QStringLiteral("the host plays in English and the guest in Russian; both "
+                                                       "must play in one language (--language)"));
+        EXPECT_EQ(russian.endings.front(), QStringLiteral("хозяин играет на английском, гость — на русском: играть "
+                                                          "можно только на одном языке (--language)"));
+        EXPECT_EQ(russian.endings.size(), 1u);
+        EXPECT_EQ(russian.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+    }
+    Player english(net::Side::Guest, 8, quick(), true, text::Language::English);
+    english.play.join(QStringLiteral("127.0.0.1"), host.play.port());
+    ASSERT_TRUE(waitUntil([&] { return caughtUp(host, english); }));
+    EXPECT_EQ(english.window.windowTitle(), QStringLiteral("Quillor-Torvel — network game with 127.0.0.1"));
+    widget_tests::clickOn(english.window, english.w.MulGame);
+    ASSERT_TRUE(waitUntil([&] { return host.w.gold400.visible() && english.play.session().idle(); }, kWaitMs));
+    EXPECT_EQ(differences(english.everything(), host.everything()), "");
+    EXPECT_EQ(host.endings.size(), 1u);
 }
 
 TEST(NetworkWindows, APortInUseOrAnAddressThatIsNoneIsRefusedWithItsReason) {
