@@ -1,6 +1,8 @@
 // Carrying a network session over TCP and showing its state in the window.
 #include "app/network_play.h"
 
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
@@ -142,6 +144,14 @@ void NetworkPlay::onEnded(const net::Ending& e) {
 void NetworkPlay::report(const QString& line) const {
     std::fprintf(stderr, "quillor-torvel: %s\n", line.toUtf8().constData());
     std::fflush(stderr);
+}
+
+void showEnding(QWidget& window, const QString& reason) {
+    auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(), reason,
+                                QMessageBox::Ok, &window);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -64,5 +65,9 @@ private:
     QString opponent_;
     std::string caption_;  // the form's own caption
 };
+
+// How a connection ended, in a box over the window that does not stop the game
+// behind it. The reason is shown as plain text: it may quote the opponent's line.
+void showEnding(QWidget& window, const QString& reason);
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include "app/program.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -255,16 +254,6 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
             });
             if (!replaying->done()) timer.start();
         });
-}
-
-// How a connection ended, in a box that does not stop the game behind it.
-void showEnding(QWidget& window, const QString& reason) {
-    auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                                reason, QMessageBox::Ok, &window);
-    // A reason may quote the opponent's line: shown as it is, never as markup.
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 // A network game: the host listens before any window (a port it cannot have ends

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -441,7 +442,8 @@ TEST(NetworkWindows, AnEnglishGameShowsItsCaptionAndMessagesInEnglish) {
     // The faults a guest commits, told in English to the host and, on the wire, to the guest.
     Host host(quick(), true, text::Language::English);
     const std::vector<std::pair<QByteArray, QString>> faults = {
-        {"garbage\n", QStringLiteral("your opponent sent a line this game does not understand: garbage")},
+        {"<b>garbage</b>\n",
+         QStringLiteral("your opponent sent a line this game does not understand: <b>garbage</b>")},
         {"hello 1\n", QStringLiteral("your opponent has another version of the network game (1; this one is 2)")},
         {"hello 2 en\npress Button1\n", QStringLiteral("your opponent sent a command that is not allowed: press")},
         {"hello 2 en\n", QStringLiteral("your opponent has not answered for 0 s")},
@@ -458,6 +460,15 @@ TEST(NetworkWindows, AnEnglishGameShowsItsCaptionAndMessagesInEnglish) {
         EXPECT_TRUE(english(host.endings.back()));
         EXPECT_EQ(fake.awaitLine("bye"), "bye " + reason.toStdString());
         EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+        // The box that tells the player, with the opponent's line as plain text, never markup.
+        app::showEnding(host.window, host.endings.back());
+        auto* box = host.window.findChild<QMessageBox*>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), reason);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        for (const QAbstractButton* button : box->buttons()) EXPECT_TRUE(english(button->text()));
+        EXPECT_FALSE(testing_support::hasCyrillic(box->windowTitle().toStdString()));
+        delete box;
     }
 }
 

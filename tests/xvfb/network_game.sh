@@ -41,7 +41,8 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$work/runtime" "$shots"
 chmod 700 "$work/runtime"
 
-"$program" --host 0 --listen 127.0.0.1 >"$work/host.log" 2>&1 &
+# Both in Russian, whatever the desktop's locale: the captions below are checked as text.
+"$program" --host 0 --listen 127.0.0.1 --language ru >"$work/host.log" 2>&1 &
 host_pid=$!
 host_wid=$(window_of "$host_pid") || fail "the host's window did not appear: $(cat "$work/host.log")"
 port=
@@ -52,7 +53,7 @@ for _ in $(seq 50); do
 done
 [ -n "$port" ] || fail "the host named no port: $(cat "$work/host.log")"
 
-"$program" --join "127.0.0.1:$port" >"$work/guest.log" 2>&1 &
+"$program" --join "127.0.0.1:$port" --language ru >"$work/guest.log" 2>&1 &
 guest_pid=$!
 guest_wid=$(window_of "$guest_pid") || fail "the guest's window did not appear: $(cat "$work/guest.log")"
 
