@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
-#include "qt/font_warm_up.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
@@ -16,7 +15,6 @@
 namespace app {
 
 int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
-    qt::FontWarmUp fonts;
     qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
@@ -30,7 +28,6 @@ int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeSh
     std::unique_ptr<qt::Window> window;
     try {
         session = std::make_unique<Session>(random, clock, shell);
-        fonts.wait();  // the window's widgets take their fonts as they are made
         window = std::make_unique<qt::Window>(session->window);
     } catch (...) {
         qt::Application::showError(qt::Application::describe(std::current_exception()));
