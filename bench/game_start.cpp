@@ -29,5 +29,5 @@ private:
 
 int main(int argc, char** argv) {
     FirstPaint firstPaint;
-    return app::runGame(argc, argv, [&firstPaint](QWidget& window) { window.installEventFilter(&firstPaint); });
+    return app::runGame(argc, argv, {}, [&firstPaint](QWidget& window) { window.installEventFilter(&firstPaint); });
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "journal/state_report.h"
 #include "script/runner.h"
 #include "support/endless_duel.h"
 
@@ -76,7 +77,7 @@ Scenario makeScenario(int games) {
         ++sc.actions;
         for (int i = 0; i < kExpectsPerAction; ++i) {
             const char* key = kExpectKeys[nextKey++ % kExpectKeys.size()];
-            sc.withExpects += std::string("expect ") + key + '=' + script::escapeValue(*script::reportValue(runner.session.window, runner.session.game.s, runner.random, key)) + '\n';
+            sc.withExpects += std::string("expect ") + key + '=' + script::escapeValue(*journal::reportValue(runner.session.window, runner.session.game.s, runner.random.seeds(), key)) + '\n';
         }
     };
     const std::string header = "random 11\n";

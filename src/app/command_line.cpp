@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/version.h"
@@ -39,6 +40,45 @@ CommandLine finish(int status, const QString& out, const QString& err) {
     return result;
 }
 
+// The journal's options, once the parser has read them; an error's text, or nothing.
+struct JournalFlags {
+    QCommandLineOption record{QStringLiteral("record"),
+                              QStringLiteral("Play as usual and write the game to FILE, a journal that\n"
+                                             "--replay shows again and quillor-torvel-script checks."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption replay{QStringLiteral("replay"),
+                              QStringLiteral("Show the game recorded in FILE; Esc or the close box ends it."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption delay{QStringLiteral("delay"),
+                             QStringLiteral("With --replay: MS milliseconds between two actions (600)."),
+                             QStringLiteral("MS")};
+
+    QString read(const QCommandLineParser& parser, JournalOptions& o) const {
+        for (const QCommandLineOption* option : {&record, &replay, &delay})
+            if (parser.values(*option).size() > 1)
+                return QStringLiteral("--%1 is given twice.").arg(option->names().first());
+        if (parser.isSet(record) && parser.isSet(replay))
+            return QStringLiteral("--record and --replay cannot be used together.");
+        if (parser.isSet(delay) && !parser.isSet(replay)) return QStringLiteral("--delay goes with --replay.");
+        for (const QCommandLineOption* option : {&record, &replay}) {
+            if (!parser.isSet(*option)) continue;
+            const QString file = parser.value(*option);
+            if (file.isEmpty()) return QStringLiteral("--%1 needs a file name.").arg(option->names().first());
+            o.mode = option == &record ? JournalOptions::Mode::Record : JournalOptions::Mode::Replay;
+            o.file = QFile::encodeName(file).toStdString();
+        }
+        if (parser.isSet(delay)) {
+            bool number = false;
+            const int ms = parser.value(delay).toInt(&number);
+            if (!number || ms < 0 || ms > 3'600'000 || parser.value(delay).startsWith(u'+'))
+                return QStringLiteral("--delay takes whole milliseconds from 0 to 3600000, not '%1'.")
+                    .arg(parser.value(delay));
+            o.delayMs = ms;
+        }
+        return {};
+    }
+};
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -58,6 +98,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Print the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    const JournalFlags journal;
+    for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
+        parser.addOption(*option);
     for (const QtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
@@ -82,7 +125,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return finish(2, {},
                       program + QStringLiteral(": Unexpected argument '") +
                           parser.positionalArguments().first() + QStringLiteral("'.\n") + usage());
-    return {};
+    CommandLine result;
+    if (const QString error = journal.read(parser, result.journal); !error.isEmpty())
+        return finish(2, {}, program + QStringLiteral(": ") + error + u'\n' + usage());
+    return result;
 }
 
 QStringList argumentsOf(int argc, char** argv) {

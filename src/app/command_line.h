@@ -7,6 +7,14 @@
 
 namespace app {
 
+// The journal's options: --record FILE, or --replay FILE with --delay MS.
+struct JournalOptions {
+    enum class Mode { Play, Record, Replay };
+    Mode mode = Mode::Play;
+    std::string file;   // in the local 8-bit encoding, as the file system takes it
+    int delayMs = 600;  // between two actions of a replay
+};
+
 // What the command line asks for.
 struct CommandLine {
     // False: print the two texts and end at once with exitStatus (help, version,
@@ -15,6 +23,7 @@ struct CommandLine {
     int exitStatus = 0;
     std::string standardOutput;  // UTF-8
     std::string standardError;   // UTF-8
+    JournalOptions journal;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

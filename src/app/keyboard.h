@@ -8,9 +8,12 @@
 
 namespace app {
 
-// Clicks the control a battle key stands for, exactly as a mouse click would:
-// only while the battle screen is shown and only a visible control. Returns
-// whether the key meant anything.
+// The control a battle key stands for: only while the battle screen is shown and
+// only a visible control; null when the key means nothing now.
+ui::Control* battleKeyTarget(window::MainWindow& w, const game::GameState& s, std::string_view key);
+
+// Clicks the control a battle key stands for, exactly as a mouse click would.
+// Returns whether the key meant anything.
 bool pressBattleKey(window::MainWindow& w, const game::GameState& s, std::string_view key);
 
 }  // namespace app

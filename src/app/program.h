@@ -1,15 +1,21 @@
-// The program as it runs: the application object, the real services, the game
-// and its window, and the message loop.
+// The program as it runs: the command line, the application object, the real
+// services, the game and its window (played, recorded or replayed), and the
+// message loop.
 #pragma once
 
 #include <functional>
+
+#include "app/command_line.h"
 
 class QWidget;
 
 namespace app {
 
-// Returns the exit status: 0 after a normal close, 1 after an error box.
-// beforeShow may watch the window (the start-up benchmark waits for its first paint).
-int runGame(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow = {});
+// Plays, records or replays as the journal's options say. Returns the exit status:
+// 0 after a normal close, 1 after an error box, 2 for a journal that cannot be
+// created or cannot be replayed. beforeShow may watch the window of a played game
+// (the start-up benchmark waits for its first paint).
+int runGame(int argc, char** argv, const JournalOptions& journal = {},
+            const std::function<void(QWidget&)>& beforeShow = {});
 
 }  // namespace app

@@ -176,13 +176,17 @@ void Binding::restoreFocusOrder() {
         }
 }
 
-void Binding::perform(const std::function<void()>& action) {
+void Binding::perform(const ui::UserAction& what, const std::function<void()>& action) {
+    if (observer_) observer_->beforeAction(what);
     try {
         action();
     } catch (...) {
+        // The action that failed is still reported: a journal of it reproduces the failure.
+        if (observer_) observer_->afterAction(what);
         deferException(std::current_exception());
         return;
     }
+    if (observer_) observer_->afterAction(what);
     refresh();
     emit actionDone();
 }
@@ -273,7 +277,7 @@ using Slot = Binding::Slot;
 // A click on the widget is a click on its control.
 template <class Widget, class Signal>
 void forwardClicks(Binding& b, Widget* w, Signal signal, ui::Control* c) {
-    QObject::connect(w, signal, &b, [&b, c] { b.perform([c] { c->click(); }); });
+    QObject::connect(w, signal, &b, [&b, c] { b.perform(ui::UserAction::click(*c), [c] { c->click(); }); });
 }
 
 ClickableLabel* plainLabel(QWidget* parent) {
@@ -325,7 +329,7 @@ QWidget* createEdit(Binding& b, Slot& s, QWidget* parent) {
     auto* w = new QLineEdit(parent);
     // Only the user's typing is written back; the binding's own setText is not.
     QObject::connect(w, &QLineEdit::textEdited, &b, [&b, edit, w, &s](const QString& text) {
-        b.perform([edit, w, &s, text] {
+        b.perform(ui::UserAction::type(*edit), [edit, w, &s, text] {
             edit->type(text.toStdString());
             s.text = edit->text();
             if (s.text.size() == static_cast<std::size_t>(text.toUtf8().size())) return;
@@ -353,7 +357,7 @@ QWidget* createRadioGroup(Binding& b, Slot& s, QWidget* parent) {
     for (const std::string& item : group->items()) items << toQString(item);
     auto* w = new RadioGroupBox(items, parent);
     QObject::connect(w, &RadioGroupBox::chosen, &b, [&b, group, &s](int index) {
-        b.perform([group, &s, index] {
+        b.perform(ui::UserAction::select(*group), [group, &s, index] {
             group->setIndex(index);
             s.index = group->index();
             group->click();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/user_action.h"
 
 namespace qt {
 
@@ -32,8 +33,11 @@ public:
     void refresh();
 
     // Runs a user's action (a click's handler, Esc), then refreshes and reports actionDone().
-    // An exception from the action is handed to the application's error handling.
-    void perform(const std::function<void()>& action);
+    // The observer, if any, is told before and after. An exception from the action is
+    // handed to the application's error handling.
+    void perform(const ui::UserAction& what, const std::function<void()>& action);
+    // Who watches the user's actions (the journal's recorder); null for nobody.
+    void setObserver(ui::ActionObserver* observer) { observer_ = observer; }
 
     // The control's widget, made on demand (with every property applied) if the
     // control has not been shown yet; null for a control of another form.
@@ -67,6 +71,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
+    ui::ActionObserver* observer_ = nullptr;
 };
 
 }  // namespace qt

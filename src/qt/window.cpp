@@ -100,7 +100,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        binding_.perform([this] { form_.pressEscape(); });
+        binding_.perform(ui::UserAction::keyPress("Escape"), [this] { form_.pressEscape(); });
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
@@ -116,7 +116,8 @@ void Window::keyPressEvent(QKeyEvent* event) {
         name = QStringLiteral("F%1").arg(1 + event->key() - Qt::Key_F1).toStdString();
     if (!name.empty() && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
         bool used = false;
-        binding_.perform([this, &name, &used] { used = form_.pressKey(name); });
+        binding_.perform(ui::UserAction::keyPress(name),
+                         [this, &name, &used] { used = form_.pressKey(name); });
         if (used) {
             event->accept();
             return;
@@ -126,8 +127,9 @@ void Window::keyPressEvent(QKeyEvent* event) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-    // The close box closes the game as Exit does.
-    form_.close();
+    // The close box closes the game as Exit does; a form closed by the game itself
+    // (Exit, Esc) has nothing left to close.
+    if (!form_.closed()) binding_.perform(ui::UserAction::close(), [this] { form_.close(); });
     event->accept();
 }
 

@@ -15,3 +15,7 @@ if(TARGET torvel_qt)
   add_test(NAME widgets.high_dpi COMMAND torvel_widget_tests --gtest_filter=HighDpi.*)
   set_tests_properties(widgets.high_dpi PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2;QT_QPA_PLATFORM=offscreen")
 endif()
+# The recorded games are checked by the runner.
+if(TARGET torvel_widget_tests AND TARGET torvel_script)
+  target_link_libraries(torvel_widget_tests PRIVATE torvel_script torvel_command_line)
+endif()

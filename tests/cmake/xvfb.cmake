@@ -12,4 +12,10 @@ if(TARGET quillor-torvel)
                    $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
   set_tests_properties(xvfb.real_window xvfb.real_game xvfb.small_screen PROPERTIES
                        SKIP_RETURN_CODE 77 TIMEOUT 120)
+  if(TARGET quillor-torvel-script)
+    add_test(NAME xvfb.journal
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/journal.sh $<TARGET_FILE:quillor-torvel>
+                     $<TARGET_FILE:quillor-torvel-script> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+    set_tests_properties(xvfb.journal PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+  endif()
 endif()

@@ -55,10 +55,13 @@ check 2 "" "^quillor-torvel: Unknown option 'x'\.$" -x --help
 check 2 "" "^quillor-torvel: Unknown option 'bogus'\.$" -style fusion --bogus
 check 2 "" "^quillor-torvel: Unexpected argument 'extra'\.$" extra
 check 2 "" "^quillor-torvel: Missing value after '-platform'\.$" -platform
+check 2 "" "^quillor-torvel: --record and --replay cannot be used together\.$" --record a --replay b
+check 2 "" "^quillor-torvel: Missing value after '--replay'\.$" --replay
+check 2 "" "^quillor-torvel: --delay goes with --replay\.$" --delay 100
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"
-for option in -h --help -v --version; do
+for option in -h --help -v --version --record --replay --delay; do
     grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
 done
 grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }

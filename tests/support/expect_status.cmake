@@ -1,9 +1,21 @@
-# Runs the scenario runner and checks its exit status and the start of what it
-# wrote on standard error (cmake -P, for the tests that expect a failure).
-#   -DRUNNER=<program> -DSTATUS=<n> [-DSCENARIO=<file>] [-DINPUT=<file>] [-DERROR=<regex>]
+# Runs the scenario runner (or the program) and checks its exit status and the
+# start of what it wrote on standard error (cmake -P, for the tests that expect a failure).
+#   -DRUNNER=<program> -DSTATUS=<n> [-DSCENARIO=<file>] [-DARGS=<arg|arg...>] [-DINPUT=<file>]
+#   [-DERROR=<regex>] [-DNO_DISPLAY=1]
+# With NO_DISPLAY the program gets no display: one that made its application object
+# would abort, so passing shows that it ended before any window.
 set(command ${RUNNER})
 if(DEFINED SCENARIO)
   list(APPEND command ${SCENARIO})
+endif()
+if(DEFINED ARGS)
+  string(REPLACE "|" ";" args "${ARGS}")
+  list(APPEND command ${args})
+endif()
+if(NO_DISPLAY)
+  unset(ENV{DISPLAY})
+  unset(ENV{WAYLAND_DISPLAY})
+  set(ENV{QT_QPA_PLATFORM} xcb)
 endif()
 if(DEFINED INPUT)
   execute_process(COMMAND ${command} INPUT_FILE ${INPUT}

@@ -58,6 +58,36 @@ inline QString toolTipOf(QWidget* widget) {
     return text;
 }
 
+// A user's click in the middle of the control's widget, which must be the
+// widget on top there: what a real pointer would reach.
+inline void clickOn(const qt::Window& window, const ui::Control& c) {
+    QWidget* target = window.widget(c);
+    ASSERT_NE(target, nullptr) << c.name();
+    ASSERT_TRUE(target->isVisible()) << c.name() << " is not shown";
+    ASSERT_EQ(window.childAt(target->geometry().center()), target) << c.name() << " is covered";
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
+// A user's choice of item `index` of a radio group, clicked near its indicator.
+inline void chooseIn(const qt::Window& window, const ui::RadioGroup& group, int index) {
+    auto* box = qobject_cast<qt::RadioGroupBox*>(window.widget(group));
+    ASSERT_NE(box, nullptr) << group.name();
+    ASSERT_TRUE(box->isVisible()) << group.name() << " is not shown";
+    QRadioButton* item = box->item(index);
+    const QPoint at(8, item->height() / 2);
+    ASSERT_EQ(window.childAt(item->mapTo(&window, at)), item) << group.name() << " item " << index;
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Replaces the text of an edit by typing, as a user would.
+inline void typeInto(const qt::Window& window, const ui::Edit& e, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(window.widget(e));
+    ASSERT_NE(edit, nullptr) << e.name();
+    clickOn(window, e);
+    clearByKeys(edit);
+    type(edit, text);
+}
+
 // The game with scripted services, shown in the real window.
 struct GameWindow : testing_support::ScriptedSession {
     qt::Window window{session.window};
@@ -72,35 +102,9 @@ struct GameWindow : testing_support::ScriptedSession {
         return qobject_cast<T*>(window.widget(c));
     }
 
-    // A user's click in the middle of the control's widget, which must be the
-    // widget on top there: what a real pointer would reach.
-    void click(const ui::Control& c) const {
-        QWidget* target = window.widget(c);
-        ASSERT_NE(target, nullptr) << c.name();
-        ASSERT_TRUE(target->isVisible()) << c.name() << " is not shown";
-        ASSERT_EQ(window.childAt(target->geometry().center()), target) << c.name() << " is covered";
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-    }
-
-    // A user's choice of item `index` of a radio group, clicked near its indicator.
-    void choose(const ui::RadioGroup& group, int index) const {
-        auto* box = qobject_cast<qt::RadioGroupBox*>(window.widget(group));
-        ASSERT_NE(box, nullptr) << group.name();
-        ASSERT_TRUE(box->isVisible()) << group.name() << " is not shown";
-        QRadioButton* item = box->item(index);
-        const QPoint at(8, item->height() / 2);
-        ASSERT_EQ(window.childAt(item->mapTo(&window, at)), item) << group.name() << " item " << index;
-        QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, at);
-    }
-
-    // Replaces the text of an edit by typing, as a user would.
-    void typeInto(const ui::Edit& e, const QString& text) const {
-        auto* edit = widget<QLineEdit>(e);
-        ASSERT_NE(edit, nullptr) << e.name();
-        click(e);
-        clearByKeys(edit);
-        type(edit, text);
-    }
+    void click(const ui::Control& c) const { clickOn(window, c); }
+    void choose(const ui::RadioGroup& group, int index) const { chooseIn(window, group, index); }
+    void typeInto(const ui::Edit& e, const QString& text) const { widget_tests::typeInto(window, e, text); }
 
     // Names of the widgets shown on screen; they must be those of the visible controls.
     std::set<std::string> shown() const {

@@ -29,9 +29,8 @@ fail() {
 }
 
 # Starts Xvfb (it picks a free display and writes its number to fd 3) with a
-# screen of $screen_size (1280x1024x24 unless set), then the program, and waits
-# for its 805x620 window.
-start_game() {
+# screen of $screen_size (1280x1024x24 unless set).
+start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
@@ -42,10 +41,13 @@ start_game() {
     display=$(tr -dc '0-9' <"$work/display")
     [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$display"
-
     mkdir -p "$work/runtime" "$shots"
     chmod 700 "$work/runtime"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/game.log" 2>&1 &
+}
+
+# Starts the program with ARGS in the running Xvfb and waits for its 805x620 window.
+start_program() {
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
@@ -53,6 +55,12 @@ start_game() {
     local geometry
     geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
     [ "$geometry" = "805x620" ] || fail "the window is $geometry, not 805x620"
+}
+
+# Xvfb, then the program with ARGS.
+start_game() {
+    start_xvfb
+    start_program "$@"
 }
 
 shot() {

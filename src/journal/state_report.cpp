@@ -1,13 +1,15 @@
 // The keys of the reports as tables, each row a key and the function that makes
 // its value: state prints every row, expect makes the one row it asks for.
-#include "script/state_report.h"
+#include "journal/state_report.h"
 
 #include <algorithm>
 #include <ostream>
 #include <type_traits>
 #include <vector>
 
-namespace script {
+#include "journal/journal.h"
+
+namespace journal {
 
 namespace {
 
@@ -101,10 +103,10 @@ void print(std::ostream& out, std::string_view key, const std::string& value) {
     out << key << '=' << escapeValue(value) << '\n';
 }
 
-using Property = std::pair<std::string, std::string>;
+}  // namespace
 
 // Every control may carry a hint; show leaves out the empty ones, expect can still ask.
-std::vector<Property> propertiesOf(const ui::Control& c, bool emptyHint) {
+std::vector<Property> controlProperties(const ui::Control& c, bool emptyHint) {
     const std::string& n = c.name();
     std::vector<Property> p;
     p.emplace_back(n + ".visible", flag(c.visible()));
@@ -139,6 +141,8 @@ std::vector<Property> formProperties(const ui::Form& f) {
             {f.name() + ".closed", flag(f.closed())}};
 }
 
+namespace {
+
 std::optional<std::string> find(std::vector<Property> properties, std::string_view key) {
     for (auto& [k, v] : properties)
         if (k == key) return std::move(v);
@@ -156,52 +160,25 @@ std::optional<std::string> stateValue(const GameState& s, std::string_view key) 
 
 }  // namespace
 
-std::string escapeValue(std::string_view raw) {
-    std::string text;
-    text.reserve(raw.size());
-    for (char ch : raw) {
-        if (ch == '\n')
-            text += "\\n";
-        else if (ch == '\\')
-            text += "\\\\";
-        else
-            text += ch;
-    }
-    return text;
-}
-
-std::optional<std::string> unescapeValue(std::string_view text) {
-    std::string raw;
-    raw.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            raw += text[i];
-            continue;
-        }
-        if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case 'n': raw += '\n'; break;
-            case '\\': raw += '\\'; break;
-            case 's': raw += ' '; break;
-            default: return std::nullopt;
-        }
-    }
-    return raw;
-}
-
 void printControl(std::ostream& out, const ui::Control& c) {
-    for (const auto& [key, value] : propertiesOf(c, false)) print(out, key, value);
+    for (const auto& [key, value] : controlProperties(c, false)) print(out, key, value);
 }
 
 void printForm(std::ostream& out, const ui::Form& form) {
     for (const auto& [key, value] : formProperties(form)) print(out, key, value);
 }
 
-void printState(std::ostream& out, const GameState& s) {
+std::vector<Property> stateProperties(const GameState& s) {
+    std::vector<Property> p;
     for (int h = 1; h <= 2; ++h)
         for (const auto& k : heroKeys)
-            out << kHeroes[h - 1] << '.' << k.key << '=' << escapeValue(k.value(s.hero(h))) << '\n';
-    for (const auto& k : stateKeys) print(out, k.key, k.value(s));
+            p.emplace_back(std::string(kHeroes[h - 1]) + '.' + std::string(k.key), k.value(s.hero(h)));
+    for (const auto& k : stateKeys) p.emplace_back(k.key, k.value(s));
+    return p;
+}
+
+void printState(std::ostream& out, const GameState& s) {
+    for (const auto& [key, value] : stateProperties(s)) print(out, key, value);
 }
 
 std::string visibleNames(const ui::Form& form) {
@@ -217,18 +194,25 @@ std::string visibleNames(const ui::Form& form) {
     return text;
 }
 
-std::string seedList(const platform::ScriptedRandom& random) { return joined(random.seeds()); }
+std::string seedList(const std::vector<std::uint32_t>& seeds) { return joined(seeds); }
 
 std::optional<std::string> reportValue(const ui::Form& form, const GameState& s,
-                                       const platform::ScriptedRandom& random,
-                                       std::string_view key) {
+                                       const std::vector<std::uint32_t>& seeds, std::string_view key) {
     if (key == "visible") return visibleNames(form);
-    if (key == "seeds") return seedList(random);
+    if (key == "seeds") return seedList(seeds);
     const std::string_view owner = key.substr(0, key.find('.'));
     if (owner.size() < key.size() && owner == form.name()) return find(formProperties(form), key);
     if (const ui::Control* c = owner.size() < key.size() ? form.find(owner) : nullptr)
-        return find(propertiesOf(*c, true), key);
+        return find(controlProperties(*c, true), key);
     return stateValue(s, key);
 }
 
-}  // namespace script
+std::vector<Property> finalKeys(const ui::Form& form, const GameState& s,
+                                const std::vector<std::uint32_t>& seeds) {
+    std::vector<Property> p = stateProperties(s);
+    p.emplace_back("visible", visibleNames(form));
+    p.emplace_back("seeds", seedList(seeds));
+    return p;
+}
+
+}  // namespace journal

@@ -1,0 +1,28 @@
+// Wiring the recorder to a game.
+#include "app/recorded_session.h"
+
+#include "app/keyboard.h"
+#include "app/version.h"
+#include "journal/state_report.h"
+
+namespace app {
+
+RecordedSession::RecordedSession(platform::Random& realRandom, platform::Clock& realClock,
+                                 platform::Shell& shell, std::ostream& out,
+                                 journal::Recorder::OnStop onStop)
+    : random(realRandom), clock(realClock), session(random, clock, shell),
+      recorder(
+          out, session.window, random, clock,
+          [this](std::string_view key) { return battleKeyTarget(session.window, session.game.s, key); },
+          [this] { return journal::finalKeys(session.window, session.game.s, random.seeds()); },
+          std::move(onStop)) {}
+
+void RecordedSession::start(std::time_t now) {
+    char when[32] = "";
+    std::tm utc{};
+    if (gmtime_r(&now, &utc)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    recorder.start({"Quillor-Torvel " + std::string(kVersion) + " journal, recorded " + when,
+                    "Replay: quillor-torvel --replay FILE; check: quillor-torvel-script FILE"});
+}
+
+}  // namespace app

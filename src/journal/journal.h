@@ -1,0 +1,121 @@
+// The journal: the language of user actions, draws, clock readings and queries
+// that the scenario runner plays, the recorder writes and the replay shows. One
+// command a line; a line is parsed and formatted on its own, so the same code
+// serves a file, a pipe or a network stream.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace journal {
+
+enum class Command {
+    Draws,     // draws N ...
+    Random,    // random S
+    Clock,     // clock S
+    Language,  // language L
+    Click,     // click NAME
+    Press,     // press NAME
+    Type,      // type NAME TEXT
+    Select,    // select NAME INDEX
+    Key,       // key Escape
+    Close,     // close
+    Show,      // show NAME
+    State,     // state
+    Screen,    // screen
+    Shell,     // shell
+    Seeds,     // seeds
+    Expect,    // expect KEY=VALUE
+};
+
+// The command's word as it is written.
+std::string_view commandName(Command command);
+// Whether the command is a user's action (or a program's press), which needs an open window.
+bool isAction(Command command);
+
+// One parsed line.
+struct Entry {
+    Command command = Command::Close;
+    std::string name{};                 // control (click press type select show), key, language, expect's key
+    std::string text{};                 // type: the text; expect: the value, unescaped
+    std::string written{};              // expect: the value as written
+    std::vector<std::int32_t> draws{};  // draws
+    std::int64_t number = 0;            // random: seed; clock: seconds; select: item index
+
+    static Entry click(std::string control);
+    static Entry type(std::string edit, std::string text);
+    static Entry select(std::string group, int index);
+    static Entry key(std::string name);
+    static Entry close();
+    static Entry clock(std::int64_t seconds);
+    static Entry drawn(std::vector<std::int32_t> values);
+    static Entry expect(std::string key, std::string value);
+};
+
+// A line that is not a command of the journal; the reason, without a line number.
+// Held as a string, not as an exception's what(), so an echoed NUL does not cut it short.
+struct SyntaxError {
+    std::string reason;
+};
+// An entry that a line cannot hold (a typed text with a line break in it).
+struct Unwritable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A value as the journal writes it: newline as \n, backslash as \\.
+std::string escapeValue(std::string_view raw);
+// The reverse, as expect reads its value; \s is a blank as well. Empty when the
+// text holds an unknown or unfinished escape.
+std::optional<std::string> unescapeValue(std::string_view text);
+// Bytes that a terminal would hide or act on, written visibly for a message: a
+// control byte or a byte that is no part of a UTF-8 character as \xNN, the
+// byte-order mark as \uFEFF.
+std::string visibleText(std::string_view text);
+
+// Parses one line (without its newline; a trailing carriage return is dropped).
+// Nothing for a blank line or a comment. Throws SyntaxError.
+std::optional<Entry> parseLine(std::string_view line);
+// The line of an entry, with its newline. Throws Unwritable.
+std::string formatLine(const Entry& entry);
+
+// Reads entries from a byte stream, one line at a time.
+class Reader {
+public:
+    explicit Reader(std::istream& in) : in_(in) {}
+    // The next entry; nothing at the end of the stream. Throws SyntaxError for a
+    // bad line (line() tells which) and for a stream that fails to read.
+    std::optional<Entry> next();
+    // The number of the line last read, from 1.
+    std::size_t line() const { return line_; }
+
+private:
+    std::istream& in_;
+    std::size_t line_ = 0;
+};
+
+// What a writer could not write, with the system's reason.
+struct WriteError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Writes entries and comments to a byte stream, each line flushed as it is
+// written, so that what is written survives the writer's program.
+class Writer {
+public:
+    explicit Writer(std::ostream& out) : out_(out) {}
+    // Throw Unwritable for an entry a line cannot hold (nothing is written), and
+    // WriteError when the stream fails.
+    void write(const Entry& entry);
+    void comment(std::string_view text);
+
+private:
+    void put(const std::string& line);
+    std::ostream& out_;
+};
+
+}  // namespace journal

@@ -1,0 +1,63 @@
+// Plays the entries of a journal against a window with scripted services: the
+// draws are queued, the clock is set, the user's actions go to the controls as a
+// user's would, the queries print and the expectations compare. The runner and
+// the replay share it.
+#pragma once
+
+#include <exception>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+#include "game/state.h"
+#include "journal/journal.h"
+#include "platform/scripted.h"
+#include "ui/form.h"
+
+namespace journal {
+
+// An entry that cannot be played (an unknown control, a click on a hidden one,
+// an action after the window closed); the reason, without a line number.
+struct BadEntry {
+    std::string reason;
+};
+// An expectation that did not hold: "KEY: expected VALUE, got ACTUAL".
+struct Mismatch {
+    std::string reason;
+};
+
+// Why playing a line failed, as the runner reports it: the exit status (1 for an
+// expectation that did not hold, 2 for anything else) and the reason, as it is
+// (visibleText shows it safely).
+struct Failure {
+    int status;
+    std::string reason;
+};
+// For the exception that playing or parsing a line threw.
+Failure failureOf(std::exception_ptr error);
+
+class Player {
+public:
+    Player(ui::Form& form, const game::GameState& state, platform::ScriptedRandom& random,
+           platform::FixedClock& clock, const platform::RecordingShell& shell)
+        : form_(form), state_(state), random_(random), clock_(clock), shell_(shell) {}
+
+    // Plays one entry; queries print to out. An action is checked whole before
+    // anything of it runs. Throws BadEntry or Mismatch, and whatever the
+    // handlers throw (platform::NoDrawQueued for a draw with nothing queued).
+    void play(const Entry& e, std::ostream& out);
+
+private:
+    ui::Control& control(const std::string& name) const;
+    void act(const Entry& e);
+    void query(const Entry& e, std::ostream& out) const;
+
+    ui::Form& form_;
+    const game::GameState& state_;
+    platform::ScriptedRandom& random_;
+    platform::FixedClock& clock_;
+    const platform::RecordingShell& shell_;
+    bool started_ = false;
+};
+
+}  // namespace journal

@@ -1,0 +1,64 @@
+// The recorder: watches the user's actions in the window and writes each one to
+// a journal with the clock reading and the draws it used, then, when the window
+// closes, expectations for the whole final state. A write that fails stops the
+// recording and is reported once; the game goes on.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journal/journal.h"
+#include "journal/state_report.h"
+#include "journal/recording.h"
+#include "ui/form.h"
+#include "ui/user_action.h"
+
+namespace journal {
+
+class Recorder final : public ui::ActionObserver {
+public:
+    // The control a key other than Esc clicks in the form as it is; null when the key does nothing.
+    using KeyTarget = std::function<const ui::Control*(std::string_view key)>;
+    // The keys checked at the end.
+    using FinalKeys = std::function<std::vector<Property>()>;
+    // Told once, with the reason, when the recording stops early.
+    using OnStop = std::function<void(const std::string& reason)>;
+
+    Recorder(std::ostream& out, const ui::Form& form, RecordingRandom& random,
+             RecordingClock& clock, KeyTarget keyTarget, FinalKeys finalKeys, OnStop onStop);
+
+    // The header: one comment line each.
+    void start(const std::vector<std::string>& comments);
+
+    void beforeAction(const ui::UserAction& action) override;
+    void afterAction(const ui::UserAction& action) override;
+
+    bool recording() const { return !stopped_ && !finished_; }
+    // True once the window closed and the expectations were written.
+    bool finished() const { return finished_; }
+
+private:
+    // Runs a batch of writes; a failure stops the recording.
+    void guarded(const std::function<void()>& writes);
+    void flushTyping();
+    std::optional<Entry> entryFor(const ui::UserAction& action) const;
+
+    Writer writer_;
+    const ui::Form& form_;
+    RecordingRandom& random_;
+    RecordingClock& clock_;
+    KeyTarget keyTarget_;
+    FinalKeys finalKeys_;
+    OnStop onStop_;
+    std::vector<const ui::Edit*> typed_;     // edits typed into since the last action, in order
+    const ui::Control* keyTargetNow_ = nullptr;
+    std::int64_t clockWritten_ = 0;          // the runner's clock reads 0 until told otherwise
+    bool stopped_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace journal
