@@ -1,15 +1,10 @@
 // A picture at the top left of its widget, clipped to the widget, that reports a
 // click as a label does. It keeps only the JPEG bytes and decodes the rows it
 // paints as it paints them, a strip at a time: the window shows its pictures
-// without holding them. A picture made before its window is first shown is
-// decoded whole on a thread meanwhile, so that the first frame does not wait for
-// it; its pixels are dropped once painted.
+// without holding them.
 #pragma once
 
-#include <QImage>
 #include <cstdint>
-#include <exception>
-#include <future>
 #include <span>
 
 #include "qt/clickable_label.h"
@@ -34,23 +29,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    // What the thread decoded: the rows above the first one it could not read,
-    // and why it could not, if it stopped before the last.
-    struct Decoded {
-        QImage image;
-        int rows = 0;
-        std::exception_ptr error;
-    };
-    static Decoded decodeAhead(std::span<const std::uint8_t> jpeg, int scale);
-    // Paints the area (in the picture's own pixels) from what was decoded ahead;
-    // false when that is not at hand at this scale.
-    bool paintDecoded(QPainter& painter, const QRect& area, int scale);
-
-    std::future<Decoded> ahead_;
-    int aheadScale_ = 1;
     std::span<const std::uint8_t> jpeg_;
     QSize size_;
     std::span<const std::uint8_t> jpeg2x_;

@@ -15,7 +15,6 @@
 
 #include "platform/jpeg.h"
 #include "qt/application.h"
-#include "qt/picture_view.h"
 #include "support.h"
 #include "window/fonts.h"
 
@@ -284,35 +283,6 @@ TEST(Window, APictureDamagedPastItsHeaderIsShownInTheErrorBoxWhenPainted) {
     EXPECT_EQ(watcher.boxes, 1);
     EXPECT_TRUE(watcher.critical);
     EXPECT_TRUE(watcher.text.contains("Premature end of JPEG file")) << watcher.text.toStdString();
-}
-
-// Made before its window is shown, a picture is decoded whole on a thread: it
-// paints what one decoded as it paints shows, and damage below the rows it shows
-// goes unseen there too.
-TEST(Window, APictureDecodedAheadPaintsAsOneDecodedAsItPaints) {
-    const window::Pictures pictures = window::embeddedPictures();
-    const platform::JpegReader header(pictures.heroLeft, platform::PixelOrder::Bgra);
-    const QSize size(header.width(), header.height());
-    QWidget unshown;
-    qt::PictureView ahead(pictures.heroLeft, size, {}, &unshown);
-    ahead.resize(size);
-    qt::PictureView asItPaints(pictures.heroLeft, size);
-    asItPaints.resize(size);
-    const auto shot = [](QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    const QImage first = shot(ahead);
-    EXPECT_EQ(first.size(), size);
-    EXPECT_EQ(first, shot(asItPaints));
-    EXPECT_EQ(shot(ahead), first);  // painted again, decoded as it paints
-
-    const std::vector<std::uint8_t> truncated(pictures.heroLeft.begin(),
-                                              pictures.heroLeft.begin() + static_cast<long>(pictures.heroLeft.size() / 2));
-    ErrorBoxWatcher watcher;
-    qt::PictureView topRows(truncated, size, {}, &unshown);
-    topRows.resize(size.width(), 20);
-    const QImage top = shot(topRows);
-    QApplication::processEvents();
-    EXPECT_EQ(watcher.boxes, 0);
-    EXPECT_EQ(top, first.copy(0, 0, size.width(), 20));
 }
 
 }  // namespace
