@@ -81,7 +81,7 @@ void bindHandlers(window::MainWindow& w, game::Game& g) {
             w.slot(p, k).setOnClick([&g, p, k] { battle::castFromSlot(g, p, k); });
 
     // Keyboard play in battle
-    w.setOnKey([&w, &g](std::string_view key) { return pressBattleKey(w, g.s, key); });
+    w.setKeyTarget([&w, &g](std::string_view key) { return battleKeyTarget(w, g.s, key); });
 }
 
 }  // namespace app

@@ -89,18 +89,32 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Quillor-Torvel: a turn-based duel of two heroes, for two players at one mouse\n"
-        "or one player against the computer. The game's texts are Russian."));
+        "or on two machines, or one player against the computer. The game's texts are\n"
+        "Russian."));
     // Our own help option rather than addHelpOption(): that one adds --help-all, which
     // would promise Qt's options in a help that no application object can print yet.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption host(
+        QStringLiteral("host"),
+        QStringLiteral("Wait for an opponent across the network: --host [PORT] listens on TCP "
+                       "port PORT of all interfaces (47400 when none is given, 0 for any free one)."));
+    const QCommandLineOption listen(QStringLiteral("listen"),
+                                    QStringLiteral("With --host: listen on this address only."),
+                                    QStringLiteral("address"));
+    const QCommandLineOption join(QStringLiteral("join"),
+                                  QStringLiteral("Join the game of a host (port 47400 when none is given)."),
+                                  QStringLiteral("host[:port]"));
     parser.addOption(help);
     parser.addOption(version);
     const JournalFlags journal;
     for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
         parser.addOption(*option);
+    parser.addOption(host);
+    parser.addOption(listen);
+    parser.addOption(join);
     for (const QtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
@@ -121,13 +135,30 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(version))
         return finish(0, program + u' ' + QString::fromUtf8(kVersion.data(), kVersion.size()) + u'\n',
                       {});
-    if (!parser.positionalArguments().isEmpty())
+    // --host takes its port as the word after it, when there is one.
+    QStringList positional = parser.positionalArguments();
+    net::NetworkArguments network;
+    network.host = parser.isSet(host);
+    if (network.host && !positional.isEmpty()) network.port = positional.takeFirst().toStdString();
+    if (parser.isSet(listen)) network.listen = parser.value(listen).toStdString();
+    if (parser.isSet(join)) network.join = parser.value(join).toStdString();
+    if (!positional.isEmpty())
         return finish(2, {},
-                      program + QStringLiteral(": Unexpected argument '") +
-                          parser.positionalArguments().first() + QStringLiteral("'.\n") + usage());
+                      program + QStringLiteral(": Unexpected argument '") + positional.first() +
+                          QStringLiteral("'.\n") + usage());
     CommandLine result;
     if (const QString error = journal.read(parser, result.journal); !error.isEmpty())
         return finish(2, {}, program + QStringLiteral(": ") + error + u'\n' + usage());
+    const auto checked = net::networkOptions(network);
+    if (const auto* error = std::get_if<std::string>(&checked))
+        return finish(2, {}, program + QStringLiteral(": ") + QString::fromStdString(*error) + u'\n' + usage());
+    result.network = std::get<net::NetworkOptions>(checked);
+    // A journal of a network game would hold the other side's actions too: not yet.
+    if (result.network.mode != net::NetworkOptions::Mode::Local &&
+        result.journal.mode != JournalOptions::Mode::Play)
+        return finish(2, {},
+                      program + QStringLiteral(": --record and --replay do not go with --host or --join.\n") +
+                          usage());
     return result;
 }
 

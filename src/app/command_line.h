@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <string>
 
+#include "net/options.h"
+
 namespace app {
 
 // The journal's options: --record FILE, or --replay FILE with --delay MS.
@@ -24,6 +26,7 @@ struct CommandLine {
     std::string standardOutput;  // UTF-8
     std::string standardError;   // UTF-8
     JournalOptions journal;
+    net::NetworkOptions network;  // a network game: --host, --listen, --join
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

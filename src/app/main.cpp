@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.standardError.c_str(), stderr);
         return commandLine.exitStatus;
     }
-    return app::runGame(argc, argv, commandLine.journal);
+    return app::runGame(argc, argv, commandLine.journal, {}, commandLine.network);
 }

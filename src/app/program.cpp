@@ -3,6 +3,7 @@
 #include "app/program.h"
 
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "app/network_play.h"
+#include "app/network_table.h"
 #include "app/recorded_session.h"
 #include "app/replay.h"
 #include "app/session.h"
@@ -232,10 +235,54 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
         });
 }
 
+// How a connection ended, in a box that does not stop the game behind it.
+void showEnding(QWidget& window, const QString& reason) {
+    auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                                reason, QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// A network game: the host listens before any window (a port it cannot have ends
+// the program), the guest joins once its window is up.
+int playAcross(int argc, char** argv, const net::NetworkOptions& options,
+               const std::function<void(QWidget&)>& beforeShow) {
+    Desktop d(argc, argv);
+    Services real;
+    std::unique_ptr<NetworkTable> table;
+    std::unique_ptr<qt::Window> window;
+    try {
+        table = std::make_unique<NetworkTable>(real.random, real.clock, real.shell);
+        window = std::make_unique<qt::Window>(table->window());
+    } catch (...) {
+        qt::Application::showError(qt::Application::describe(std::current_exception()));
+        return 1;
+    }
+    const bool host = options.mode == net::NetworkOptions::Mode::Host;
+    NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
+    QObject::connect(&play, &NetworkPlay::ended, window.get(),
+                     [&window](const QString& reason) { showEnding(*window, reason); });
+    if (host) {
+        const QString error = play.listen(QString::fromStdString(options.address), options.port);
+        if (!error.isEmpty()) {
+            say(error.toStdString());
+            return kBadCommand;
+        }
+        say("waiting for an opponent on port " + std::to_string(play.port()));
+    }
+    if (beforeShow) beforeShow(*window);
+    window->show();
+    if (d.application.failed()) return 1;
+    if (!host) play.join(QString::fromStdString(options.address), options.port);
+    const int status = d.application.exec();
+    return d.application.failed() ? 1 : status;
+}
+
 }  // namespace
 
 int runGame(int argc, char** argv, const JournalOptions& journal,
-            const std::function<void(QWidget&)>& beforeShow) {
+            const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network) {
+    if (network.mode != net::NetworkOptions::Mode::Local) return playAcross(argc, argv, network, beforeShow);
     switch (journal.mode) {
         case JournalOptions::Mode::Record: return record(argc, argv, journal.file);
         case JournalOptions::Mode::Replay: return replay(argc, argv, journal.file, journal.delayMs);

@@ -14,8 +14,9 @@ namespace app {
 // Plays, records or replays as the journal's options say. Returns the exit status:
 // 0 after a normal close, 1 after an error box, 2 for a journal that cannot be
 // created or cannot be replayed. beforeShow may watch the window of a played game
-// (the start-up benchmark waits for its first paint).
+// (the start-up benchmark waits for its first paint). network: a network game
+// (--host, --join) instead, which ends with 2 when its host cannot listen.
 int runGame(int argc, char** argv, const JournalOptions& journal = {},
-            const std::function<void(QWidget&)>& beforeShow = {});
+            const std::function<void(QWidget&)>& beforeShow = {}, const net::NetworkOptions& network = {});
 
 }  // namespace app

@@ -191,6 +191,36 @@ void Binding::perform(const ui::UserAction& what, const std::function<void()>& a
     emit actionDone();
 }
 
+void Binding::perform(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        deferException(std::current_exception());
+        return;
+    }
+    refresh();
+    emit actionDone();
+}
+
+bool Binding::submit(const ui::Action& action) {
+    if (sink_) return sink_(action);
+    // What the observer is told: the control the action names, or the key.
+    const ui::Control* control = form_.find(action.control);
+    ui::UserAction what = ui::UserAction::close();
+    switch (action.kind) {
+        case ui::Action::Kind::Escape: what = ui::UserAction::keyPress("Escape"); break;
+        case ui::Action::Kind::Close: break;
+        default:
+            if (control == nullptr) return false;
+            what = action.kind == ui::Action::Kind::Type     ? ui::UserAction::type(*control)
+                   : action.kind == ui::Action::Kind::Select ? ui::UserAction::select(*control)
+                                                             : ui::UserAction::click(*control);
+    }
+    bool applied = false;
+    perform(what, [this, &action, &applied] { applied = ui::run(form_, action); });
+    return applied;
+}
+
 void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
     bool shown = false, hidden = false;  // of controls that take the focus
@@ -280,6 +310,12 @@ void forwardClicks(Binding& b, Widget* w, Signal signal, ui::Control* c) {
     QObject::connect(w, signal, &b, [&b, c] { b.perform(ui::UserAction::click(*c), [c] { c->click(); }); });
 }
 
+// A click on a button or a link is a user's action, which a network game checks and sends.
+template <class Widget, class Signal>
+void submitClicks(Binding& b, Widget* w, Signal signal, ui::Control* c) {
+    QObject::connect(w, signal, &b, [&b, c] { b.submit(ui::Action::click(c->name())); });
+}
+
 ClickableLabel* plainLabel(QWidget* parent) {
     auto* w = new ClickableLabel(parent);
     w->setTextFormat(Qt::PlainText);
@@ -309,14 +345,14 @@ QWidget* createLink(Binding& b, Slot& s, QWidget* parent) {
     w->setFrameStyle(QFrame::Box | QFrame::Plain);
     w->setLineWidth(1);
     w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    forwardClicks(b, w, &ClickableLabel::clicked, s.control);
+    submitClicks(b, w, &ClickableLabel::clicked, s.control);
     return w;
 }
 
 QWidget* createButton(Binding& b, Slot& s, QWidget* parent) {
     auto* w = new PushButton(parent);
     w->setAutoDefault(false);
-    forwardClicks(b, w, &QPushButton::clicked, s.control);
+    submitClicks(b, w, &QPushButton::clicked, s.control);
     return w;
 }
 
@@ -328,17 +364,19 @@ QWidget* createEdit(Binding& b, Slot& s, QWidget* parent) {
     auto* edit = static_cast<ui::Edit*>(s.control);
     auto* w = new QLineEdit(parent);
     // Only the user's typing is written back; the binding's own setText is not.
+    // The widget already shows the text, so applying it must not set it again
+    // (that would move the cursor), unless the form holds another: the typing cut
+    // to the edit's length, or the old text when the action was refused.
     QObject::connect(w, &QLineEdit::textEdited, &b, [&b, edit, w, &s](const QString& text) {
-        b.perform(ui::UserAction::type(*edit), [edit, w, &s, text] {
-            edit->type(text.toStdString());
-            s.text = edit->text();
-            if (s.text.size() == static_cast<std::size_t>(text.toUtf8().size())) return;
-            // Cut to the edit's length: the field shows what the form holds.
-            const int cursor = w->cursorPosition();
-            const QString kept = toQString(s.text);
-            w->setText(kept);
-            w->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
-        });
+        std::string typed = text.toStdString();
+        if (edit->maxLength() != 0) typed = ui::firstCodePoints(std::move(typed), edit->maxLength());
+        s.text = typed;
+        if (!b.submit(ui::Action::type(edit->name(), typed))) s.text = edit->text();
+        const QString kept = toQString(s.text);
+        if (kept == text) return;
+        const int cursor = w->cursorPosition();
+        w->setText(kept);
+        w->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
     });
     return w;
 }
@@ -356,12 +394,12 @@ QWidget* createRadioGroup(Binding& b, Slot& s, QWidget* parent) {
     QStringList items;
     for (const std::string& item : group->items()) items << toQString(item);
     auto* w = new RadioGroupBox(items, parent);
-    QObject::connect(w, &RadioGroupBox::chosen, &b, [&b, group, &s](int index) {
-        b.perform(ui::UserAction::select(*group), [group, &s, index] {
-            group->setIndex(index);
+    QObject::connect(w, &RadioGroupBox::chosen, &b, [&b, group, w, &s](int index) {
+        s.index = index;
+        if (!b.submit(ui::Action::select(group->name(), index))) {
             s.index = group->index();
-            group->click();
-        });
+            w->setIndex(s.index);
+        }
     });
     return w;
 }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/action.h"
 #include "ui/form.h"
 #include "ui/user_action.h"
 
@@ -36,8 +37,20 @@ public:
     // The observer, if any, is told before and after. An exception from the action is
     // handed to the application's error handling.
     void perform(const ui::UserAction& what, const std::function<void()>& action);
+    // The same for a step that is no user's action here (a network game's line
+    // from the other side): the observer is not told.
+    void perform(const std::function<void()>& action);
     // Who watches the user's actions (the journal's recorder); null for nobody.
     void setObserver(ui::ActionObserver* observer) { observer_ = observer; }
+
+    // Where the user's actions go: by default they are applied to the form at once.
+    // A sink takes them instead (to check them, or send them elsewhere) and says
+    // whether it took the action up; a widget that was refused shows the form's value again.
+    using ActionSink = std::function<bool(const ui::Action&)>;
+    void setActionSink(ActionSink sink) { sink_ = std::move(sink); }
+    // A user's action: to the sink when there is one, else run through perform(),
+    // which tells the observer. False when it was refused or meant nothing.
+    bool submit(const ui::Action& action);
 
     // The control's widget, made on demand (with every property applied) if the
     // control has not been shown yet; null for a control of another form.
@@ -71,6 +84,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
+    ActionSink sink_;
     ui::ActionObserver* observer_ = nullptr;
 };
 

@@ -100,7 +100,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        binding_.perform(ui::UserAction::keyPress("Escape"), [this] { form_.pressEscape(); });
+        binding_.submit(ui::Action::escape());
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
@@ -114,12 +114,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
         name = std::string(1, static_cast<char>('1' + (event->key() - Qt::Key_1)));
     else if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
         name = QStringLiteral("F%1").arg(1 + event->key() - Qt::Key_F1).toStdString();
+    // A battle key is the click it stands for.
     if (!name.empty() && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
-        bool used = false;
-        binding_.perform(ui::UserAction::keyPress(name),
-                         [this, &name, &used] { used = form_.pressKey(name); });
-        if (used) {
+        if (const ui::Control* target = form_.keyTarget(name)) {
             event->accept();
+            binding_.submit(ui::Action::click(target->name()));
             return;
         }
     }
@@ -127,9 +126,13 @@ void Window::keyPressEvent(QKeyEvent* event) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-    // The close box closes the game as Exit does; a form closed by the game itself
-    // (Exit, Esc) has nothing left to close.
-    if (!form_.closed()) binding_.perform(ui::UserAction::close(), [this] { form_.close(); });
+    // The close box closes the game as Exit does; it is a user's action like any
+    // other (a journal writes it, a network game says goodbye). A form closed by
+    // the game itself (Exit, Esc) has nothing left to close.
+    closing_ = true;
+    if (!form_.closed()) binding_.submit(ui::Action::close());
+    form_.close();
+    closing_ = false;
     event->accept();
 }
 
@@ -138,7 +141,7 @@ void Window::sync() {
         caption_ = form_.caption();
         setWindowTitle(toQString(caption_));
     }
-    if (form_.closed() && isVisible()) close();
+    if (form_.closed() && isVisible() && !closing_) close();
 }
 
 }  // namespace qt

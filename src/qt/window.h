@@ -38,6 +38,7 @@ private:
     Binding binding_;
     std::string caption_;
     bool shownOnce_ = false;
+    bool closing_ = false;  // in closeEvent: the form's closing must not close again
 };
 
 }  // namespace qt

@@ -22,7 +22,10 @@ bool Form::pressKey(std::string_view key) {
         pressEscape();
         return true;
     }
-    return onKey_ ? onKey_(key) : false;
+    Control* target = keyTarget(key);
+    if (target == nullptr) return false;
+    target->click();
+    return true;
 }
 
 void Form::close() {

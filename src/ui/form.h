@@ -50,8 +50,13 @@ public:
     Button* homeButton() const { return home_; }
     void setHomeButton(Button* b) { home_ = b; }
 
-    // Other keys ("1".."9", "F1".."F12"): the handler says whether it used the key.
-    void setOnKey(std::function<bool(std::string_view key)> handler) { onKey_ = std::move(handler); }
+    // Other keys ("1".."9", "F1".."F12") stand for a click on a control: the resolver
+    // names it, or gives null when the key means nothing now.
+    void setKeyTarget(std::function<Control*(std::string_view key)> resolver) {
+        keyTarget_ = std::move(resolver);
+    }
+    Control* keyTarget(std::string_view key) const { return keyTarget_ ? keyTarget_(key) : nullptr; }
+    // Clicks the key's control; says whether the key meant anything.
     bool pressKey(std::string_view key);
 
     bool closed() const { return closed_; }
@@ -78,7 +83,7 @@ private:
     Icon icon_;
     Button* cancel_ = nullptr;
     Button* home_ = nullptr;
-    std::function<bool(std::string_view)> onKey_;
+    std::function<Control*(std::string_view)> keyTarget_;
     bool closed_ = false;
     std::vector<Control*> controls_;
     std::uint64_t revision_ = 1;

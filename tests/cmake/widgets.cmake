@@ -1,11 +1,12 @@
 # The Qt window, driven offscreen: the binding, the gauge, the window and its errors.
 if(TARGET torvel_qt)
-  find_package(Qt6 REQUIRED COMPONENTS Test)
+  # Network: the fake peers of the network tests, written with Qt's own sockets.
+  find_package(Qt6 REQUIRED COMPONENTS Test Network)
   file(GLOB widget_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/widgets/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/widgets/*.h)
   add_executable(torvel_widget_tests ${widget_tests})
   set_target_properties(torvel_widget_tests PROPERTIES AUTOMOC ON)
-  target_link_libraries(torvel_widget_tests PRIVATE torvel_program Qt6::Test GTest::gtest)
+  target_link_libraries(torvel_widget_tests PRIVATE torvel_program Qt6::Test Qt6::Network GTest::gtest)
   target_include_directories(torvel_widget_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Screenshots of every screen the tests visit, for a person to look at.
   target_compile_definitions(torvel_widget_tests PRIVATE

@@ -10,7 +10,10 @@ if(TARGET quillor-torvel)
   add_test(NAME xvfb.small_screen
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/small_screen.sh
                    $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
-  set_tests_properties(xvfb.real_window xvfb.real_game xvfb.small_screen PROPERTIES
+  add_test(NAME xvfb.network_game
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/network_game.sh
+                   $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+  set_tests_properties(xvfb.real_window xvfb.real_game xvfb.small_screen xvfb.network_game PROPERTIES
                        SKIP_RETURN_CODE 77 TIMEOUT 120)
   if(TARGET quillor-torvel-script)
     add_test(NAME xvfb.journal

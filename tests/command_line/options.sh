@@ -58,10 +58,18 @@ check 2 "" "^quillor-torvel: Missing value after '-platform'\.$" -platform
 check 2 "" "^quillor-torvel: --record and --replay cannot be used together\.$" --record a --replay b
 check 2 "" "^quillor-torvel: Missing value after '--replay'\.$" --replay
 check 2 "" "^quillor-torvel: --delay goes with --replay\.$" --delay 100
+# The network game's options.
+check 2 "" "^quillor-torvel: Bad port '70000' " --host 70000
+check 2 "" "^quillor-torvel: Unexpected argument '6'\.$" --host 5 6
+check 2 "" "^quillor-torvel: --listen goes with --host\.$" --listen 127.0.0.1
+check 2 "" "^quillor-torvel: --host and --join exclude each other\.$" --host --join 127.0.0.1
+check 2 "" "^quillor-torvel: Missing value after '--join'\.$" --join
+check 2 "" "^quillor-torvel: Bad address '127.0.0.1:0' " --join 127.0.0.1:0
+check 2 "" "^quillor-torvel: --record and --replay do not go with --host or --join\.$" --host --record a
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"
-for option in -h --help -v --version --record --replay --delay; do
+for option in -h --help -v --version --record --replay --delay --host --listen --join; do
     grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
 done
 grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }

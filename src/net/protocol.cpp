@@ -1,0 +1,209 @@
+// Reading and writing the lines of a network game: the journal's lines for the
+// actions, draws and clock readings, and the connection's own few.
+#include "net/protocol.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "journal/journal.h"
+
+namespace net {
+
+namespace {
+
+bool digitsOnly(std::string_view text) {
+    return !text.empty() && text.size() <= 19 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <class T>
+std::optional<T> number(std::string_view text, T max) {
+    if (!digitsOnly(text)) return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value > static_cast<std::uint64_t>(max))
+        return std::nullopt;
+    return static_cast<T>(value);
+}
+
+// A control's name as the window knows them: letters and digits only.
+bool plainName(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Splits at single blanks; an empty word (two blanks in a row) makes it fail.
+std::optional<std::vector<std::string_view>> words(std::string_view rest) {
+    std::vector<std::string_view> out;
+    if (rest.empty()) return out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t blank = rest.find(' ', start);
+        const std::string_view w = rest.substr(start, blank - start);
+        if (w.empty()) return std::nullopt;
+        out.push_back(w);
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    return out;
+}
+
+Message ofType(Message::Type type) {
+    Message m;
+    m.type = type;
+    return m;
+}
+
+}  // namespace
+
+std::string_view commandOf(std::string_view line) { return line.substr(0, line.find(' ')); }
+
+bool sendable(const ui::Action& a) {
+    switch (a.kind) {
+        case ui::Action::Kind::Click: return plainName(a.control);
+        case ui::Action::Kind::Type: return plainName(a.control) && !hasLineBreak(a.text);
+        case ui::Action::Kind::Select: return plainName(a.control) && a.index >= 0;
+        case ui::Action::Kind::Escape: return true;
+        case ui::Action::Kind::Close: return false;
+    }
+    return false;
+}
+
+// A line of the runner's language, as the journal reads it; nothing for one the
+// game would not send (a query, a press, a key other than Esc, a foreign name).
+static std::optional<Message> parseJournalLine(std::string_view line) {
+    std::optional<journal::Entry> e;
+    try {
+        e = journal::parseLine(line);
+    } catch (const journal::SyntaxError&) {
+        return std::nullopt;
+    }
+    if (!e) return std::nullopt;  // a blank line or a comment is no message either
+    std::optional<Message> m;
+    switch (e->command) {
+        case journal::Command::Clock: m = clockAt(e->number); break;
+        case journal::Command::Draws: m = drawsOf(std::move(e->draws)); break;
+        case journal::Command::Click: m = actionOf(ui::Action::click(std::move(e->name))); break;
+        case journal::Command::Type: m = actionOf(ui::Action::type(std::move(e->name), std::move(e->text))); break;
+        case journal::Command::Select:
+            m = actionOf(ui::Action::select(std::move(e->name), static_cast<int>(e->number)));
+            break;
+        case journal::Command::Key:
+            if (e->name == "Escape") m = actionOf(ui::Action::escape());
+            break;
+        default: break;
+    }
+    if (m && m->type == Message::Type::Action && !sendable(m->action)) return std::nullopt;
+    return m;
+}
+
+std::optional<Message> parse(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view command = commandOf(line);
+    const bool hasRest = command.size() < line.size();
+    const std::string_view rest = hasRest ? line.substr(command.size() + 1) : std::string_view();
+
+    if (command == "bye") return bye(std::string(rest));
+    if (command != "hello" && command != "digest" && command != "refused" && command != "ping")
+        return parseJournalLine(line);
+
+    const auto args = words(rest);
+    if (!args) return std::nullopt;
+    const auto count = args->size();
+    if (command == "hello" && count == 1) {
+        const auto v = number<int>((*args)[0], 1'000'000);
+        if (!v) return std::nullopt;
+        Message m = hello();
+        m.version = *v;
+        return m;
+    }
+    if (command == "digest" && count == 1) {
+        const std::string_view hex = (*args)[0];
+        if (hex.size() != 16) return std::nullopt;
+        std::uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+        if (ec != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
+        return digestOf(value);
+    }
+    if (command == "refused" && count == 0) return refused();
+    if (command == "ping" && count == 0) return ping();
+    return std::nullopt;
+}
+
+// The journal's line of an entry, without its newline.
+static std::string journalLine(const journal::Entry& e) {
+    std::string line = journal::formatLine(e);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
+}
+
+std::string format(const Message& m) {
+    switch (m.type) {
+        case Message::Type::Hello: return "hello " + std::to_string(m.version);
+        case Message::Type::Clock: return journalLine(journal::Entry::clock(m.clock));
+        case Message::Type::Draws: return journalLine(journal::Entry::drawn(m.draws));
+        case Message::Type::Action: {
+            const ui::Action& a = m.action;
+            switch (a.kind) {
+                case ui::Action::Kind::Click: return journalLine(journal::Entry::click(a.control));
+                case ui::Action::Kind::Type: return journalLine(journal::Entry::type(a.control, a.text));
+                case ui::Action::Kind::Select: return journalLine(journal::Entry::select(a.control, a.index));
+                case ui::Action::Kind::Escape: return journalLine(journal::Entry::key("Escape"));
+                case ui::Action::Kind::Close: return journalLine(journal::Entry::close());
+            }
+            return {};
+        }
+        case Message::Type::Digest: {
+            static constexpr char hexDigits[] = "0123456789abcdef";
+            std::string hex(16, '0');
+            for (int i = 15, shift = 0; i >= 0; --i, shift += 4)
+                hex[static_cast<std::size_t>(i)] = hexDigits[(m.digest >> shift) & 0xF];
+            return "digest " + hex;
+        }
+        case Message::Type::Refused: return "refused";
+        case Message::Type::Ping: return "ping";
+        case Message::Type::Bye: return m.reason.empty() ? "bye" : "bye " + m.reason;
+    }
+    return {};
+}
+
+Message hello() {
+    Message m = ofType(Message::Type::Hello);
+    m.version = kProtocolVersion;
+    return m;
+}
+Message clockAt(std::int64_t seconds) {
+    Message m = ofType(Message::Type::Clock);
+    m.clock = seconds;
+    return m;
+}
+Message drawsOf(std::vector<std::int32_t> values) {
+    Message m = ofType(Message::Type::Draws);
+    m.draws = std::move(values);
+    return m;
+}
+Message actionOf(ui::Action action) {
+    Message m = ofType(Message::Type::Action);
+    m.action = std::move(action);
+    return m;
+}
+Message digestOf(std::uint64_t value) {
+    Message m = ofType(Message::Type::Digest);
+    m.digest = value;
+    return m;
+}
+Message refused() { return ofType(Message::Type::Refused); }
+Message ping() { return ofType(Message::Type::Ping); }
+Message bye(std::string reason) {
+    Message m = ofType(Message::Type::Bye);
+    // One line, whatever the reason held.
+    for (char& c : reason)
+        if (c == '\n' || c == '\r') c = ' ';
+    m.reason = std::move(reason);
+    return m;
+}
+
+}  // namespace net

@@ -1,0 +1,68 @@
+// The lines two programs exchange in a network game: the journal's lines of
+// actions, draws and clock readings (read and written by the journal), plus the
+// connection's own (hello, digest, refused, ping, bye). One line a message, UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/action.h"
+
+namespace net {
+
+inline constexpr int kProtocolVersion = 1;
+inline constexpr std::uint16_t kDefaultPort = 47400;
+// A longer line is a fault: nothing the game sends comes near it.
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// How many of the guest's actions may wait for the host's answers; more are refused.
+inline constexpr std::size_t kMaxWaitingActions = 64;
+// An action draws a few numbers; a host that sends more for one is not ours.
+inline constexpr std::size_t kMaxDrawsPerAction = 4096;
+
+struct Message {
+    enum class Type {
+        Hello,    // hello VERSION: the first line each side sends
+        Clock,    // clock S: the clock reading the next actions use
+        Draws,    // draws N ...: what the next action draws from the generator
+        Action,   // click NAME, type NAME TEXT, select NAME INDEX, key Escape
+        Digest,   // digest HEX: the state after the last action
+        Refused,  // refused: the guest's action came after the state it saw had changed
+        Ping,     // ping: keeps a quiet connection alive
+        Bye,      // bye [REASON]: the sender leaves; a reason names the fault
+    };
+    Type type = Type::Ping;
+    int version = 0;
+    std::int64_t clock = 0;
+    std::vector<std::int32_t> draws;
+    ui::Action action;
+    std::uint64_t digest = 0;
+    std::string reason;
+};
+
+// The first word of a line: what a refusal names.
+std::string_view commandOf(std::string_view line);
+
+// Reads one line (without its '\n'; a trailing '\r' is dropped). Nothing for a
+// line that is not a well-formed message.
+std::optional<Message> parse(std::string_view line);
+
+// The line of a message, without its '\n'. An action's words are those of the
+// runner: a control name has no blank, a typed text no line break.
+std::string format(const Message& message);
+// Whether an action can travel in one line at all.
+bool sendable(const ui::Action& action);
+
+Message hello();
+Message clockAt(std::int64_t seconds);
+Message drawsOf(std::vector<std::int32_t> values);
+Message actionOf(ui::Action action);
+Message digestOf(std::uint64_t value);
+Message refused();
+Message ping();
+Message bye(std::string reason = {});
+
+}  // namespace net

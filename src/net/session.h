@@ -1,0 +1,156 @@
+// One side of a network game, without the sockets: the host orders the actions and
+// draws the numbers, the guest applies what the host sends. Each checks what the
+// other sends and ends the connection, with a one-line reason, on anything amiss.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/protocol.h"
+#include "ui/action.h"
+
+namespace net {
+
+enum class Side { Host = 1, Guest = 2 };
+
+// What was used to apply one action: the clock reading (when the action read the
+// clock) and the values drawn from the generator, in order.
+struct Step {
+    std::optional<std::int64_t> clock;
+    std::vector<std::int32_t> draws;
+};
+
+// The game as a session sees it; the program fills it in.
+class Table {
+public:
+    virtual ~Table() = default;
+
+    enum class Reach {
+        Shared,     // applied by the host and mirrored
+        LocalOnly,  // applied where it was done only (a link)
+        Leaves,     // ends the program where it was done (exit, the close box)
+        Nothing,    // does nothing now (Esc where it means nothing)
+    };
+    // What the action does, with a key turned into the click it stands for.
+    virtual ui::Action normalize(const ui::Action& action) const = 0;
+    virtual Reach reach(const ui::Action& action) const = 0;
+    // Whether the side may do it now, while connected: its control, and one a user can reach.
+    virtual bool permits(Side side, const ui::Action& action) const = 0;
+
+    // Applies it with the live generator and clock; nothing when it could not be applied.
+    virtual std::optional<Step> applyLive(const ui::Action& action) = 0;
+    // Applies it with exactly these draws and this clock; false when it does not fit
+    // (a control that cannot be used, draws left over or missing), changing nothing visible.
+    virtual bool applyExact(const Step& step, const ui::Action& action) = 0;
+    // Applies it on this side alone (a link, leaving).
+    virtual void applyLocal(const ui::Action& action) = 0;
+
+    // The digest of the whole state and the visible controls.
+    virtual std::uint64_t digest() const = 0;
+};
+
+// What a session drives: the connection to the other side.
+class Link {
+public:
+    virtual ~Link() = default;
+    virtual void send(const std::string& line) = 0;
+    // Closes the connection once what was sent has gone out.
+    virtual void hangUp() = 0;
+};
+
+// How a connection ended.
+struct Ending {
+    std::string reason;         // one line, for the message box and standard error
+    bool opponentLeft = false;  // the other side ended its program
+    bool byUs = false;          // this side left (the program is closing)
+};
+
+// The reasons, as the player reads them.
+namespace reasons {
+inline constexpr const char* kOpponentLeft = "соперник вышел из игры";
+inline constexpr const char* kDropped = "соединение с соперником прервано";
+inline constexpr const char* kDesync = "рассинхронизация: игры у соперников разошлись";
+inline constexpr const char* kTooLong = "от соперника пришла слишком длинная строка (больше 64 КиБ)";
+std::string silent(int seconds);
+std::string badVersion(int theirs);
+std::string badLine(std::string_view line);
+std::string notAllowed(std::string_view command);
+std::string outOfTurn(std::string_view line);
+std::string theirFault(std::string_view reason);
+}  // namespace reasons
+
+class Session {
+public:
+    using Ended = std::function<void(const Ending&)>;
+    Session(Side side, Table& table, Ended ended) : side_(side), table_(table), ended_(std::move(ended)) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Side side() const { return side_; }
+    // Called once the hellos were exchanged: the two windows play as one from now on.
+    void setOnJoined(std::function<void()> joined) { joined_ = std::move(joined); }
+    // True from the exchange of hellos to the end of the connection.
+    bool connected() const { return link_ != nullptr && greeted_; }
+    bool linked() const { return link_ != nullptr; }
+    // Nothing in flight: no step of the host's unconfirmed, no action of the guest's unanswered.
+    bool idle() const { return expected_.empty() && !awaiting_ && waiting_.empty(); }
+
+    // A connection is up: greet the other side. The host has one guest at a time.
+    void start(Link& link);
+    // The user's action on this side. Returns whether it was taken up (applied or
+    // sent); a refused action changed nothing and went nowhere.
+    bool local(const ui::Action& action);
+    // A line from the other side.
+    void received(std::string_view line);
+    // The transport gave up: the connection dropped, a line too long, silence.
+    void lost(const std::string& reason);
+
+    // Host: every step applied since the program began, as lines, so a guest who
+    // joins late starts where the host stands.
+    const std::vector<std::string>& history() const { return history_; }
+
+private:
+    void receivedByHost(const Message& m, std::string_view line);
+    void receivedByGuest(const Message& m, std::string_view line);
+    bool applyOnHost(const ui::Action& action);
+    void send(const Message& m);
+    void sendDigest();
+    void sendWaiting();
+    void fail(const std::string& reason);
+    void finish(const Ending& ending);
+
+    Side side_;
+    Table& table_;
+    Ended ended_;
+    std::function<void()> joined_;
+    Link* link_ = nullptr;
+    bool greeted_ = false;  // the other side's hello came
+
+    // Host
+    std::vector<std::string> history_;
+    std::optional<std::int64_t> lastClock_;   // the clock reading the history last set
+    std::deque<std::uint64_t> expected_;      // digests the guest has still to confirm
+
+    // Guest
+    Step step_;                               // what the next action of the host uses
+    bool awaiting_ = false;                   // an action of ours waits for the host
+    std::deque<ui::Action> waiting_;          // the user's actions while one waits for the host
+    ui::Action lastSent_;
+};
+
+// FNV-1a, 64 bits: the digest of the state's text.
+class Digest {
+public:
+    void add(std::string_view text);
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ull;
+};
+
+}  // namespace net
