@@ -27,13 +27,14 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/org.example.quillor_torvel.metainfo
                ${packaging_dir}/org.example.quillor_torvel.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${packaging_dir}/copyright @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/quillor-torvel.6.in ${packaging_dir}/quillor-torvel.6 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/quillor-torvel.ru.6.in ${packaging_dir}/ru/quillor-torvel.6 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${packaging_dir}/changelog COPYONLY)
 
 # Manual page and changelog compressed as Debian ships them; -n keeps the name and
 # the time out of the gzip header, so the same sources give the same bytes.
 find_program(GZIP gzip REQUIRED)
 set(compressed "")
-foreach(name quillor-torvel.6 changelog)
+foreach(name quillor-torvel.6 ru/quillor-torvel.6 changelog)
   add_custom_command(
     OUTPUT ${packaging_dir}/${name}.gz
     COMMAND ${GZIP} -9nkf ${packaging_dir}/${name}
@@ -60,6 +61,7 @@ if(TARGET quillor-torvel)
   endif()
 endif()
 install(FILES ${packaging_dir}/quillor-torvel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${packaging_dir}/ru/quillor-torvel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.quillor_torvel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_dir}/org.example.quillor_torvel.metainfo.xml
@@ -73,7 +75,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillor-torvel)
 set(CPACK_PACKAGE_VENDOR "Quillor-Torvel developers")
 set(CPACK_PACKAGE_CONTACT "Quillor-Torvel developers <${QUILLOR_MAIL_ADDRESS}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based duel of two heroes, in Russian")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based duel of two heroes, in Russian or English")
 # Wrapped here: CPack only indents the lines.
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Two heroes fight a duel in turns: two players at one mouse, or one player
@@ -82,8 +84,9 @@ training points on strength, concentration and agility, and buys up to six
 artifacts in the shop; then the heroes strike at the head, chest, belly, arms
 or legs, or cast artifact and class spells, until one of them falls.
 .
-The game has a tutorial, keeps nothing between runs, and all its texts are
-Russian.]=])
+The game has a tutorial and keeps nothing between runs. It speaks Russian,
+its own language, and English: the desktop's language decides, or the
+--language option.]=])
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLOR_HOMEPAGE})

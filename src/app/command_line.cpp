@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
+#include <vector>
 
 #include "app/version.h"
 
@@ -81,7 +83,7 @@ struct JournalFlags {
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& arguments, const QStringList& preferred) {
     const QString program = programName(arguments);
 
     QCommandLineParser parser;
@@ -89,14 +91,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Quillor-Torvel: a turn-based duel of two heroes, for two players at one mouse\n"
-        "or on two machines, or one player against the computer. The game's texts are\n"
-        "Russian."));
+        "or on two machines, or one player against the computer, in Russian or English."));
     // Our own help option rather than addHelpOption(): that one adds --help-all, which
     // would promise Qt's options in a help that no application object can print yet.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Play in this language. Without it the game speaks the first of the "
+                       "desktop's languages that it has, else Russian."),
+        QString::fromStdString(text::codeList())
+            .replace(QStringLiteral(", "), QStringLiteral("|")));
     const QCommandLineOption host(
         QStringLiteral("host"),
         QStringLiteral("Wait for an opponent across the network: --host [PORT] listens on TCP "
@@ -109,6 +116,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("host[:port]"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     const JournalFlags journal;
     for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
         parser.addOption(*option);
@@ -159,6 +167,30 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return finish(2, {},
                       program + QStringLiteral(": --record and --replay do not go with --host or --join.\n") +
                           usage());
+
+    std::optional<std::string> option;
+    if (parser.isSet(language)) option = parser.value(language).toStdString();
+    std::vector<std::string> tags;
+    for (const QString& tag : preferred) tags.push_back(tag.toStdString());
+    const auto chosen = text::chooseLanguage(option, tags);
+    if (!chosen)
+        return finish(2, {},
+                      program + QStringLiteral(": Unknown language '") + parser.value(language) +
+                          QStringLiteral("'; the game speaks ") +
+                          QString::fromStdString(text::codeList()) + QStringLiteral(".\n") +
+                          usage());
+    // Both sides of a network game must show the same texts, and the two programs
+    // have no way yet to agree on another language: it is played in Russian.
+    if (result.network.mode != net::NetworkOptions::Mode::Local) {
+        if (option && *chosen != text::Language::Russian)
+            return finish(2, {},
+                          program +
+                              QStringLiteral(": --language goes with --host or --join only as ru: "
+                                             "a network game is played in Russian.\n") +
+                              usage());
+        return result;
+    }
+    result.language = *chosen;
     return result;
 }
 

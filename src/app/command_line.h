@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/options.h"
+#include "text/language.h"
 
 namespace app {
 
@@ -27,11 +28,14 @@ struct CommandLine {
     std::string standardError;   // UTF-8
     JournalOptions journal;
     net::NetworkOptions network;  // a network game: --host, --listen, --join
+    // The game's language: --language, else the first preferred language the game has.
+    text::Language language = text::Language::Russian;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,
-// -display, ...) are accepted and left in place for QApplication.
-CommandLine parseCommandLine(const QStringList& arguments);
+// -display, ...) are accepted and left in place for QApplication. preferred are the
+// user's languages as QLocale::uiLanguages() lists them.
+CommandLine parseCommandLine(const QStringList& arguments, const QStringList& preferred = {});
 
 // argv as text, readable before a QCoreApplication exists.
 QStringList argumentsOf(int argc, char** argv);

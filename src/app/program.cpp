@@ -48,16 +48,21 @@ std::string why(const ReplayError& e) {
     return text.substr(0, cut) + "...";
 }
 
-void nameApplication() {
+void nameApplication(text::Language language) {
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
-    // The game speaks Russian; Qt's own texts follow when their translation is installed.
-    qt::installQtTranslation(QStringLiteral("ru"));
+    // Qt's own texts (an edit's menu) follow the game's language when their
+    // translation is installed; English is Qt's own.
+    if (language != text::Language::English)
+        qt::installQtTranslation(QString::fromUtf8(
+            text::code(language).data(), static_cast<qsizetype>(text::code(language).size())));
 }
 
 // The application object, named.
 struct Desktop {
-    Desktop(int& argc, char** argv) : application(argc, argv) { nameApplication(); }
+    Desktop(int& argc, char** argv, text::Language language) : application(argc, argv) {
+        nameApplication(language);
+    }
     qt::Application application;
 };
 
@@ -90,27 +95,29 @@ int runWindow(Desktop& desktop, Make make, const std::function<void(QWidget&)>& 
     return application.failed() ? 1 : status;
 }
 
-int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
-    Desktop d(argc, argv);
+int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
+         text::Language language) {
+    Desktop d(argc, argv, language);
     Services real;
     std::unique_ptr<Session> session;
     return runWindow(
         d,
         [&]() -> ui::Form& {
-            session = std::make_unique<Session>(real.random, real.clock, real.shell);
+            session = std::make_unique<Session>(real.random, real.clock, real.shell,
+                                                window::embeddedPictures(), language);
             return session->window;
         },
         beforeShow);
 }
 
-int record(int argc, char** argv, const std::string& file) {
+int record(int argc, char** argv, const std::string& file, text::Language language) {
     // The file is made before any window, so a name that cannot be written ends here.
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         say("cannot create " + file + ": " + std::strerror(errno));
         return kBadCommand;
     }
-    Desktop d(argc, argv);
+    Desktop d(argc, argv, language);
     Services real;
     std::unique_ptr<RecordedSession> recorded;
     const auto stopped = [file](const std::string& reason) {
@@ -119,7 +126,8 @@ int record(int argc, char** argv, const std::string& file) {
     return runWindow(
         d,
         [&]() -> ui::Form& {
-            recorded = std::make_unique<RecordedSession>(real.random, real.clock, real.shell, out, stopped);
+            recorded = std::make_unique<RecordedSession>(real.random, real.clock, real.shell, out,
+                                                         stopped, language);
             recorded->start(std::time(nullptr));
             return recorded->session.window;
         },
@@ -197,10 +205,18 @@ std::optional<std::vector<JournalLine>> checkedJournal(const std::string& file) 
     return lines;
 }
 
+// A journal's language is its first command's, when that names one.
+text::Language languageOf(const std::vector<JournalLine>& lines) {
+    if (lines.empty() || lines.front().entry.command != journal::Command::Language)
+        return text::Language::Russian;
+    return text::fromCode(lines.front().entry.name).value_or(text::Language::Russian);
+}
+
 int replay(int argc, char** argv, const std::string& file, int delayMs) {
     auto lines = checkedJournal(file);
     if (!lines) return kBadCommand;
-    Desktop d(argc, argv);
+    const text::Language language = languageOf(*lines);
+    Desktop d(argc, argv, language);
     qt::Application& application = d.application;
     std::unique_ptr<Replay> replaying;
     std::unique_ptr<ReplayInput> input;
@@ -210,6 +226,9 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
         d,
         [&]() -> ui::Form& {
             replaying = std::make_unique<Replay>(std::move(*lines));
+            // Before the window is made, which takes its texts as it finds them; the
+            // journal's own "language" line then changes nothing more.
+            replaying->session.useLanguage(language);
             return replaying->session.window;
         },
         {},
@@ -247,7 +266,7 @@ void showEnding(QWidget& window, const QString& reason) {
 // the program), the guest joins once its window is up.
 int playAcross(int argc, char** argv, const net::NetworkOptions& options,
                const std::function<void(QWidget&)>& beforeShow) {
-    Desktop d(argc, argv);
+    Desktop d(argc, argv, text::Language::Russian);
     Services real;
     std::unique_ptr<NetworkTable> table;
     std::unique_ptr<qt::Window> window;
@@ -281,14 +300,17 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
 }  // namespace
 
 int runGame(int argc, char** argv, const JournalOptions& journal,
-            const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network) {
-    if (network.mode != net::NetworkOptions::Mode::Local) return playAcross(argc, argv, network, beforeShow);
+            const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network,
+            text::Language language) {
+    // Both sides of a network game must show the same texts: it is played in Russian.
+    if (network.mode != net::NetworkOptions::Mode::Local)
+        return playAcross(argc, argv, network, beforeShow);
     switch (journal.mode) {
-        case JournalOptions::Mode::Record: return record(argc, argv, journal.file);
+        case JournalOptions::Mode::Record: return record(argc, argv, journal.file, language);
         case JournalOptions::Mode::Replay: return replay(argc, argv, journal.file, journal.delayMs);
         case JournalOptions::Mode::Play: break;
     }
-    return play(argc, argv, beforeShow);
+    return play(argc, argv, beforeShow, language);
 }
 
 }  // namespace app

@@ -6,17 +6,21 @@
 #include <functional>
 
 #include "app/command_line.h"
+#include "text/language.h"
 
 class QWidget;
 
 namespace app {
 
-// Plays, records or replays as the journal's options say. Returns the exit status:
-// 0 after a normal close, 1 after an error box, 2 for a journal that cannot be
-// created or cannot be replayed. beforeShow may watch the window of a played game
-// (the start-up benchmark waits for its first paint). network: a network game
-// (--host, --join) instead, which ends with 2 when its host cannot listen.
+// Plays, records or replays as the journal's options say, in the language given
+// (a replay in its journal's). Returns the exit status: 0 after a normal close, 1
+// after an error box, 2 for a journal that cannot be created or cannot be replayed.
+// beforeShow may watch the window of a played game (the start-up benchmark waits
+// for its first paint). network: a network game (--host, --join) instead, which
+// ends with 2 when its host cannot listen.
 int runGame(int argc, char** argv, const JournalOptions& journal = {},
-            const std::function<void(QWidget&)>& beforeShow = {}, const net::NetworkOptions& network = {});
+            const std::function<void(QWidget&)>& beforeShow = {},
+            const net::NetworkOptions& network = {},
+            text::Language language = text::Language::Russian);
 
 }  // namespace app

@@ -9,8 +9,9 @@ namespace app {
 
 RecordedSession::RecordedSession(platform::Random& realRandom, platform::Clock& realClock,
                                  platform::Shell& shell, std::ostream& out,
-                                 journal::Recorder::OnStop onStop)
-    : random(realRandom), clock(realClock), session(random, clock, shell),
+                                 journal::Recorder::OnStop onStop, text::Language language)
+    : random(realRandom), clock(realClock),
+      session(random, clock, shell, window::embeddedPictures(), language),
       recorder(
           out, session.window, random, clock,
           [this](std::string_view key) { return battleKeyTarget(session.window, session.game.s, key); },
@@ -21,8 +22,10 @@ void RecordedSession::start(std::time_t now) {
     char when[32] = "";
     std::tm utc{};
     if (gmtime_r(&now, &utc)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    const text::Language language = session.game.lang;
     recorder.start({"Quillor-Torvel " + std::string(kVersion) + " journal, recorded " + when,
-                    "Replay: quillor-torvel --replay FILE; check: quillor-torvel-script FILE"});
+                    "Replay: quillor-torvel --replay FILE; check: quillor-torvel-script FILE"},
+                   language == text::Language::Russian ? std::string_view() : text::code(language));
 }
 
 }  // namespace app

@@ -18,7 +18,8 @@ public:
     // Each line goes to out as it is written; onStop is told once why the
     // recording stopped early (a full disk).
     RecordedSession(platform::Random& random, platform::Clock& clock, platform::Shell& shell,
-                    std::ostream& out, journal::Recorder::OnStop onStop);
+                    std::ostream& out, journal::Recorder::OnStop onStop,
+                    text::Language language = text::Language::Russian);
     RecordedSession(const RecordedSession&) = delete;
     RecordedSession& operator=(const RecordedSession&) = delete;
 

@@ -52,7 +52,8 @@ private:
 
     std::vector<JournalLine> lines_;
     std::size_t next_ = 0;
-    journal::Player player_{session.window, session.game.s, random, clock, shell};
+    journal::Player player_{session.window, session.game.s, random, clock, shell,
+                            [this](text::Language l) { session.useLanguage(l); }};
 };
 
 // Plays the whole journal without a window: nothing when it runs to its end with

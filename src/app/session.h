@@ -13,13 +13,21 @@ namespace app {
 
 struct Session {
     Session(platform::Random& random, platform::Clock& clock, platform::Shell& shell,
-            const window::Pictures& pictures = window::embeddedPictures())
-        : window(pictures), game(window, random, clock, shell, links()) {
+            const window::Pictures& pictures = window::embeddedPictures(),
+            text::Language language = text::Language::Russian)
+        : window(pictures), game(window, random, clock, shell, links(), language) {
         // The captions that come from the rules' tables, before anything is shown.
         game::captionClasses(window);
         shop::captionArtifacts(window);
         info::fillInformationMemos(window, game.links);
+        game::translateWindow(game);
         bindHandlers(window, game);
+    }
+    // Plays in another language; only before anything has happened, while the
+    // window still shows its design texts.
+    void useLanguage(text::Language language) {
+        game.lang = language;
+        game::translateWindow(game);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -76,7 +76,7 @@ constexpr std::array<ClassSpell, 12> classSpells{{
             .effects = {{{Who::Caster, &chel::hp, plusUron}}}, .log = LogForm::Healed}},
     {10, 7, {.name = "Проклятие", .threshold = 150, .cost = 150,
              .effects = {{{Who::Target, &chel::atak, by<-4>}}},
-             .log = LogForm::Fixed, .fixedText = " сотворил магию \"Проклятие\" ", .finish = curse}},
+             .log = LogForm::Fixed, .fixedText = "{name} сотворил магию \"Проклятие\" ", .finish = curse}},
     {10, 8, {.name = "Темная молния", .threshold = 280, .cost = 280,
              .amount = [](Cast& c) { return c.caster.hp / 5 * c.armour() / 100; },
              .effects = {{{Who::Target, &chel::hp, minusUron}}}}},

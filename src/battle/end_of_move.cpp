@@ -66,17 +66,18 @@ void showHpMp(game::Game& g) {
 void endBattle(game::Game& g) {
     game::GameState& s = g.s;
     window::MainWindow& w = g.w;
-    static const std::string victory = " выиграл! Поздравляем его со славной победой!";
     screens::hide(screens::battle(w));
     screens::show(screens::mainMenu(w));
     // Both beaten: player 1's hero is named, the second caption wins.
     if (beaten(s.hero1)) {
         w.Label5.setVisible(true);
-        w.Label5.setCaption(s.hero2.name + victory);
+        w.Label5.setCaption(
+            g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero2.name}}));
     }
     if (beaten(s.hero2)) {
         w.Label5.setVisible(true);
-        w.Label5.setCaption(s.hero1.name + victory);
+        w.Label5.setCaption(
+            g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero1.name}}));
     }
 }
 

@@ -29,7 +29,7 @@ void passMove(game::Game& g, int next) {
         (g.w.*part.procentLabel).setCaption(g.s.procentText[i]);
         (g.w.*part.atakaLabel).setCaption(g.s.atakaText[i]);
     }
-    g.w.hodit.setCaption("ходит " + g.s.hero(next).name);
+    g.w.hodit.setCaption(g.say("ходит {name}", {{"name", g.s.hero(next).name}}));
 }
 
 void physicalAttack(game::Game& g, int k) {
@@ -58,11 +58,12 @@ void physicalAttack(game::Game& g, int k) {
         const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
         s.mpBurn = burn;
         defender.mp -= burn;
-        addLogEntry(g, attacker.name + std::string(part.hitText) + dec(dealt) +
-                           std::string(game::kHitDamageText) + dec(burn) +
-                           std::string(game::kHitBurnText));
+        addLogEntry(g, text::sayTranslated(
+                           g.lang, game::hitSentence(part),
+                           {{"name", attacker.name}, {"damage", dec(dealt)}, {"burn", dec(burn)}}));
     } else {
-        addLogEntry(g, attacker.name + std::string(part.missText));
+        addLogEntry(
+            g, text::sayTranslated(g.lang, game::missSentence(part), {{"name", attacker.name}}));
     }
 
     passMove(g, defenderNo);

@@ -43,17 +43,17 @@ constexpr std::array<ArtifactSpell, 12> artifactSpells{{
     {10, {.name = "Святое слово", .threshold = 80, .cost = 80,
           .effects = {{{Who::Caster, &chel::hp, by<100>}}},
           .log = LogForm::Fixed,
-          .fixedText = " сотворил магию \"Святое слово\" и востоновил 100 НР "}},
+          .fixedText = "{name} сотворил магию \"Святое слово\" и востоновил 100 НР "}},
     // The one spell that is tested and paid with hit points.
     {11, {.name = "Востоновление маны", .pool = &chel::hp, .threshold = 100, .cost = 100,
           .effects = {{{Who::Caster, &chel::mp, by<100>}}},
           .log = LogForm::Fixed,
-          .fixedText = " сотворил магию \"Востоновление маны\" и востоновил 100 МР ",
-          .fixedTextFromA2 = " сотворил магию \"Востоновление маны\" и востановил 100 МР "}},
+          .fixedText = "{name} сотворил магию \"Востоновление маны\" и востоновил 100 МР ",
+          .fixedTextFromA2 = "{name} сотворил магию \"Востоновление маны\" и востановил 100 МР "}},
     {14, {.name = "Лечение", .threshold = 80, .cost = 80,
           .effects = {{{Who::Caster, &chel::hp, by<150>}}},
           .log = LogForm::Fixed,
-          .fixedText = " сотворил магию \"Лечение\" и востановил 150 НР "}},
+          .fixedText = "{name} сотворил магию \"Лечение\" и востановил 150 НР "}},
     {16, {.name = "Сжигание маны", .threshold = 400, .cost = 400,
           .amount = [](Cast& c) {
               const std::int32_t x = (c.roll() + 50) * c.caster.atak * 5 / 100;
@@ -80,19 +80,25 @@ constexpr std::array<ArtifactSpell, 12> artifactSpells{{
 }};
 // clang-format on
 
-std::string logText(const Spell& spell, const std::string& uronText, int p, int k) {
+// The caster's entry in the battle log.
+std::string logEntry(text::Language lang, const Spell& spell, const std::string& caster,
+                     const std::string& uronText, int p, int k) {
+    const std::string_view name = text::translate(lang, spell.name);
     switch (spell.log) {
         case LogForm::Damage:
-            return " сотворил магию \"" + std::string(spell.name) + "\" и нанес " + uronText +
-                   " едениц урона ";
+            return text::say(lang,
+                             "{name} сотворил магию \"{spell}\" и нанес {damage} едениц урона ",
+                             {{"name", caster}, {"spell", name}, {"damage", uronText}});
         case LogForm::Healed:
-            return " сотворил магию \"" + std::string(spell.name) + "\" и востановил " +
-                   uronText + " HP ";
+            return text::say(lang, "{name} сотворил магию \"{spell}\" и востановил {amount} HP ",
+                             {{"name", caster}, {"spell", name}, {"amount", uronText}});
         case LogForm::Fixed:
             break;
     }
-    if (p == 1 && k == 2 && !spell.fixedTextFromA2.empty()) return std::string(spell.fixedTextFromA2);
-    return std::string(spell.fixedText);
+    const std::string_view sentence = p == 1 && k == 2 && !spell.fixedTextFromA2.empty()
+                                          ? spell.fixedTextFromA2
+                                          : spell.fixedText;
+    return text::sayTranslated(lang, sentence, {{"name", caster}});
 }
 
 }  // namespace
@@ -135,7 +141,7 @@ void castFromSlot(game::Game& g, int p, int k) {
             s.uronText = game::dec(s.uron);
         }
         caster.*spell.pool -= spell.cost;
-        addLogEntry(g, caster.name + logText(spell, s.uronText, p, k));
+        addLogEntry(g, logEntry(g.lang, spell, caster.name, s.uronText, p, k));
         for (const Effect& e : spell.effects) {
             if (e.change == nullptr) continue;
             chel& hero = e.who == Who::Caster ? caster : target;

@@ -35,9 +35,9 @@ struct Effect {
 };
 
 enum class LogForm {
-    Damage,  // " сотворил магию "X" и нанес " + uronText + " едениц урона "
-    Healed,  // " сотворил магию "X" и востановил " + uronText + " HP "
-    Fixed,   // the row's own text
+    Damage,  // "{name} сотворил магию "X" и нанес {damage} едениц урона "
+    Healed,  // "{name} сотворил магию "X" и востановил {amount} HP "
+    Fixed,   // the row's own sentence
 };
 
 struct Spell {
@@ -48,7 +48,7 @@ struct Spell {
     std::int32_t (*amount)(Cast&) = nullptr;        // into uron; none: uron and uronText stay as they were
     std::array<Effect, 2> effects{};                // in the order they apply
     LogForm log = LogForm::Damage;
-    std::string_view fixedText{};        // the text after the caster's name, for LogForm::Fixed
+    std::string_view fixedText{};        // the log's sentence, for LogForm::Fixed
     std::string_view fixedTextFromA2{};  // where player 1's slot 2 spells it otherwise
     void (*finish)(Cast&) = nullptr;     // after the effects: the curse rebuilds the attack texts
 };

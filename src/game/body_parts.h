@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "window/main_window.h"
@@ -58,5 +59,15 @@ static_assert(bodyParts.size() == 5);
 // Common texts of a hit's log entry.
 inline constexpr std::string_view kHitDamageText = " едениц урона сжег(ла)";
 inline constexpr std::string_view kHitBurnText = " маны противника ";
+
+// A hit's and a miss's whole entry, the sentences the catalogue translates:
+// the texts above with the places of the attacker's name and the numbers.
+inline std::string hitSentence(const BodyPart& part) {
+    return "{name}" + std::string(part.hitText) + "{damage}" + std::string(kHitDamageText) +
+           "{burn}" + std::string(kHitBurnText);
+}
+inline std::string missSentence(const BodyPart& part) {
+    return "{name}" + std::string(part.missText);
+}
 
 }  // namespace game

@@ -16,13 +16,15 @@ void takeClass(chel& hero, std::int32_t id) {
     hero.lovk = c.lovk;
 }
 
-void fillTrainingSide(const chel& hero, const std::string& clasText, const std::string& ochkiText,
-                      ui::Label& name, ui::Label& clas, ui::Label& har, ui::Label& ostalos,
+void fillTrainingSide(text::Language lang, const chel& hero, const std::string& clasText,
+                      const std::string& ochkiText, ui::Label& name, ui::Label& clas,
+                      ui::Label& har, ui::Label& ostalos,
                       std::initializer_list<ui::Button*> buttons) {
-    name.setCaption("Распределите ваши очки обучения " + hero.name);
-    clas.setCaption("Класс-" + clasText);
-    har.setCaption(baseLine(hero));
-    ostalos.setCaption(kPointsLeft + ochkiText);
+    name.setCaption(
+        text::say(lang, "Распределите ваши очки обучения {name}", {{"name", hero.name}}));
+    clas.setCaption(text::say(lang, "Класс-{class}", {{"class", clasText}}));
+    har.setCaption(baseLine(lang, hero));
+    ostalos.setCaption(pointsLeft(lang, ochkiText));
     for (ui::Button* b : buttons) b->setVisible(true);
 }
 
@@ -38,17 +40,17 @@ void applyClasses(Game& g, bool single) {
         h->koncText = dec(h->konc);
         h->lovkText = dec(h->lovk);
     }
-    s.clasText1 = std::string(findClass(s.hero1.clas)->name);
-    s.clasText2 = std::string(findClass(s.hero2.clas)->name);
+    s.clasText1 = text::translate(g.lang, findClass(s.hero1.clas)->name);
+    s.clasText2 = text::translate(g.lang, findClass(s.hero2.clas)->name);
 
     screens::hide(screens::classChoice(w, false));
     screens::show(screens::training(w, single));
-    fillTrainingSide(s.hero1, s.clasText1, s.ochki1Text, w.NameProkachka1, w.ClasProkachka1,
+    fillTrainingSide(g.lang, s.hero1, s.clasText1, s.ochki1Text, w.NameProkachka1, w.ClasProkachka1,
                      w.HarProkachka1, w.Ostalos1,
                      {&w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1});
     if (!single)
-        fillTrainingSide(s.hero2, s.clasText2, s.ochki2Text, w.NameProkachka2, w.ClasProkachka2,
-                         w.HarProkachka2, w.Ostalos2,
+        fillTrainingSide(g.lang, s.hero2, s.clasText2, s.ochki2Text, w.NameProkachka2,
+                         w.ClasProkachka2, w.HarProkachka2, w.Ostalos2,
                          {&w.SilaProkachka2, &w.KoncProkachka2, &w.LovkProkachka2});
 }
 

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/shell.h"
+#include "text/catalogue.h"
 #include "window/main_window.h"
 
 namespace game {
@@ -25,8 +26,9 @@ struct Links {
 class Game {
 public:
     Game(window::MainWindow& window, platform::Random& random, platform::Clock& clock,
-         platform::Shell& shell, Links links)
-        : w(window), random(random), clock(clock), shell(shell), links(std::move(links)) {}
+         platform::Shell& shell, Links links, text::Language language = text::Language::Russian)
+        : w(window), random(random), clock(clock), shell(shell), links(std::move(links)),
+          lang(language) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -36,7 +38,18 @@ public:
     platform::Clock& clock;
     platform::Shell& shell;
     const Links links;
+    text::Language lang;  // of every text the rules show; chosen before the game starts
+
+    // A text, and a sentence with its placeholders filled, in the game's language.
+    std::string_view tr(text::Source t) const { return text::tr(lang, t); }
+    std::string say(text::Source t, std::initializer_list<text::Value> values) const {
+        return text::say(lang, t, values);
+    }
 };
+
+// The window's design texts in the game's language: every caption, hint, item and
+// memo line that the catalogue knows, replaced once before the window is shown.
+void translateWindow(Game& g);
 
 // Randomness: the generator seeded from the clock; a roll 0..100.
 void seedFromClock(Game& g);

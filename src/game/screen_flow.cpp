@@ -23,12 +23,12 @@ void startGame(Game& g, int single) {
     screens::show(screens::gold(w));
     for (int p = 1; p <= 2; ++p)
         for (int k = 1; k <= 6; ++k) {
-            w.slot(p, k).setCaption("Путой слот");
+            w.slot(p, k).setCaption(std::string(g.tr("Путой слот")));
             // An empty slot must not keep the hint of an artifact from an earlier battle.
-            w.slot(p, k).setHint("Пустой слот");
+            w.slot(p, k).setHint(std::string(g.tr("Пустой слот")));
         }
     w.Memo1.setText("");
-    w.OstalMesto.setCaption("Уже куплено 0 артефактов");
+    w.OstalMesto.setCaption(std::string(g.tr("Уже куплено 0 артефактов")));
 }
 
 void chooseGold(Game& g, std::int32_t amount) {
@@ -45,12 +45,12 @@ void saveNames(Game& g) {
     window::MainWindow& w = g.w;
     screens::hide(screens::names(w, false));
     s.hero1.name = w.EditName1.text();
-    w.ChooseHero1.setCaption("Выберите героя " + s.hero1.name);
+    w.ChooseHero1.setCaption(g.say("Выберите героя {name}", {{"name", s.hero1.name}}));
     if (s.singleGame == 1) {
-        s.hero2.name = "Компьютер";
+        s.hero2.name = g.tr("Компьютер");
     } else {
         s.hero2.name = w.EditName2.text();
-        w.ChooseHero2.setCaption("Выберите героя " + s.hero2.name);
+        w.ChooseHero2.setCaption(g.say("Выберите героя {name}", {{"name", s.hero2.name}}));
     }
     screens::show(screens::classChoice(w, s.singleGame == 1));
     s.hero1.artCount = 0;

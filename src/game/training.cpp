@@ -62,8 +62,8 @@ void train(Game& g, int player, Stat stat) {
         t.text = dec(t.value);
         ochki -= 1;
         ochkiText = dec(ochki);
-        (player == 2 ? w.Ostalos2 : w.Ostalos1).setCaption(kPointsLeft + ochkiText);
-        (player == 2 ? w.HarProkachka2 : w.HarProkachka1).setCaption(baseLine(hero));
+        (player == 2 ? w.Ostalos2 : w.Ostalos1).setCaption(pointsLeft(g.lang, ochkiText));
+        (player == 2 ? w.HarProkachka2 : w.HarProkachka1).setCaption(baseLine(g.lang, hero));
     }
     // Player 2's buttons exist only with two players, so they always wait for both.
     const bool done = player == 1 && s.singleGame == 1 ? s.ochki1 == 0

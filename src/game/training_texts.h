@@ -5,15 +5,19 @@
 #include <string>
 
 #include "game/state.h"
+#include "text/catalogue.h"
 
 namespace game {
 
-inline constexpr const char* kPointsLeft = "Осталось очков обучения:";
+// "Осталось очков обучения:20".
+inline std::string pointsLeft(text::Language lang, const std::string& ochkiText) {
+    return text::say(lang, "Осталось очков обучения:{points}", {{"points", ochkiText}});
+}
 
 // "Сила-27 Концентрация-45 Ловкость-18", from the texts as last refreshed.
-inline std::string baseLine(const chel& hero) {
-    return "Сила-" + hero.silaText + " Концентрация-" + hero.koncText + " Ловкость-" +
-           hero.lovkText;
+inline std::string baseLine(text::Language lang, const chel& hero) {
+    return text::say(lang, "Сила-{sila} Концентрация-{konc} Ловкость-{lovk}",
+                     {{"sila", hero.silaText}, {"konc", hero.koncText}, {"lovk", hero.lovkText}});
 }
 
 }  // namespace game

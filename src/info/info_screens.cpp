@@ -37,7 +37,8 @@ void openDownloadPage(game::Game& g) {
 
 // The subject goes as it is, underscore and all; encoding it is the shell's business.
 void openMail(game::Game& g) {
-    g.shell.open("mailto:" + g.links.mailAddress + "?x-priority=normal&subject=Тема_письма",
+    g.shell.open("mailto:" + g.links.mailAddress +
+                     "?x-priority=normal&subject=" + std::string(g.tr("Тема_письма")),
                  platform::ShowCommand::ShowNormal);
 }
 

@@ -35,7 +35,8 @@ void tutorialNext(game::Game& g) {
     // hidden memo already holds step 1 for the next opening.
     if (s.tutorStep >= 0 && s.tutorStep < kLastStep) {
         ++s.tutorStep;
-        g.w.Memo2.setText(std::string(tutorialPages[static_cast<std::size_t>(s.tutorStep)]));
+        g.w.Memo2.setText(std::string(
+            text::translate(g.lang, tutorialPages[static_cast<std::size_t>(s.tutorStep)])));
     }
 }
 
@@ -46,7 +47,7 @@ void tutorialBack(game::Game& g) {
         return;
     }
     s.tutorStep = 0;
-    g.w.Memo2.setText(std::string(tutorialPages[0]));
+    g.w.Memo2.setText(std::string(text::translate(g.lang, tutorialPages[0])));
 }
 
 }  // namespace info

@@ -41,10 +41,14 @@ void Player::play(const Entry& e, std::ostream& out) {
             return;
         case Command::Random: random_.fallback(static_cast<std::uint32_t>(e.number)); return;
         case Command::Clock: clock_.set(e.number); return;
-        case Command::Language:
+        case Command::Language: {
             if (!first) throw BadEntry{"language: only as the first command"};
-            if (e.name != "ru") throw BadEntry{"unknown language: " + e.name + " (only ru)"};
+            const auto language = text::fromCode(e.name);
+            if (!language)
+                throw BadEntry{"unknown language: " + e.name + " (" + text::codeList() + ")"};
+            useLanguage_(*language);
             return;
+        }
         default: break;
     }
     if (isAction(e.command))

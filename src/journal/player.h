@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/state.h"
 #include "journal/journal.h"
 #include "platform/scripted.h"
+#include "text/language.h"
 #include "ui/form.h"
 
 namespace journal {
@@ -38,9 +40,13 @@ Failure failureOf(std::exception_ptr error);
 
 class Player {
 public:
+    // useLanguage plays the game in the language of a first "language L".
+    using UseLanguage = std::function<void(text::Language)>;
     Player(ui::Form& form, const game::GameState& state, platform::ScriptedRandom& random,
-           platform::FixedClock& clock, const platform::RecordingShell& shell)
-        : form_(form), state_(state), random_(random), clock_(clock), shell_(shell) {}
+           platform::FixedClock& clock, const platform::RecordingShell& shell,
+           UseLanguage useLanguage)
+        : form_(form), state_(state), random_(random), clock_(clock), shell_(shell),
+          useLanguage_(std::move(useLanguage)) {}
 
     // Plays one entry; queries print to out. An action is checked whole before
     // anything of it runs. Throws BadEntry or Mismatch, and whatever the
@@ -57,6 +63,7 @@ private:
     platform::ScriptedRandom& random_;
     platform::FixedClock& clock_;
     const platform::RecordingShell& shell_;
+    UseLanguage useLanguage_;
     bool started_ = false;
 };
 

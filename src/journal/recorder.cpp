@@ -10,9 +10,14 @@ Recorder::Recorder(std::ostream& out, const ui::Form& form, RecordingRandom& ran
     : writer_(out), form_(form), random_(random), clock_(clock), keyTarget_(std::move(keyTarget)),
       finalKeys_(std::move(finalKeys)), onStop_(std::move(onStop)) {}
 
-void Recorder::start(const std::vector<std::string>& comments) {
+void Recorder::start(const std::vector<std::string>& comments, std::string_view languageCode) {
     guarded([&] {
         for (const auto& c : comments) writer_.comment(c);
+        if (languageCode.empty()) return;
+        Entry language;
+        language.command = Command::Language;
+        language.name = std::string(languageCode);
+        writer_.write(language);
     });
 }
 

@@ -31,8 +31,9 @@ public:
     Recorder(std::ostream& out, const ui::Form& form, RecordingRandom& random,
              RecordingClock& clock, KeyTarget keyTarget, FinalKeys finalKeys, OnStop onStop);
 
-    // The header: one comment line each.
-    void start(const std::vector<std::string>& comments);
+    // The header: one comment line each, then the game's language when it is not
+    // the runner's own Russian (its code, or nothing).
+    void start(const std::vector<std::string>& comments, std::string_view languageCode = {});
 
     void beforeAction(const ui::UserAction& action) override;
     void afterAction(const ui::UserAction& action) override;

@@ -10,7 +10,7 @@ namespace {
 void openShopOfPlayer2(game::Game& g) {
     g.w.ClasProkachka1.setVisible(false);
     g.w.ClasProkachka2.setVisible(true);
-    g.w.ArtChoise.setCaption("Выбор артефактов " + g.s.hero2.name);
+    g.w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", g.s.hero2.name}}));
 }
 
 void buyAll(game::Game& g, std::initializer_list<std::int32_t> ids) {
@@ -35,8 +35,8 @@ void handOverShop(game::Game& g) {
     game::chel& h = g.s.hero2;
     refreshHeroTexts(g, h);
     h.dengiText = dec(h.dengi);
-    w.dengi1.setCaption("Всего денег:" + h.dengiText);
-    w.OstalMesto.setCaption("артефактов уже куплено " + g.s.artCountText);
+    w.dengi1.setCaption(g.say("Всего денег:{gold}", {{"gold", h.dengiText}}));
+    w.OstalMesto.setCaption(g.say("артефактов уже куплено {count}", {{"count", g.s.artCountText}}));
     showShopLabels(g, h);
     for (ui::Button* b : w.artButtons()) b->setVisible(false);
     showArtColumns(g, h);

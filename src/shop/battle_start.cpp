@@ -108,9 +108,10 @@ void computeChancesAndRanges(game::Game& g) {
     game::computeAttackRanges(g, 2);
 }
 
-void setSlot(ui::Button& slot, std::string_view caption, std::string_view hint) {
-    slot.setCaption(std::string(caption));
-    slot.setHint(std::string(hint));
+void setSlot(const game::Game& g, ui::Button& slot, std::string_view caption,
+             std::string_view hint) {
+    slot.setCaption(std::string(text::translate(g.lang, caption)));
+    slot.setHint(std::string(text::translate(g.lang, hint)));
 }
 
 // The artifacts' slots, then the class slots. An empty slot keeps the caption
@@ -120,13 +121,13 @@ void armSlots(game::Game& g) {
         const chel& h = g.s.hero(player);
         for (int k = 1; k <= 6; ++k)
             if (const Artifact* art = findArtifact(h.arts[static_cast<std::size_t>(k - 1)]))
-                setSlot(g.w.slot(player, k), art->name, art->slotHint);
+                setSlot(g, g.w.slot(player, k), art->name, art->slotHint);
     }
     for (int player = 1; player <= 2; ++player) {
         const game::HeroClass* c = game::findClass(g.s.hero(player).clas);
         if (c == nullptr) continue;
-        setSlot(g.w.slot(player, 7), c->slot7.caption, c->slot7.hint);
-        setSlot(g.w.slot(player, 8), c->slot8.caption, c->slot8.hint);
+        setSlot(g, g.w.slot(player, 7), c->slot7.caption, c->slot7.hint);
+        setSlot(g, g.w.slot(player, 8), c->slot8.caption, c->slot8.hint);
     }
 }
 
@@ -145,7 +146,7 @@ void startBattle(game::Game& g) {
     refreshBattleTexts(g.s.hero1);
     refreshBattleTexts(g.s.hero2);
     fillSides(g);
-    g.w.hodit.setCaption("Ходит " + g.s.hero1.name);
+    g.w.hodit.setCaption(g.say("Ходит {name}", {{"name", g.s.hero1.name}}));
     computeChancesAndRanges(g);
     g.s.hod = 1;
     armSlots(g);

@@ -32,9 +32,9 @@ void endTraining(game::Game& g) {
     s.hero1.dengiText = dec(s.hero1.dengi);
 
     hideTraining(w);
-    w.dengi1.setCaption("Всего денег:" + s.hero1.dengiText);
+    w.dengi1.setCaption(g.say("Всего денег:{gold}", {{"gold", s.hero1.dengiText}}));
     w.dengi1.setVisible(true);
-    w.ArtChoise.setCaption("Выбор артефактов " + s.hero1.name);
+    w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero1.name}}));
     w.ArtChoise.setVisible(true);
 
     game::deriveCharacteristics(s.hero1);

@@ -26,7 +26,7 @@ void buyArtifact(game::Game& g, std::int32_t id) {
 
     h.dengi -= art->price;
     h.dengiText = dec(h.dengi);
-    g.w.dengi1.setCaption("Всего денег:" + h.dengiText);
+    g.w.dengi1.setCaption(g.say("Всего денег:{gold}", {{"gold", h.dengiText}}));
 
     h.arts[static_cast<std::size_t>(h.artCount)] = id;
     h.artCount += 1;
@@ -34,8 +34,9 @@ void buyArtifact(game::Game& g, std::int32_t id) {
 
     refreshHeroTexts(g, h);
     // The ring of eternal magic has always shown its count with this spelling.
-    g.w.OstalMesto.setCaption((id == 11 ? "артефактаов уже куплено " : "артефактов уже куплено ") +
-                              g.s.artCountText);
+    g.w.OstalMesto.setCaption(
+        id == 11 ? g.say("артефактаов уже куплено {count}", {{"count", g.s.artCountText}})
+                 : g.say("артефактов уже куплено {count}", {{"count", g.s.artCountText}}));
     showShopLabels(g, h);
     if (std::find(columnOpeners.begin(), columnOpeners.end(), id) != columnOpeners.end())
         showArtColumns(g, h);
@@ -54,15 +55,16 @@ void showArtColumns(game::Game& g, const chel& hero) {
 
 void showShopLabels(game::Game& g, const chel& hero) {
     window::MainWindow& w = g.w;
-    w.hpshop.setCaption("HP " + hero.hpText);
-    w.hpregshop.setCaption("регенерация HP " + hero.hpregText);
-    w.atakshop.setCaption("атака " + hero.atakText);
-    w.mpshop.setCaption("МР " + hero.mpText);
-    w.mpregshop.setCaption("регенерация МР " + hero.mpregText);
-    w.bronshop.setCaption("защита " + hero.bronText);
-    w.ispartshop.setCaption("использование артефактов " + hero.ispartText);
-    w.uclonshop.setCaption("уклонение " + hero.uclonText);
-    w.tochshop.setCaption("точность " + hero.tochText);
+    w.hpshop.setCaption(g.say("HP {value}", {{"value", hero.hpText}}));
+    w.hpregshop.setCaption(g.say("регенерация HP {value}", {{"value", hero.hpregText}}));
+    w.atakshop.setCaption(g.say("атака {value}", {{"value", hero.atakText}}));
+    w.mpshop.setCaption(g.say("МР {value}", {{"value", hero.mpText}}));
+    w.mpregshop.setCaption(g.say("регенерация МР {value}", {{"value", hero.mpregText}}));
+    w.bronshop.setCaption(g.say("защита {value}", {{"value", hero.bronText}}));
+    w.ispartshop.setCaption(
+        g.say("использование артефактов {value}", {{"value", hero.ispartText}}));
+    w.uclonshop.setCaption(g.say("уклонение {value}", {{"value", hero.uclonText}}));
+    w.tochshop.setCaption(g.say("точность {value}", {{"value", hero.tochText}}));
 }
 
 }  // namespace shop

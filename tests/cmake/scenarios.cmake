@@ -28,6 +28,16 @@ if(TARGET quillor-torvel-script)
   add_test(NAME scenario.unwritable_output_exits_2
            COMMAND sh -c "printf 'screen\\nstate\\n' | \"$0\" > /dev/full 2>/dev/null; test $? -eq 2"
                    $<TARGET_FILE:quillor-torvel-script>)
+  add_test(NAME scenario.unknown_language_exits_2
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
+                   -DSCENARIO=${scenario_dir}/failing/unknown_language.scn
+                   "-DERROR=^line 2: unknown language: de \\(ru, en\\)"
+                   -P ${expect_status})
+  add_test(NAME scenario.late_language_exits_2
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
+                   -DSCENARIO=${scenario_dir}/failing/late_language.scn
+                   "-DERROR=^line 4: language: only as the first command"
+                   -P ${expect_status})
   add_test(NAME scenario.missing_file_exits_2
            COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quillor-torvel-script> -DSTATUS=2
                    -DSCENARIO=${scenario_dir}/no-such-scenario.scn

@@ -6,7 +6,8 @@ if(TARGET torvel_qt)
        ${CMAKE_CURRENT_SOURCE_DIR}/widgets/*.h)
   add_executable(torvel_widget_tests ${widget_tests})
   set_target_properties(torvel_widget_tests PROPERTIES AUTOMOC ON)
-  target_link_libraries(torvel_widget_tests PRIVATE torvel_program Qt6::Test Qt6::Network GTest::gtest)
+  target_link_libraries(torvel_widget_tests PRIVATE torvel_program torvel_command_line Qt6::Test Qt6::Network
+                        GTest::gtest)
   target_include_directories(torvel_widget_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Screenshots of every screen the tests visit, for a person to look at.
   target_compile_definitions(torvel_widget_tests PRIVATE

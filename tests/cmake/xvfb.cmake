@@ -13,7 +13,11 @@ if(TARGET quillor-torvel)
   add_test(NAME xvfb.network_game
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/network_game.sh
                    $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
-  set_tests_properties(xvfb.real_window xvfb.real_game xvfb.small_screen xvfb.network_game PROPERTIES
+  add_test(NAME xvfb.language
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/language.sh
+                   $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+  set_tests_properties(xvfb.real_window xvfb.real_game xvfb.small_screen xvfb.network_game
+                       xvfb.language PROPERTIES
                        SKIP_RETURN_CODE 77 TIMEOUT 120)
   if(TARGET quillor-torvel-script)
     add_test(NAME xvfb.journal

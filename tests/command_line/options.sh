@@ -66,10 +66,15 @@ check 2 "" "^quillor-torvel: --host and --join exclude each other\.$" --host --j
 check 2 "" "^quillor-torvel: Missing value after '--join'\.$" --join
 check 2 "" "^quillor-torvel: Bad address '127.0.0.1:0' " --join 127.0.0.1:0
 check 2 "" "^quillor-torvel: --record and --replay do not go with --host or --join\.$" --host --record a
+# The language is read with the other options; an unknown one names those there are.
+check 0 "^quillor-torvel " "" --language en --version
+check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --language de
+check 2 "" "^quillor-torvel: Missing value after '--language'\.$" --language
+check 2 "" "^quillor-torvel: --language goes with --host or --join only as ru: a network game is played in Russian\.$" --host --language en
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"
-for option in -h --help -v --version --record --replay --delay --host --listen --join; do
+for option in -h --help -v --version --record --replay --delay --host --listen --join --language; do
     grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
 done
 grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }

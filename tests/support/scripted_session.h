@@ -9,8 +9,9 @@
 namespace testing_support {
 
 struct ScriptedSession {
-    explicit ScriptedSession(const window::Pictures& pictures = window::embeddedPictures())
-        : session(random, clock, shell, pictures) {}
+    explicit ScriptedSession(const window::Pictures& pictures = window::embeddedPictures(),
+                             text::Language language = text::Language::Russian)
+        : session(random, clock, shell, pictures, language) {}
     ScriptedSession(const ScriptedSession&) = delete;
     ScriptedSession& operator=(const ScriptedSession&) = delete;
 

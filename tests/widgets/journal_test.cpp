@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/recorded_session.h"
+#include "app/replay.h"
 #include "journal/state_report.h"
 #include "script/runner.h"
 #include "support.h"
@@ -28,8 +29,10 @@ struct RecordedGame {
     game::GameState& s = recorded.session.game.s;
     qt::Window window{w};
 
-    RecordedGame(std::ostream& out, std::uint32_t seed)
-        : recorded(generator, time, shell, out, [this](const std::string& r) { stops.push_back(r); }) {
+    RecordedGame(std::ostream& out, std::uint32_t seed,
+                 text::Language language = text::Language::Russian)
+        : recorded(generator, time, shell, out, [this](const std::string& r) { stops.push_back(r); },
+                   language) {
         generator.fallback(seed);
         time.set(1'700'000'000);
         recorded.start(1'700'000'000);
@@ -169,6 +172,40 @@ TEST(RecordedGame, OnePlayerAgainstTheComputerReproducesThroughTheRunner) {
     EXPECT_GT(count(text, "\ndraws "), moves / 2) << text;
     EXPECT_EQ(count(text, "\nexpect singleGame=1\n"), 1) << text;
     expectReproduced(g, text);
+}
+
+// A game in English says so before its first action, so that the runner and a
+// replay play it in English: its final texts are English ones.
+TEST(RecordedGame, AnEnglishGameBeginsWithItsLanguageAndReproducesInIt) {
+    std::ostringstream journal;
+    RecordedGame g(journal, 5, text::Language::English);
+    g.click(g.w.MulGame);
+    g.click(g.w.gold400);
+    g.click(g.w.Savenames);
+    g.click(g.w.Saveclases);
+    g.clickTimes(g.w.SilaProkachka1, 20);
+    g.click(g.w.KonecProkachka);
+    g.click(g.w.KonecShop1);
+    int moves = 0;
+    while (g.w.Golova.visible() && moves < 400) {
+        g.click(g.w.Nogi);
+        ++moves;
+    }
+    ASSERT_FALSE(g.w.Golova.visible()) << "no winner after " << moves << " moves";
+    g.window.close();
+
+    const std::string text = journal.str();
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line) && line.rfind('#', 0) == 0) {
+    }
+    EXPECT_EQ(line, "language en") << "the first command\n" << text;
+    EXPECT_EQ(count(text, "\nlanguage "), 1) << text;
+    EXPECT_EQ(count(text, "\nexpect hero2.name=Computer\n"), 1) << text;
+    EXPECT_EQ(count(text, "\nexpect clasText2=Death Knight\n"), 1) << text;
+    expectReproduced(g, text);
+    std::istringstream in(text);
+    EXPECT_EQ(app::checkJournal(app::readJournal(in)).has_value(), false) << text;
 }
 
 // A journal that a full disk refuses stops with one message; the game goes on.

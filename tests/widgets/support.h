@@ -92,7 +92,8 @@ inline void typeInto(const qt::Window& window, const ui::Edit& e, const QString&
 struct GameWindow : testing_support::ScriptedSession {
     qt::Window window{session.window};
 
-    GameWindow() {
+    explicit GameWindow(text::Language language = text::Language::Russian)
+        : ScriptedSession(window::embeddedPictures(), language) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

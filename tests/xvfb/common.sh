@@ -150,10 +150,14 @@ end_by_escape() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/game.log")"
 }
 
-# Types text into the focused widget of the window, Cyrillic included.
+# Types text into the focused widget of the window, Cyrillic included. A letter the
+# keymap lacks is bound to a spare key for half the delay after its release, and the
+# program reads the keymap again when it handles the key: a slow program (under a
+# sanitizer, on a busy machine) that comes to it after the binding is undone loses
+# the letter. A long delay keeps the binding until the program has read it.
 type_text() {
     xdotool windowfocus --sync "$wid"
-    xdotool type --delay 80 "$1"
+    xdotool type --delay 400 "$1"
 }
 
 # How many pixels of the client rectangle X,Y,W,H differ between two screenshots.
