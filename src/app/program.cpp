@@ -25,7 +25,6 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "qt/application.h"
-#include "qt/font_warm_up.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
@@ -58,12 +57,11 @@ void nameApplication(text::Language language) {
             text::code(language).data(), static_cast<qsizetype>(text::code(language).size())));
 }
 
-// The application object, made while fontconfig starts on a thread.
+// The application object, named.
 struct Desktop {
     Desktop(int& argc, char** argv, text::Language language) : application(argc, argv) {
         nameApplication(language);
     }
-    qt::FontWarmUp fonts;  // first: its thread runs while the rest is made
     qt::Application application;
 };
 
@@ -83,7 +81,6 @@ int runWindow(Desktop& desktop, Make make, const std::function<void(QWidget&)>& 
     std::unique_ptr<qt::Window> window;
     try {
         ui::Form& form = make();
-        desktop.fonts.wait();  // the window's widgets take their fonts as they are made
         window = std::make_unique<qt::Window>(form);
     } catch (...) {
         qt::Application::showError(qt::Application::describe(std::current_exception()));
@@ -266,7 +263,6 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
     std::unique_ptr<qt::Window> window;
     try {
         table = std::make_unique<NetworkTable>(real.random, real.clock, real.shell, language);
-        d.fonts.wait();
         window = std::make_unique<qt::Window>(table->window());
     } catch (...) {
         qt::Application::showError(qt::Application::describe(std::current_exception()));

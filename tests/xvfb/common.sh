@@ -155,9 +155,10 @@ end_by_escape() {
 # program reads the keymap again when it handles the key: a slow program (under a
 # sanitizer, on a busy machine) that comes to it after the binding is undone loses
 # the letter. A long delay keeps the binding until the program has read it.
+# xdotool reads the text in the locale's encoding: a fresh system may have none set.
 type_text() {
     xdotool windowfocus --sync "$wid"
-    xdotool type --delay 400 "$1"
+    LC_ALL=C.UTF-8 xdotool type --delay 400 "$1"
 }
 
 # How many pixels of the client rectangle X,Y,W,H differ between two screenshots.
