@@ -191,11 +191,14 @@ TEST(EnglishWindow, KeepsTheDesignsPlacesSizesAndFontsWithEveryTextTranslated) {
         EXPECT_EQ(e.visible(), r.visible());
         EXPECT_FALSE(hasCyrillic(e.caption())) << e.caption();
         EXPECT_FALSE(hasCyrillic(e.hint())) << e.hint();
-        if (e.kind() == ui::Kind::Memo)
+        if (e.kind() == ui::Kind::Memo) {
             EXPECT_FALSE(hasCyrillic(static_cast<const ui::Memo&>(e).text()));
-        if (e.kind() == ui::Kind::RadioGroup)
-            for (const std::string& item : static_cast<const ui::RadioGroup&>(e).items())
+        }
+        if (e.kind() == ui::Kind::RadioGroup) {
+            for (const std::string& item : static_cast<const ui::RadioGroup&>(e).items()) {
                 EXPECT_FALSE(hasCyrillic(item)) << item;
+            }
+        }
     }
 }
 
