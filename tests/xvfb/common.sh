@@ -97,7 +97,8 @@ key() {
 await() {
     local out=$1 what=$2
     shift 2
-    for _ in $(seq 50); do
+    # Up to about 10 s: a program under a sanitizer on a busy machine can be slow.
+    for _ in $(seq 100); do
         shot "$out"
         [ -s "$out" ] && "$@" "$out" && return 0
         sleep 0.1

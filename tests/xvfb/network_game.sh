@@ -46,7 +46,7 @@ chmod 700 "$work/runtime"
 host_pid=$!
 host_wid=$(window_of "$host_pid") || fail "the host's window did not appear: $(cat "$work/host.log")"
 port=
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     port=$(sed -n 's/.*waiting for an opponent on port \([0-9]*\).*/\1/p' "$work/host.log")
     [ -n "$port" ] && break
     sleep 0.1
@@ -62,7 +62,7 @@ xdotool windowmove "$host_wid" 0 0
 xdotool windowmove "$guest_wid" 880 0
 
 connected() { grep -q 'сетевая игра с 127.0.0.1' "$1"; }
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     connected "$work/host.log" && connected "$work/guest.log" && break
     sleep 0.1
 done
@@ -134,11 +134,11 @@ diff_pixels=$(differing "$shots/network_end_host.png" "$shots/network_end_guest.
 
 # Esc on the guest's main menu ends it; the host is told and stays.
 on "$guest_wid"; key Escape
-for _ in $(seq 50); do kill -0 "$guest_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$guest_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$guest_pid" 2>/dev/null && fail "the guest did not end after Esc"
 wait "$guest_pid"; status=$?; guest_pid=
 [ "$status" -eq 0 ] || fail "the guest ended with status $status"
-for _ in $(seq 50); do grep -q 'соперник вышел из игры' "$work/host.log" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q 'соперник вышел из игры' "$work/host.log" && break; sleep 0.1; done
 grep -q 'соперник вышел из игры' "$work/host.log" || fail "the host was not told: $(cat "$work/host.log")"
 kill -0 "$host_pid" 2>/dev/null || fail "the host ended with its guest"
 echo "a network battle: two real programs played by clicks in both windows to the winner ($move moves), both windows equal"
