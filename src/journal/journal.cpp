@@ -221,9 +221,6 @@ std::optional<std::string> unescapeValue(std::string_view written) {
     return raw;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 character at the start of text, 0 if there is none.
 std::size_t characterLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
@@ -236,8 +233,6 @@ std::size_t characterLength(std::string_view text) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
     return length;
 }
-
-}  // namespace
 
 std::string visibleText(std::string_view text) {
     static constexpr std::string_view kBom = "\xEF\xBB\xBF";

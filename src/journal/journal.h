@@ -76,6 +76,8 @@ std::optional<std::string> unescapeValue(std::string_view text);
 // control byte or a byte that is no part of a UTF-8 character as \xNN, the
 // byte-order mark as \uFEFF.
 std::string visibleText(std::string_view text);
+// The length of the well-formed UTF-8 character at the start of text, 0 if there is none.
+std::size_t characterLength(std::string_view text);
 
 // Parses one line (without its newline; a trailing carriage return is dropped).
 // Nothing for a blank line or a comment. Throws SyntaxError.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "journal/journal.h"
 #include "text/catalogue.h"
 
 namespace net {
@@ -33,17 +34,6 @@ std::string otherLanguage(Language host, Language guest, Language language) {
                      "хозяин играет на {host}, гость — на {guest}: играть можно только на одном языке (--language)",
                      {{"host", languageName(host, language)}, {"guest", languageName(guest, language)}});
 }
-// The length of the UTF-8 character at the start of text, 0 when it is not one.
-static std::size_t characterLength(std::string_view text) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || n > text.size() || (n == 2 && lead < 0xC2)) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((byte(i) >> 6) != 0x2) return 0;
-    return n;
-}
-
 // What comes from the network is cut short and shown as plain characters on one
 // line: control characters and broken UTF-8 become '?'.
 static std::string quoted(std::string_view text) {
@@ -51,7 +41,7 @@ static std::string quoted(std::string_view text) {
     std::string out;
     std::size_t shown = 0;
     while (!text.empty() && shown < kShown) {
-        const std::size_t n = characterLength(text);
+        const std::size_t n = journal::characterLength(text);
         if (n == 0 || static_cast<unsigned char>(text[0]) < 0x20 || text[0] == 0x7F) {
             out += '?';
             text.remove_prefix(1);
