@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/journal_file.h"
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "app/recorded_session.h"
@@ -111,16 +112,24 @@ int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
 
 int record(int argc, char** argv, const std::string& file, text::Language language) {
     // The file is made before any window, so a name that cannot be written ends here.
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        say("cannot create " + file + ": " + std::strerror(errno));
+    // A folder is the system's to name (creating it fails); a pipe, which would
+    // wait for its reader, is ours. A character device (/dev/null, /dev/full) takes the lines.
+    if (const auto wrong = notAPlainFile(file, false, true)) {
+        say("cannot record to " + file + ": " + *wrong);
         return kBadCommand;
     }
+    JournalFile journalFile;
+    if (const auto error = journalFile.create(file)) {
+        say("cannot create " + file + ": " + *error);
+        return kBadCommand;
+    }
+    std::ostream out(&journalFile);
     Desktop d(argc, argv, language);
     Services real;
     std::unique_ptr<RecordedSession> recorded;
-    const auto stopped = [file](const std::string& reason) {
-        say("recording to " + file + " stopped: " + reason);
+    const auto stopped = [file, &journalFile](const std::string& reason) {
+        say("recording to " + file + " stopped: " + reason +
+            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
     };
     return runWindow(
         d,
@@ -173,9 +182,9 @@ private:
 // The journal, read and played through once before any window: a file that is
 // not a journal or does not reproduce is refused whole, never half shown.
 std::optional<std::vector<JournalLine>> checkedJournal(const std::string& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        say("cannot replay " + file + ": it is a folder");
+    // A named pipe or a device would hold the program before any window, or feed it without end.
+    if (const auto wrong = notAPlainFile(file)) {
+        say("cannot replay " + file + ": " + *wrong);
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
