@@ -279,7 +279,7 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
     }
     const bool host = options.mode == net::NetworkOptions::Mode::Host;
     NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
-    QObject::connect(&play, &NetworkPlay::ended, window.get(),
+    QObject::connect(&play, &NetworkPlay::gameEnded, window.get(),
                      [&window](const QString& reason) { showEnding(*window, reason); });
     if (host) {
         const QString error = play.listen(QString::fromStdString(options.address), options.port);
@@ -288,6 +288,8 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
             return kBadCommand;
         }
         say("waiting for an opponent on port " + std::to_string(play.port()));
+        // Started from the desktop, the player sees no standard error: the caption names the port.
+        play.showWaitingInCaption();
     }
     if (beforeShow) beforeShow(*window);
     window->show();

@@ -22,6 +22,10 @@ inline constexpr std::uint16_t kDefaultPort = 47400;
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 // How many of the guest's actions may wait for the host's answers; more are refused.
 inline constexpr std::size_t kMaxWaitingActions = 64;
+// How many steps the guest may leave unconfirmed before its own actions are refused
+// (an honest guest confirms each before it acts again), and before it is let go.
+inline constexpr std::size_t kMaxUnconfirmedForActions = 64;
+inline constexpr std::size_t kMaxUnconfirmed = 4096;
 // An action draws a few numbers; a host that sends more for one is not ours.
 inline constexpr std::size_t kMaxDrawsPerAction = 4096;
 

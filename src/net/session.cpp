@@ -14,7 +14,8 @@ namespace reasons {
 // Each fixed reason is a text of the catalogue.
 static_assert(text::indexOf(kOpponentLeft) < text::catalogue.size() && text::indexOf(kDropped) < text::catalogue.size() &&
               text::indexOf(kDesync) < text::catalogue.size() && text::indexOf(kTooLong) < text::catalogue.size() &&
-              text::indexOf(kBusy) < text::catalogue.size());
+              text::indexOf(kBusy) < text::catalogue.size() && text::indexOf(kNotReading) < text::catalogue.size() &&
+              text::indexOf(kUnconfirmed) < text::catalogue.size());
 
 std::string shown(const char* reason, Language language) {
     return std::string(text::translate(language, reason));
@@ -34,15 +35,35 @@ std::string otherLanguage(Language host, Language guest, Language language) {
                      "хозяин играет на {host}, гость — на {guest}: играть можно только на одном языке (--language)",
                      {{"host", languageName(host, language)}, {"guest", languageName(guest, language)}});
 }
+// A character that would act instead of showing: the C0 and C1 controls, DEL,
+// and the marks that reorder or hide text (bidi embeddings, overrides, isolates,
+// the directional marks, the line and paragraph separators).
+static bool actsOnText(std::string_view c) {
+    const auto b = [&c](std::size_t i) { return static_cast<unsigned char>(c[i]); };
+    switch (c.size()) {
+        case 1: return b(0) < 0x20 || b(0) == 0x7F;
+        case 2:
+            return (b(0) == 0xC2 && b(1) < 0xA0) ||   // U+0080..U+009F
+                   (b(0) == 0xD8 && b(1) == 0x9C);    // U+061C
+        case 3:
+            if (b(0) == 0xE2 && b(1) == 0x80)
+                return (b(2) >= 0x8E && b(2) <= 0x8F) ||  // U+200E, U+200F
+                       (b(2) >= 0xA8 && b(2) <= 0xAE);    // U+2028..U+202E
+            if (b(0) == 0xE2 && b(1) == 0x81) return b(2) >= 0xA6 && b(2) <= 0xA9;  // U+2066..U+2069
+            return false;
+        default: return false;
+    }
+}
+
 // What comes from the network is cut short and shown as plain characters on one
-// line: control characters and broken UTF-8 become '?'.
+// line: control characters, marks that reorder text, and broken UTF-8 become '?'.
 static std::string quoted(std::string_view text) {
     constexpr std::size_t kShown = 60;  // characters
     std::string out;
     std::size_t shown = 0;
     while (!text.empty() && shown < kShown) {
         const std::size_t n = journal::characterLength(text);
-        if (n == 0 || static_cast<unsigned char>(text[0]) < 0x20 || text[0] == 0x7F) {
+        if (n == 0 || actsOnText(text.substr(0, n))) {
             out += '?';
             text.remove_prefix(1);
         } else {
@@ -97,14 +118,33 @@ void Digest::add(std::string_view text) {
     }
 }
 
-void Session::start(Link& link) {
+void Session::start(Link& link, bool helloSent) {
     link_ = &link;
     greeted_ = false;
     expected_.clear();
+    sentHistory_ = 0;
+    sendingHistory_ = false;
     step_ = {};
     awaiting_ = false;
     waiting_.clear();
-    send(hello(language_));
+    confirmedOnce_ = false;
+    if (!helloSent) send(hello(language_));
+}
+
+bool Session::catchingUp() const {
+    if (!connected()) return false;
+    return side_ == Side::Host ? sendingHistory_ : !confirmedOnce_;
+}
+
+bool Session::sendHistory(std::size_t lines) {
+    if (!connected() || !sendingHistory_) return true;
+    const std::size_t end = std::min(history_.size(), sentHistory_ + lines);
+    for (; sentHistory_ < end; ++sentHistory_) link_->send(history_[sentHistory_]);
+    if (sentHistory_ < history_.size()) return false;
+    // The steps taken while it went are in the history too: one digest covers all.
+    sendingHistory_ = false;
+    sendDigest();
+    return true;
 }
 
 void Session::send(const Message& m) {
@@ -112,6 +152,8 @@ void Session::send(const Message& m) {
 }
 
 void Session::sendDigest() {
+    // A guest that confirms nothing is let go before what it owes grows without end.
+    if (expected_.size() >= kMaxUnconfirmed) return fail(reasons::shown(reasons::kUnconfirmed, language_));
     const std::uint64_t d = table_.digest();
     expected_.push_back(d);
     send(digestOf(d));
@@ -131,6 +173,7 @@ bool Session::local(const ui::Action& done) {
             return true;
         case Table::Reach::Shared: break;
     }
+    if (joining_ && side_ == Side::Guest && !greeted_) return false;
     if (!link_) {
         if (side_ == Side::Host) return applyOnHost(a);
         return table_.applyLive(a).has_value();
@@ -171,11 +214,16 @@ bool Session::applyOnHost(const ui::Action& a) {
     }
     if (!step->draws.empty()) lines.push_back(drawsOf(step->draws));
     lines.push_back(actionOf(a));
+    // While the history goes out these lines follow it in their turn.
+    const bool live = connected() && !sendingHistory_;
     for (const Message& m : lines) {
         history_.push_back(format(m));
-        if (connected()) send(m);
+        if (live) send(m);
     }
-    if (connected()) sendDigest();
+    if (live) {
+        sentHistory_ = history_.size();
+        sendDigest();
+    }
     return true;
 }
 
@@ -194,10 +242,12 @@ void Session::received(std::string_view line) {
         }
         greeted_ = true;
         if (side_ == Side::Host) {
-            for (const std::string& h : history_) link_->send(h);
-            sendDigest();
+            sendingHistory_ = true;
+            sentHistory_ = 0;
+            if (!pump_) sendHistory(history_.size());
         }
         if (joined_) joined_();
+        if (side_ == Side::Host && pump_ && link_) pump_();
         return;
     }
     if (!m) {
@@ -223,6 +273,10 @@ void Session::receivedByHost(const Message& m, std::string_view line) {
             expected_.pop_front();
             return;
         case Message::Type::Action: {
+            // An action chosen before the guest stood where we stand (the history
+            // still going, or many steps unconfirmed) is refused, as the guest's own
+            // queue refuses past its limit: what a guest may pile up here is bounded.
+            if (sendingHistory_ || expected_.size() >= kMaxUnconfirmedForActions) return send(refused());
             // An action the guest chose before it saw our last steps is taken if it is
             // still its to take, and refused otherwise: both clicked at the same moment.
             // One it chose on the state we stand on must be allowed.
@@ -256,6 +310,7 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
         }
         case Message::Type::Digest:
             if (table_.digest() != m.digest) return fail(reasons::shown(reasons::kDesync, language_));
+            confirmedOnce_ = true;
             send(digestOf(m.digest));
             awaiting_ = false;
             return sendWaiting();
@@ -284,6 +339,12 @@ void Session::sendWaiting() {
     }
 }
 
+void Session::leave() {
+    if (!link_) return;
+    send(bye());
+    finish({reasons::shown(reasons::kOpponentLeft, language_), false, true});
+}
+
 void Session::lost(const std::string& reason) {
     if (!link_) return;
     fail(reason);
@@ -295,11 +356,15 @@ void Session::fail(const std::string& reason) {
     finish({reason});
 }
 
-void Session::finish(const Ending& ending) {
+void Session::finish(const Ending& how) {
+    Ending ending = how;
+    ending.greeted = greeted_;
     Link* link = link_;
     link_ = nullptr;
     greeted_ = false;
     expected_.clear();
+    sendingHistory_ = false;
+    sentHistory_ = 0;
     step_ = {};
     awaiting_ = false;
     waiting_.clear();
