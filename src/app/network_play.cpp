@@ -98,7 +98,8 @@ QString NetworkPlay::listen(const QString& address, std::uint16_t port) { return
 
 void NetworkPlay::showWaitingInCaption() {
     waitingCaption_ = true;
-    if (!session_.connected()) setIdleCaption();
+    if (session_.connected()) return;
+    window_.binding().perform([this] { setIdleCaption(); });
 }
 
 void NetworkPlay::setIdleCaption() {

@@ -64,8 +64,8 @@ static std::string quoted(std::string_view text) {
     while (!text.empty() && shown < kShown) {
         const std::size_t n = journal::characterLength(text);
         if (n == 0 || actsOnText(text.substr(0, n))) {
-            out += '?';
-            text.remove_prefix(1);
+            out += '?';  // one for a whole character, one for each stray byte
+            text.remove_prefix(n == 0 ? 1 : n);
         } else {
             out.append(text.substr(0, n));
             text.remove_prefix(n);

@@ -1,0 +1,266 @@
+// A host on loopback against strangers, and a guest while it joins: connections
+// that never say hello leave the host's game and windows alone, a slow talker is
+// dropped at the hello deadline while a real guest joins, a guest that never reads
+// is let go at the outbox's limit, and the guest's clicks while it connects change
+// nothing. Every peer here is a plain socket on 127.0.0.1; every wait ends by itself.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/network_play.h"
+#include "app/network_table.h"
+#include "support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class Condition>
+bool waitUntil(Condition done, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    QTimer wake;
+    wake.start(20);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void spin(int ms) {
+    (void)waitUntil([] { return false; }, ms);
+}
+
+struct Player {
+    Player(net::Side side, std::uint32_t seed, qt::LineLink::Limits limits = {})
+        : play(side, table, window, limits) {
+        random.fallback(seed);
+        clock.set(1700000000 + seed);
+        QObject::connect(&play, &app::NetworkPlay::gameEnded, [this](const QString& r) { told.push_back(r); });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    platform::ScriptedRandom random;
+    platform::FixedClock clock;
+    platform::RecordingShell shell;
+    app::NetworkTable table{random, clock, shell, text::Language::Russian};
+    window::MainWindow& w = table.window();
+    qt::Window window{table.window()};
+    app::NetworkPlay play;
+    std::vector<QString> told;  // what the player was told
+};
+
+// A peer on a plain socket: what a stranger would use.
+struct Socket {
+    int fd = -1;
+    Socket() = default;
+    explicit Socket(std::uint16_t port, int receiveBuffer = 0) {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    }
+    ~Socket() { close(); }
+    void close() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    // Sends without waiting; false once the other end is gone.
+    bool say(const std::string& bytes) {
+        return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
+    }
+    // Whether the other end closed (what was sent before is read and dropped).
+    bool closedByPeer() {
+        char buffer[4096];
+        while (true) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 0) <= 0) return false;
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN)) return true;
+            if (n < 0) return false;
+        }
+    }
+};
+
+// The host plays "Мултиплеерная игра" on its own at "650 золотых монет".
+struct BusyHost : Player {
+    explicit BusyHost(qt::LineLink::Limits limits = {}) : Player(net::Side::Host, 11, limits) {
+        EXPECT_TRUE(play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
+        widget_tests::clickOn(window, w.MulGame);
+        widget_tests::clickOn(window, w.gold650);
+        EXPECT_TRUE(w.EditName1.visible());
+    }
+    std::uint16_t port() { return play.port(); }
+};
+
+TEST(NetworkStrangers, ConnectionsThatNeverSayHelloLeaveTheHostsGameAlone) {
+    BusyHost host;
+    const std::uint64_t before = host.table.digest();
+    const std::vector<std::string> strangers = {
+        "",                                            // opens and closes
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",  // a web browser
+        "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03",  // a TLS hello
+        "click Button6\n",                            // our own words, without a hello
+        "hello 9\n",                                  // a hello of another version
+        "hello 2 en\n",                               // of another language
+    };
+    for (int round = 0; round < 4; ++round)
+        for (const std::string& bytes : strangers) {
+            Socket s(host.port());
+            if (!bytes.empty()) s.say(bytes);
+            spin(5);
+        }
+    ASSERT_TRUE(waitUntil([&] { return host.play.newcomers() == 0 && !host.play.session().linked(); }));
+    spin(50);
+    EXPECT_EQ(host.table.digest(), before) << "the host's game is as it was";
+    EXPECT_TRUE(host.w.EditName1.visible());
+    EXPECT_TRUE(host.told.empty());
+    EXPECT_TRUE(host.window.findChildren<QMessageBox*>().isEmpty());
+    EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+    // As the program shows it, for a player who started from the desktop.
+    host.play.showWaitingInCaption();
+    const QString waiting = QStringLiteral("Quillor-Torvel — ждём соперника на порту %1").arg(host.port());
+    EXPECT_EQ(host.window.windowTitle(), waiting);
+
+    // Then a real guest joins the host's game where it stands.
+    {
+        Player guest(net::Side::Guest, 22);
+        guest.play.join(QStringLiteral("127.0.0.1"), host.port());
+        ASSERT_TRUE(waitUntil([&] { return guest.play.session().connected() && guest.table.digest() == host.table.digest(); }));
+        EXPECT_TRUE(guest.w.EditName1.visible());
+        EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel — сетевая игра с 127.0.0.1"));
+    }
+    ASSERT_TRUE(waitUntil([&] { return !host.play.session().linked(); }));
+    EXPECT_EQ(host.window.windowTitle(), waiting) << "waiting again once the guest left";
+}
+
+TEST(NetworkStrangers, ASlowTalkerIsDroppedAtTheHelloDeadlineAndNeverHoldsTheGuestsPlace) {
+    BusyHost host;
+    host.play.setTimeouts({300ms, 10s});
+    Socket slow(host.port());
+    QDeadlineTimer dripping(2000);
+    // A byte now and then, never a line: the place of the guest stays free meanwhile.
+    Player guest(net::Side::Guest, 22);
+    guest.play.join(QStringLiteral("127.0.0.1"), host.port());
+    ASSERT_TRUE(waitUntil([&] {
+        slow.say("G");
+        return guest.play.session().connected();
+    }));
+    QDeadlineTimer started(0);
+    ASSERT_TRUE(waitUntil([&] {
+        slow.say("G");
+        return slow.closedByPeer() || dripping.hasExpired();
+    }));
+    EXPECT_FALSE(dripping.hasExpired()) << "the slow talker was not dropped";
+    EXPECT_EQ(host.play.newcomers(), 0u);
+    EXPECT_TRUE(guest.play.session().connected());
+    EXPECT_TRUE(host.told.empty() && guest.told.empty());
+}
+
+TEST(NetworkStrangers, AGuestThatNeverReadsIsLetGoAtTheOutboxLimit) {
+    qt::LineLink::Limits limits;
+    limits.maxQueuedBytes = 64 * 1024;
+    BusyHost host(limits);
+    Socket greedy(host.port(), 4096);
+    ASSERT_TRUE(greedy.say("hello 2 ru\n"));
+    ASSERT_TRUE(waitUntil([&] { return host.play.session().connected(); }));
+    // Clicks, never reading what comes back: the answers pile up on the host's side.
+    std::string burst;
+    for (int i = 0; i < 200; ++i) burst += i % 2 == 0 ? "click Button6\n" : "click MulGame\n";
+    const bool dropped = waitUntil(
+        [&] {
+            greedy.say(burst);
+            return !host.told.empty();
+        },
+        10000);
+    ASSERT_TRUE(dropped) << "the host holds what a guest never reads";
+    ASSERT_FALSE(host.told.empty());
+    EXPECT_EQ(host.told.back().toStdString(), net::reasons::kNotReading);
+    EXPECT_TRUE(host.w.Newgame.visible()) << "a game that ended goes back to the main menu";
+}
+
+TEST(NetworkStrangers, ASecondGuestRightAfterTheFirstSaidByeIsTaken) {
+    BusyHost host;
+    {
+        Socket first(host.port());
+        first.say("hello 2 ru\n");
+        ASSERT_TRUE(waitUntil([&] { return host.play.session().connected(); }));
+        // Bye and a new connection at once: the old one is read to its end before the newcomer is judged.
+        first.say("bye\n");
+        Socket second(host.port());
+        second.say("hello 2 ru\n");
+        ASSERT_TRUE(waitUntil([&] { return host.play.session().connected() && host.told.size() == 1; }));
+        EXPECT_FALSE(second.closedByPeer());
+    }
+}
+
+TEST(NetworkStrangers, TheGuestsClicksWhileItConnectsChangeNothingAndEscGivesUp) {
+    // A host whose queue of connections is full: the guest's attempt waits unanswered.
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listening, 0), 0);
+    socklen_t length = sizeof a;
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&a), &length);
+    const std::uint16_t port = ntohs(a.sin_port);
+    std::vector<std::unique_ptr<Socket>> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        (void)::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        spin(20);
+        auto s = std::make_unique<Socket>();
+        s->fd = fd;
+        fillers.push_back(std::move(s));
+    }
+    {
+        Player guest(net::Side::Guest, 22);
+        guest.play.setTimeouts({10s, 400ms});
+        const std::uint64_t before = guest.table.digest();
+        guest.play.join(QStringLiteral("127.0.0.1"), port);
+        EXPECT_TRUE(guest.play.joining());
+        EXPECT_EQ(guest.window.windowTitle(),
+                  QStringLiteral("Quillor-Torvel — подключение к 127.0.0.1:%1…").arg(port));
+        widget_tests::clickOn(guest.window, guest.w.Newgame);
+        widget_tests::clickOn(guest.window, guest.w.MulGame);
+        EXPECT_EQ(guest.table.digest(), before) << "a click while joining changed the game";
+        EXPECT_TRUE(guest.w.Newgame.visible());
+        // The attempt ends by itself at the timeout, with its reason.
+        ASSERT_TRUE(waitUntil([&] { return !guest.told.empty(); }, 5000));
+        EXPECT_TRUE(guest.told.front().startsWith(QStringLiteral("не удалось соединиться с 127.0.0.1:")))
+            << guest.told.front().toStdString();
+        EXPECT_FALSE(guest.play.joining());
+        EXPECT_EQ(guest.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+        widget_tests::clickOn(guest.window, guest.w.Newgame);
+        EXPECT_TRUE(guest.w.gold400.visible()) << "a local game once the attempt ended";
+    }
+    {
+        Player guest(net::Side::Guest, 23);
+        guest.play.join(QStringLiteral("127.0.0.1"), port);
+        QTest::keyClick(&guest.window, Qt::Key_Escape);
+        EXPECT_FALSE(guest.play.joining());
+        EXPECT_FALSE(guest.w.closed()) << "Esc gives up joining, not the program";
+        EXPECT_EQ(guest.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+        spin(50);
+        EXPECT_TRUE(guest.told.empty());
+    }
+    ::close(listening);
+}
+
+}  // namespace
