@@ -196,3 +196,60 @@ TEST(NameCut, EveryByteThatStartsNoCharacterCountsAsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JournalStreaming, AJournalReadAsItIsPlayedChecksAsTheWholeOneDoes) {
+    struct Case {
+        std::string text;
+        bool hasAction;
+        std::optional<std::string> error;  // "STATUS line N: reason"
+        text::Language language;
+    };
+    const std::vector<Case> cases = {
+        {"# header\nclick Newgame\nclick gold400\nexpect gold400.visible=0\n", true, std::nullopt,
+         text::Language::Russian},
+        {"language en\nclick Newgame\n", true, std::nullopt, text::Language::English},
+        {"# only a comment\n", false, std::nullopt, text::Language::Russian},
+        {"click Newgame\nexpect singleGame=7\nclick gold400\n", true, "1 line 2: singleGame: expected 7, got 0",
+         text::Language::Russian},
+        {"click Newgame\nfrobnicate\n", true, "2 line 2: unknown command: frobnicate", text::Language::Russian},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        const app::JournalCheck check = app::checkJournal(in);
+        EXPECT_EQ(check.hasAction, c.hasAction) << c.text;
+        EXPECT_EQ(check.language, c.language) << c.text;
+        ASSERT_EQ(check.error.has_value(), c.error.has_value()) << c.text;
+        if (c.error) {
+            EXPECT_EQ(std::to_string(check.error->status) + " " + check.error->reason, *c.error);
+        }
+        // The whole journal, read first, says the same.
+        std::istringstream whole(c.text);
+        std::optional<app::ReplayError> atOnce;
+        try {
+            atOnce = app::checkJournal(app::readJournal(whole));
+        } catch (const app::ReplayError& e) {
+            atOnce = e;
+        }
+        ASSERT_EQ(atOnce.has_value(), check.error.has_value()) << c.text;
+        if (atOnce) {
+            EXPECT_EQ(atOnce->reason, check.error->reason);
+        }
+    }
+    // Stepped through, a read-as-it-goes replay stands where the whole one stands.
+    const std::string game = "click Newgame\nclick gold400\ntype EditName1 Аня\nclick Savenames\n";
+    std::istringstream a(game), b(game);
+    app::Replay streamed(a);
+    app::Replay whole(app::readJournal(b));
+    while (!whole.done()) {
+        EXPECT_TRUE(whole.step());
+        EXPECT_TRUE(streamed.step());
+        EXPECT_EQ(streamed.session.window.EditName1.text(), whole.session.window.EditName1.text());
+        EXPECT_EQ(streamed.session.game.s.hero1.name, whole.session.game.s.hero1.name);
+    }
+    EXPECT_TRUE(streamed.done());
+    EXPECT_FALSE(streamed.step());
+}
+
+}  // namespace
