@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -235,12 +236,24 @@ void NetworkPlay::receiveBatch() {
     if (batch_.empty()) return;
     std::vector<std::string> lines;
     lines.swap(batch_);
-    window_.binding().perform([this, &lines] {
+    const auto receiveAll = [this, &lines] {
         for (const std::string& text : lines) {
             if (!session_.linked()) break;
             session_.received(text);
         }
-    });
+    };
+    if (!session_.catchingUp()) return window_.binding().perform(receiveAll);
+    // A catch-up changes the model only; the window is laid out once, when it ends.
+    std::exception_ptr failure;
+    try {
+        receiveAll();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || !session_.catchingUp())
+        window_.binding().perform([failure] {
+            if (failure) std::rethrow_exception(failure);
+        });
 }
 
 void NetworkPlay::onFault(qt::LineLink* line, qt::LineLink::Fault fault) {
