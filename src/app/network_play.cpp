@@ -78,6 +78,10 @@ NetworkPlay::NetworkPlay(net::Side side, NetworkTable& table, qt::Window& window
             cancelJoin();
             return true;
         }
+        if (side_ == net::Side::Guest && session_.holding() && a.kind == ui::Action::Kind::Escape) {
+            binding.perform([this] { session_.giveUp(); });
+            return true;
+        }
         bool taken = false;
         binding.perform([this, &a, &taken] { taken = session_.local(a); });
         return taken;
@@ -87,6 +91,8 @@ NetworkPlay::NetworkPlay(net::Side side, NetworkTable& table, qt::Window& window
     pumpLater_.setSingleShot(true);
     pumpLater_.setInterval(0);
     connect(&pumpLater_, &QTimer::timeout, this, &NetworkPlay::pumpHistory);
+    holdTimer_.setInterval(1000);
+    connect(&holdTimer_, &QTimer::timeout, this, &NetworkPlay::holdTick);
 }
 
 NetworkPlay::~NetworkPlay() {
@@ -113,6 +119,8 @@ void NetworkPlay::setIdleCaption() {
 }
 
 void NetworkPlay::join(const QString& host, std::uint16_t port) {
+    joinHost_ = host;
+    joinPort_ = port;
     connector_ = std::make_unique<qt::TcpConnector>();
     const QString where = host.contains(':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
                                              : QStringLiteral("%1:%2").arg(host).arg(port);
@@ -218,6 +226,12 @@ void NetworkPlay::onLine(qt::LineLink* line, const std::string& text) {
     // is the session's to refuse with its reason, as long as nobody else is in it.
     const auto message = net::parse(text);
     const bool hello = message && message->type == net::Message::Type::Hello;
+    if (session_.holding() && !session_.linked() && !(hello && session_.resumes(*message))) {
+        // The place is kept for the guest that dropped: anyone else waits its turn.
+        if (hello) line->send(net::format(net::bye(net::reasons::shown(net::reasons::kHeldForAnother, session_.language()))));
+        dropNewcomer(line, QString());
+        return;
+    }
     if (session_.linked()) {
         if (hello) line->send(net::format(net::bye(net::reasons::shown(net::reasons::kBusy, session_.language()))));
         dropNewcomer(line, QString());
@@ -261,7 +275,15 @@ void NetworkPlay::onFault(qt::LineLink* line, qt::LineLink::Fault fault) {
     if (link_ && link_->line() == line) {
         receiveBatch();  // what came before the fault counts
         const std::string why = reason.toStdString();
-        window_.binding().perform([this, &why] { session_.lost(why); });
+        const bool mayComeBack =
+            hold_.count() > 0 && (fault == qt::LineLink::Fault::Dropped || fault == qt::LineLink::Fault::Silent);
+        window_.binding().perform([this, &why, mayComeBack] {
+            if (mayComeBack)
+                session_.dropped(why);
+            else
+                session_.lost(why);
+        });
+        if (session_.holding()) startHold();
         return;
     }
     dropNewcomer(line, reason);
@@ -292,7 +314,54 @@ void NetworkPlay::pumpHistory() {
     pumpLater_.start();
 }
 
+void NetworkPlay::startHold() {
+    link_.reset();
+    report(qtSay(session_.language(), "связь с соперником потеряна, ждём его {seconds} с",
+                 {{"seconds", std::to_string(session_.holdTime().count())}}));
+    holdTimer_.start();
+    holdTick();
+}
+
+void NetworkPlay::holdTick() {
+    window_.binding().perform([this] { session_.tick(); });
+    if (!session_.holding()) {
+        holdTimer_.stop();
+        return;
+    }
+    const std::string left = std::to_string(session_.holdSecondsLeft());
+    window_.binding().perform([this, &left] {
+        if (side_ == net::Side::Host)
+            table_.window().setCaption(text::say(session_.language(),
+                                                 "{caption} — связь потеряна, ждём соперника ещё {seconds} с",
+                                                 {{"caption", caption_}, {"seconds", left}}));
+        else
+            table_.window().setCaption(text::say(
+                session_.language(), "{caption} — связь потеряна, переподключение к {address}, ещё {seconds} с (Esc — выйти)",
+                {{"caption", caption_}, {"address", joinHost_.toStdString()}, {"seconds", left}}));
+    });
+    if (side_ == net::Side::Guest && !session_.linked() && !connector_) reconnect();
+}
+
+void NetworkPlay::reconnect() {
+    connector_ = std::make_unique<qt::TcpConnector>();
+    connect(connector_.get(), &qt::TcpConnector::connected, this, [this](int fd) {
+        connector_.release()->deleteLater();
+        auto* line = new qt::LineLink(fd, limits_, this);
+        watch(line);
+        if (!session_.holding()) {
+            line->hangUp();
+            line->deleteLater();
+            return;
+        }
+        attach(line);
+    });
+    connect(connector_.get(), &qt::TcpConnector::failed, this,
+            [this](const QString&) { connector_.release()->deleteLater(); });  // the next second tries again
+    connector_->connectTo(joinHost_, joinPort_, std::min<std::chrono::milliseconds>(timeouts_.connect, std::chrono::seconds(3)));
+}
+
 void NetworkPlay::onJoined() {
+    holdTimer_.stop();
     joining_ = false;
     session_.setJoining(false);
     const std::string address = opponent_.toStdString();
@@ -303,6 +372,7 @@ void NetworkPlay::onJoined() {
 }
 
 void NetworkPlay::onEnded(const net::Ending& e) {
+    holdTimer_.stop();
     const QString address = opponent_;
     opponent_.clear();
     batch_.clear();

@@ -53,6 +53,15 @@ public:
     void join(const QString& host, std::uint16_t port);
     // Guest: gives up connecting (Esc does it): a local game again, nothing shown.
     void cancelJoin();
+    // A dropped game is held: the host keeps the guest's place, the guest comes back
+    // by itself; both count down in the caption. Esc on the guest gives up.
+    bool holding() const { return session_.holding(); }
+    // How long a dropped game is held (the program's is two minutes); zero, the
+    // default here, ends it at once as a lost connection.
+    void keepDroppedGames(std::chrono::seconds hold) {
+        hold_ = hold;
+        session_.setHoldTime(hold);
+    }
     bool joining() const { return joining_; }
     // Host: newcomers that have not said hello yet.
     std::size_t newcomers() const { return newcomers_.size(); }
@@ -88,6 +97,9 @@ private:
     void onJoined();
     void onEnded(const net::Ending& ending);
     void setIdleCaption();
+    void startHold();
+    void holdTick();
+    void reconnect();
     void report(const QString& line) const;
     void reportStranger(const QString& address, const QString& reason);
 
@@ -108,6 +120,10 @@ private:
     QString joiningTo_;
     bool waitingCaption_ = false;
     QTimer pumpLater_;
+    QTimer holdTimer_;                 // once a second while a dropped game is held
+    std::chrono::seconds hold_{0};
+    QString joinHost_;
+    std::uint16_t joinPort_ = 0;
     // Strangers' ends on standard error: one line at most every few seconds.
     std::chrono::steady_clock::time_point lastStrangerReport_{};
     int unreportedStrangers_ = 0;

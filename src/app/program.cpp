@@ -279,6 +279,8 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
     }
     const bool host = options.mode == net::NetworkOptions::Mode::Host;
     NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
+    // A dropped link is not a lost battle: the game is held for two minutes.
+    play.keepDroppedGames(std::chrono::seconds(120));
     QObject::connect(&play, &NetworkPlay::gameEnded, window.get(),
                      [&window](const QString& reason) { showEnding(*window, reason); });
     if (host) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 
 #include "journal/journal.h"
 #include "text/catalogue.h"
@@ -15,13 +16,17 @@ namespace reasons {
 static_assert(text::indexOf(kOpponentLeft) < text::catalogue.size() && text::indexOf(kDropped) < text::catalogue.size() &&
               text::indexOf(kDesync) < text::catalogue.size() && text::indexOf(kTooLong) < text::catalogue.size() &&
               text::indexOf(kBusy) < text::catalogue.size() && text::indexOf(kNotReading) < text::catalogue.size() &&
-              text::indexOf(kUnconfirmed) < text::catalogue.size());
+              text::indexOf(kUnconfirmed) < text::catalogue.size() &&
+              text::indexOf(kHeldForAnother) < text::catalogue.size());
 
 std::string shown(const char* reason, Language language) {
     return std::string(text::translate(language, reason));
 }
 std::string silent(int seconds, Language language) {
     return text::say(language, "соперник не отвечает уже {seconds} с", {{"seconds", std::to_string(seconds)}});
+}
+std::string notBack(int seconds, Language language) {
+    return text::say(language, "соперник не вернулся за {seconds} с", {{"seconds", std::to_string(seconds)}});
 }
 std::string badVersion(int theirs, Language language) {
     return text::say(language, "у соперника другая версия сетевой игры ({theirs}, у нас {ours})",
@@ -103,6 +108,19 @@ bool runnerCommand(std::string_view command) {
     return false;
 }
 
+// A place's token: 128 bits from the system's entropy, never from the game's
+// generator (it must not be guessed, and it draws nothing the game would).
+std::string freshToken() {
+    std::random_device entropy;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string token;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t v = entropy();
+        for (int shift = 28; shift >= 0; shift -= 4) token += kHex[(v >> shift) & 0xF];
+    }
+    return token;
+}
+
 }  // namespace
 
 void Digest::add(std::string_view text) {
@@ -124,11 +142,74 @@ void Session::start(Link& link, bool helloSent) {
     expected_.clear();
     sentHistory_ = 0;
     sendingHistory_ = false;
-    step_ = {};
     awaiting_ = false;
     waiting_.clear();
     confirmedOnce_ = false;
-    if (!helloSent) send(hello(language_));
+    const bool resuming = side_ == Side::Guest && holding_ && !token_.empty();
+    if (!resuming) {
+        // A new game from the start: what a step had gathered belongs to no one.
+        step_ = {};
+        received_ = 0;
+    }
+    if (helloSent) return;
+    Message h = hello(language_);
+    if (resuming) {
+        // The half-gathered step stays: the host goes on from the line after it.
+        h.token = token_;
+        h.resumeFrom = received_;
+    }
+    send(h);
+}
+
+bool Session::resumes(const Message& h) const {
+    return side_ == Side::Host && holding_ && h.type == Message::Type::Hello && !h.token.empty() &&
+           h.token == token_ && h.resumeFrom && *h.resumeFrom <= history_.size();
+}
+
+int Session::holdSecondsLeft() const {
+    if (!holding_) return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(holdUntil_ - now_()).count();
+    return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+}
+
+void Session::dropped(const std::string& reason) {
+    if (!connected() || holding_) return lost(reason);
+    Link* link = link_;
+    link_ = nullptr;
+    greeted_ = false;
+    expected_.clear();
+    sendingHistory_ = false;
+    awaiting_ = false;
+    waiting_.clear();
+    holding_ = true;
+    holdReason_ = reason;
+    holdUntil_ = now_() + holdTime_;
+    if (link) link->hangUp();
+}
+
+void Session::tick() {
+    if (!holding_ || now_() < holdUntil_) return;
+    const std::string reason = side_ == Side::Host
+                                   ? reasons::notBack(static_cast<int>(holdTime_.count()), language_)
+                                   : holdReason_;
+    holding_ = false;
+    Ending ending{reason};
+    ending.greeted = true;
+    if (ended_) ended_(ending);
+}
+
+void Session::giveUp() {
+    if (!holding_) return;
+    if (link_) {
+        send(bye());
+        Link* link = link_;
+        link_ = nullptr;
+        link->hangUp();
+    }
+    holding_ = false;
+    Ending ending{holdReason_};
+    ending.greeted = true;
+    if (ended_) ended_(ending);
 }
 
 bool Session::catchingUp() const {
@@ -174,6 +255,11 @@ bool Session::local(const ui::Action& done) {
         case Table::Reach::Shared: break;
     }
     if (joining_ && side_ == Side::Guest && !greeted_) return false;
+    if (holding_) {
+        // The place is kept: the host plays its own part only, the guest waits.
+        if (side_ == Side::Guest || !table_.permits(side_, a)) return false;
+        return applyOnHost(a);
+    }
     if (!link_) {
         if (side_ == Side::Host) return applyOnHost(a);
         return table_.applyLive(a).has_value();
@@ -242,9 +328,16 @@ void Session::received(std::string_view line) {
         }
         greeted_ = true;
         if (side_ == Side::Host) {
+            // A guest that comes back to its held place goes on from where it stood.
+            const bool back = resumes(*m);
+            holding_ = false;
+            if (!back) token_ = tokenSource_ ? tokenSource_() : freshToken();
+            send(seat(token_));
             sendingHistory_ = true;
-            sentHistory_ = 0;
+            sentHistory_ = back ? *m->resumeFrom : 0;
             if (!pump_) sendHistory(history_.size());
+        } else {
+            holding_ = false;
         }
         if (joined_) joined_();
         if (side_ == Side::Host && pump_ && link_) pump_();
@@ -297,12 +390,18 @@ void Session::receivedByHost(const Message& m, std::string_view line) {
 
 void Session::receivedByGuest(const Message& m, std::string_view line) {
     switch (m.type) {
-        case Message::Type::Clock: step_.clock = m.clock; return;
+        case Message::Type::Seat: token_ = m.token; return;
+        case Message::Type::Clock:
+            ++received_;
+            step_.clock = m.clock;
+            return;
         case Message::Type::Draws:
             if (step_.draws.size() + m.draws.size() > kMaxDrawsPerAction) return fail(reasons::badLine(line, language_));
+            ++received_;
             step_.draws.insert(step_.draws.end(), m.draws.begin(), m.draws.end());
             return;
         case Message::Type::Action: {
+            ++received_;
             const Step step = std::move(step_);
             step_ = {};
             if (!table_.applyExact(step, m.action)) return fail(reasons::shown(reasons::kDesync, language_));
@@ -358,7 +457,8 @@ void Session::fail(const std::string& reason) {
 
 void Session::finish(const Ending& how) {
     Ending ending = how;
-    ending.greeted = greeted_;
+    ending.greeted = greeted_ || holding_;
+    holding_ = false;
     Link* link = link_;
     link_ = nullptr;
     greeted_ = false;

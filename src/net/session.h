@@ -3,6 +3,7 @@
 // other sends and ends the connection, with a one-line reason, on anything amiss.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -83,6 +84,8 @@ inline constexpr const char* kTooLong = "от соперника пришла с
 inline constexpr const char* kBusy = "хозяин уже играет с другим соперником";
 inline constexpr const char* kNotReading = "соперник не читает, что ему посылают";
 inline constexpr const char* kUnconfirmed = "соперник не подтверждает ходы";
+inline constexpr const char* kHeldForAnother = "хозяин ждёт возвращения другого соперника";
+std::string notBack(int seconds, Language language = Language::Russian);
 std::string shown(const char* reason, Language language);
 std::string silent(int seconds, Language language = Language::Russian);
 std::string badVersion(int theirs, Language language = Language::Russian);
@@ -125,6 +128,30 @@ public:
     void lost(const std::string& reason);
     // This side gives up the connection (the opponent is told it left); nothing is reported.
     void leave();
+    // A link that was playing dropped or fell silent. The game is held rather than
+    // lost: the host keeps the guest's place for the hold time, the guest tries to
+    // come back (the program reconnects; start() then asks to resume). Anything
+    // else (no game yet) ends as lost() does.
+    void dropped(const std::string& reason);
+    // The host holds a dropped guest's place, or the guest is coming back.
+    bool holding() const { return holding_; }
+    // Whole seconds of the hold left (0 when not holding).
+    int holdSecondsLeft() const;
+    // Ends a hold whose time is up, with its reason; the program calls it now and then.
+    void tick();
+    // Guest: gives up coming back (Esc): the game ends as a dropped link did before.
+    void giveUp();
+    // Host: whether a hello resumes the held place (its token, a history it has).
+    bool resumes(const Message& hello) const;
+
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // The clock of the hold, and how long it lasts; tests set their own.
+    void setHoldClock(std::function<TimePoint()> now) { now_ = std::move(now); }
+    void setHoldTime(std::chrono::seconds hold) { holdTime_ = hold; }
+    std::chrono::seconds holdTime() const { return holdTime_; }
+    // Host: where each new guest's token comes from (a fresh random one by default).
+    void setTokenSource(std::function<std::string()> source) { tokenSource_ = std::move(source); }
+
     // Guest: while it connects the game takes no input but leaving; the user's
     // clicks would make a game the host's history does not start from.
     void setJoining(bool joining) { joining_ = joining; }
@@ -162,6 +189,14 @@ private:
     Link* link_ = nullptr;
     bool greeted_ = false;  // the other side's hello came
     bool joining_ = false;
+    bool holding_ = false;
+    std::string holdReason_;                  // the reason the link dropped, for when the hold ends
+    TimePoint holdUntil_{};
+    std::function<TimePoint()> now_ = [] { return std::chrono::steady_clock::now(); };
+    std::chrono::seconds holdTime_{120};
+    std::function<std::string()> tokenSource_;
+    std::string token_;                       // the guest's place: the host's for it, the guest's own
+    std::size_t received_ = 0;                // guest: lines of the host's history applied
 
     // Host
     std::vector<std::string> history_;

@@ -35,7 +35,8 @@ struct Host {
 TEST(NetworkBounds, AGuestThatConfirmsNothingIsRefusedThenLetGo) {
     Host h;
     h.say("hello 2 ru");
-    ASSERT_EQ(h.host.out.lines.size(), 1u);  // the history's digest, left unconfirmed
+    ASSERT_EQ(h.host.out.lines.size(), 2u);  // the guest's seat and the history's digest, left unconfirmed
+    EXPECT_EQ(h.host.out.lines.front().rfind("seat ", 0), 0u);
     // Its actions pile up unconfirmed steps until they are refused, as its own queue refuses.
     for (int i = 0; i < 1000; ++i) h.say(i % 2 == 0 ? "click Newgame" : "click Button6");
     EXPECT_TRUE(h.host.session.connected());
@@ -129,6 +130,116 @@ TEST(NetworkBounds, QuotedTextLosesControlsAndMarksThatReorderIt) {
     for (const Case& c : cases) {
         EXPECT_EQ(net::reasons::theirFault(c.sent), net::reasons::theirFault("") + c.shown) << c.sent;
     }
+}
+
+// A clock the test moves by hand.
+struct HandClock {
+    net::Session::TimePoint now{};
+    void attach(net::Session& s) {
+        s.setHoldClock([this] { return now; });
+    }
+};
+
+TEST(NetworkResume, ADroppedGameResumedWithinTheHoldGoesOnWithEqualDigests) {
+    Pair p;
+    HandClock clock;
+    clock.attach(p.host.session);
+    clock.attach(p.guest.session);
+    p.connect();
+    ASSERT_TRUE(p.act(p.guest, A::click("Newgame")));
+    ASSERT_TRUE(p.act(p.host, A::click("gold400")));
+    ASSERT_TRUE(p.act(p.host, A::type("EditName1", "Аня")));
+    ASSERT_TRUE(p.act(p.guest, A::type("EditName2", "Боб")));
+    ASSERT_TRUE(p.act(p.host, A::click("Savenames")));
+    // Random classes: a clock reading and draws before the click. The link drops
+    // after the first of those lines arrived: a step half gone.
+    p.host.random.queue(3);
+    p.host.random.queue(5);
+    ASSERT_TRUE(p.host.session.local(A::click("Saveclases2")));
+    ASSERT_GE(p.host.out.lines.size(), 3u);
+    p.guest.session.received(p.host.out.lines.front());
+    p.host.session.dropped("gone");
+    p.guest.session.dropped("gone");
+    p.host.out.lines.clear();
+    p.guest.out.lines.clear();
+    EXPECT_TRUE(p.host.session.holding() && p.guest.session.holding());
+    EXPECT_TRUE(p.host.endings.empty() && p.guest.endings.empty());
+    EXPECT_NE(p.host.table.digest(), p.guest.table.digest());
+    // Meanwhile the host plays its own part only; the guest waits.
+    EXPECT_FALSE(p.host.act(A::click("Saveclases2")));
+    EXPECT_FALSE(p.guest.act(A::click("Button6")));
+    clock.now += std::chrono::seconds(100);
+    p.host.session.tick();
+    p.guest.session.tick();
+    EXPECT_EQ(p.host.session.holdSecondsLeft(), 20);
+    // A stranger's hello does not take the place; the guest's own does.
+    EXPECT_FALSE(p.host.session.resumes(*net::parse("hello 2 ru")));
+    EXPECT_FALSE(p.host.session.resumes(*net::parse("hello 2 ru 00000000000000000000000000000000 0")));
+    p.guest.session.start(p.guest.out);
+    ASSERT_EQ(p.guest.out.lines.size(), 1u);
+    const auto resume = net::parse(p.guest.out.lines.front());
+    ASSERT_TRUE(resume && !resume->token.empty());
+    EXPECT_TRUE(p.host.session.resumes(*resume));
+    p.host.session.start(p.host.out);
+    p.pump();
+    EXPECT_FALSE(p.host.session.holding() || p.guest.session.holding());
+    EXPECT_TRUE(p.host.session.connected() && p.guest.session.connected());
+    EXPECT_EQ(p.host.table.digest(), p.guest.table.digest());
+    EXPECT_EQ(p.guest.table.game().s.hero2.name, "Боб");
+    EXPECT_EQ(p.guest.table.game().s.hero1.clas, p.host.table.game().s.hero1.clas) << "the half-gone step arrived whole";
+    EXPECT_TRUE(p.host.endings.empty() && p.guest.endings.empty());
+    // And the game goes on from both sides.
+    EXPECT_TRUE(p.act(p.guest, A::click("Button6")));
+    EXPECT_EQ(p.host.table.digest(), p.guest.table.digest());
+}
+
+TEST(NetworkResume, AHoldThatRunsOutEndsTheGameOnBothSides) {
+    Pair p;
+    HandClock clock;
+    clock.attach(p.host.session);
+    clock.attach(p.guest.session);
+    p.connect();
+    ASSERT_TRUE(p.act(p.guest, A::click("MulGame")));
+    p.host.session.dropped("gone");
+    p.guest.session.dropped(net::reasons::shown(net::reasons::kDropped, text::Language::Russian));
+    clock.now += std::chrono::seconds(119);
+    p.host.session.tick();
+    p.guest.session.tick();
+    EXPECT_TRUE(p.host.endings.empty() && p.guest.endings.empty());
+    clock.now += std::chrono::seconds(1);
+    p.host.session.tick();
+    p.guest.session.tick();
+    ASSERT_EQ(p.host.endings.size(), 1u);
+    ASSERT_EQ(p.guest.endings.size(), 1u);
+    EXPECT_EQ(p.host.endings.front().reason, net::reasons::notBack(120));
+    EXPECT_EQ(p.guest.endings.front().reason, net::reasons::kDropped);
+    EXPECT_TRUE(p.host.endings.front().greeted && p.guest.endings.front().greeted);
+    EXPECT_FALSE(p.host.session.holding() || p.guest.session.holding());
+    // A guest that gives up (Esc) ends at once, the same way.
+    Pair q;
+    q.connect();
+    q.guest.session.dropped("gone");
+    q.guest.session.giveUp();
+    ASSERT_EQ(q.guest.endings.size(), 1u);
+    EXPECT_EQ(q.guest.endings.front().reason, "gone");
+    // A link that drops before the hellos is simply lost.
+    Pair r;
+    r.host.session.start(r.host.out);
+    r.host.session.dropped("gone");
+    EXPECT_FALSE(r.host.session.holding());
+    ASSERT_EQ(r.host.endings.size(), 1u);
+    EXPECT_FALSE(r.host.endings.front().greeted);
+}
+
+TEST(NetworkResume, TheResumingHelloAndTheSeatReadBack) {
+    for (const char* line : {"hello 2 ru 0123456789abcdef0123456789abcdef 17", "seat 0123456789abcdef0123456789abcdef"}) {
+        const auto m = net::parse(line);
+        ASSERT_TRUE(m) << line;
+        EXPECT_EQ(net::format(*m), line);
+    }
+    for (const char* line : {"hello 2 ru 0123 17", "hello 2 ru 0123456789ABCDEF0123456789abcdef 1", "hello 2 ru x 1",
+                             "hello 2 ru 0123456789abcdef0123456789abcdef -1", "seat", "seat zz"})
+        EXPECT_FALSE(net::parse(line)) << line;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
@@ -83,6 +84,29 @@ struct Socket {
     // Sends without waiting; false once the other end is gone.
     bool say(const std::string& bytes) {
         return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
+    }
+    // Every whole line read so far, and how many of them a wait has passed.
+    std::vector<std::string> lines;
+    std::size_t taken = 0;
+    std::string partial;
+    // The next line that starts with the prefix (empty after the wait); the lines
+    // before it are passed over, and stay in lines.
+    std::string awaitLine(const std::string& prefix) {
+        std::string found;
+        (void)waitUntil([&] {
+            char buffer[4096];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0) partial.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1))
+                lines.push_back(partial.substr(0, end));
+            for (; taken < lines.size(); ++taken)
+                if (lines[taken].rfind(prefix, 0) == 0) {
+                    found = lines[taken++];
+                    return true;
+                }
+            return false;
+        });
+        return found;
     }
     // Whether the other end closed (what was sent before is read and dropped).
     bool closedByPeer() {
@@ -207,6 +231,123 @@ TEST(NetworkStrangers, ASecondGuestRightAfterTheFirstSaidByeIsTaken) {
         ASSERT_TRUE(waitUntil([&] { return host.play.session().connected() && host.told.size() == 1; }));
         EXPECT_FALSE(second.closedByPeer());
     }
+}
+
+TEST(NetworkStrangers, ADroppedGuestComesBackToItsHeldPlaceAndAStrangerIsRefusedMeanwhile) {
+    BusyHost host;
+    host.play.keepDroppedGames(std::chrono::seconds(30));
+    std::string token, digest;
+    std::size_t lines = 0;
+    {
+        Socket guest(host.port());
+        guest.say("hello 2 ru\n");
+        const std::string seat = guest.awaitLine("seat ");
+        ASSERT_FALSE(seat.empty());
+        token = seat.substr(5);
+        digest = guest.awaitLine("digest ");
+        ASSERT_FALSE(digest.empty());
+        lines = host.play.session().history().size();  // the catch-up sent all of it
+        guest.say(digest + "\n");
+        ASSERT_TRUE(waitUntil([&] { return host.play.session().idle(); }));
+    }  // closed without a bye: a dropped link
+    ASSERT_TRUE(waitUntil([&] { return host.play.holding(); }));
+    EXPECT_TRUE(host.window.windowTitle().startsWith(QStringLiteral("Quillor-Torvel — связь потеряна, ждём соперника ещё ")))
+        << host.window.windowTitle().toStdString();
+    EXPECT_TRUE(host.told.empty());
+    // The host plays its own part meanwhile: its name.
+    widget_tests::typeInto(host.window, host.w.EditName1, QStringLiteral("Аня"));
+    {
+        Socket stranger(host.port());
+        stranger.say("hello 2 ru\n");
+        EXPECT_EQ(stranger.awaitLine("bye"), "bye хозяин ждёт возвращения другого соперника");
+    }
+    EXPECT_TRUE(host.play.holding());
+    // The guest comes back with its token and the count of lines it has.
+    Socket back(host.port());
+    back.say("hello 2 ru " + token + " " + std::to_string(lines) + "\n");
+    EXPECT_EQ(back.awaitLine("seat "), "seat " + token);
+    const std::size_t afterSeat = back.taken;
+    const std::string now = back.awaitLine("digest ");
+    // Between the seat and the digest came only what it missed: the host's typing.
+    const std::vector<std::string> missed(back.lines.begin() + static_cast<std::ptrdiff_t>(afterSeat),
+                                          back.lines.begin() + static_cast<std::ptrdiff_t>(back.taken) - 1);
+    EXPECT_EQ(missed.size(), host.play.session().history().size() - lines);
+    ASSERT_FALSE(missed.empty());
+    EXPECT_EQ(missed.back(), "type EditName1 Аня");
+    EXPECT_EQ(now, "digest " + [&] {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(host.table.digest()));
+        return std::string(hex);
+    }());
+    back.say(now + "\n");
+    ASSERT_TRUE(waitUntil([&] { return host.play.session().connected() && host.play.session().idle(); }));
+    EXPECT_FALSE(host.play.holding());
+    EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel — сетевая игра с 127.0.0.1"));
+    EXPECT_TRUE(host.told.empty());
+}
+
+// A host written here: a listening socket on loopback, answering a guest by hand.
+struct Listener {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::uint16_t port = 0;
+    Listener() {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        EXPECT_EQ(::listen(fd, 4), 0);
+        socklen_t length = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
+        port = ntohs(a.sin_port);
+    }
+    ~Listener() { ::close(fd); }
+    // The next connection, once one came (an empty socket after the wait).
+    std::unique_ptr<Socket> next(int ms = 5000) {
+        auto s = std::make_unique<Socket>();
+        (void)waitUntil(
+            [&] {
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 0) > 0) s->fd = ::accept(fd, nullptr, nullptr);
+                return s->fd >= 0;
+            },
+            ms);
+        return s;
+    }
+};
+
+TEST(NetworkStrangers, AGuestWhoseLinkDropsComesBackByItselfWithItsPlaceAndCountsDown) {
+    Listener host;
+    Player guest(net::Side::Guest, 22);
+    guest.play.keepDroppedGames(std::chrono::seconds(30));
+    guest.play.join(QStringLiteral("127.0.0.1"), host.port);
+    const std::string token = "0123456789abcdef0123456789abcdef";
+    {
+        auto first = host.next();
+        ASSERT_GE(first->fd, 0);
+        EXPECT_EQ(first->awaitLine("hello"), "hello 2 ru");
+        first->say("hello 2 ru\nseat " + token + "\nclick Newgame\n");
+        ASSERT_TRUE(waitUntil([&] { return guest.w.gold400.visible(); }));
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(guest.table.digest()));
+        first->say(std::string("digest ") + hex + "\n");
+        EXPECT_FALSE(first->awaitLine("digest ").empty());
+    }  // the host's end goes: a dropped link
+    ASSERT_TRUE(waitUntil([&] { return guest.play.holding(); }));
+    EXPECT_TRUE(guest.w.gold400.visible()) << "the game stays where it stood";
+    EXPECT_TRUE(guest.window.windowTitle().startsWith(
+        QStringLiteral("Quillor-Torvel — связь потеряна, переподключение к 127.0.0.1, ещё ")))
+        << guest.window.windowTitle().toStdString();
+    widget_tests::clickOn(guest.window, guest.w.gold400);
+    EXPECT_TRUE(guest.w.gold400.visible()) << "no game input while it comes back";
+    auto again = host.next();
+    ASSERT_GE(again->fd, 0);
+    EXPECT_EQ(again->awaitLine("hello"), "hello 2 ru " + token + " 1");
+    // Esc gives up: back to the main menu as today, told why.
+    QTest::keyClick(&guest.window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !guest.told.empty(); }));
+    EXPECT_FALSE(guest.play.holding());
+    EXPECT_TRUE(guest.w.Newgame.visible());
+    EXPECT_EQ(guest.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
 }
 
 TEST(NetworkStrangers, TheGuestsClicksWhileItConnectsChangeNothingAndEscGivesUp) {
