@@ -317,6 +317,14 @@ void Session::received(std::string_view line) {
     if (!link_) return;
     if (line.size() > kMaxLineBytes) return fail(reasons::shown(reasons::kTooLong, language_));
     const auto m = parse(line);
+    if (!greeted_ && holding_ && side_ == Side::Guest && (!m || m->type != Message::Type::Hello)) {
+        // Coming back too soon (the host has not seen the old link go, and says it is
+        // busy): this try ends quietly and the next one follows while the hold lasts.
+        Link* link = link_;
+        link_ = nullptr;
+        link->hangUp();
+        return;
+    }
     if (!greeted_) {
         if (!m || m->type != Message::Type::Hello) return fail(reasons::badLine(line, language_));
         if (m->version != kProtocolVersion) return fail(reasons::badVersion(m->version, language_));

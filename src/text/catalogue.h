@@ -392,11 +392,9 @@ inline constexpr std::array catalogue{
     Entry{"соперник не читает, что ему посылают", "your opponent does not read what is sent to it"},
     Entry{"соперник не подтверждает ходы", "your opponent does not confirm the moves"},
     Entry{"связь с соперником потеряна, ждём его {seconds} с", "the link to your opponent was lost; waiting {seconds} s for it"},
-    Entry{"соперник вернулся в игру", "your opponent is back in the game"},
     Entry{"соперник не вернулся за {seconds} с", "your opponent did not come back within {seconds} s"},
     Entry{"хозяин ждёт возвращения другого соперника", "the host is holding the game for another opponent"},
     Entry{"подключение к {address} отменено", "connecting to {address} was given up"},
-    Entry{"время ожидания истекло", "the time to connect ran out"},
     Entry{"чужое соединение закрыто ({address}): {reason}", "a stranger's connection was closed ({address}): {reason}"},
 };
 // clang-format on

@@ -215,10 +215,17 @@ TEST(NetworkResume, AHoldThatRunsOutEndsTheGameOnBothSides) {
     EXPECT_EQ(p.guest.endings.front().reason, net::reasons::kDropped);
     EXPECT_TRUE(p.host.endings.front().greeted && p.guest.endings.front().greeted);
     EXPECT_FALSE(p.host.session.holding() || p.guest.session.holding());
-    // A guest that gives up (Esc) ends at once, the same way.
+    // A guest that gives up (Esc) ends at once, the same way; a try that meets a
+    // host still busy with the old link is only a try.
     Pair q;
     q.connect();
     q.guest.session.dropped("gone");
+    testing_support::Pipe early;
+    q.guest.session.start(early);
+    q.guest.session.received("bye " + std::string(net::reasons::kBusy));
+    EXPECT_TRUE(early.hungUp);
+    EXPECT_TRUE(q.guest.session.holding());
+    EXPECT_TRUE(q.guest.endings.empty());
     q.guest.session.giveUp();
     ASSERT_EQ(q.guest.endings.size(), 1u);
     EXPECT_EQ(q.guest.endings.front().reason, "gone");
