@@ -177,8 +177,8 @@ void NetworkPlay::accept(int fd) {
         return;
     }
     if (newcomers_.size() >= kMaxNewcomers) {
+        reportStranger(qt::peerOf(fd), QString());  // counted, named in the next line that is written
         ::close(fd);  // a crowd of strangers: the newest are turned away unheard
-        reportStranger(qt::peerOf(fd), QString());
         return;
     }
     auto* line = new qt::LineLink(fd, limits_, this);

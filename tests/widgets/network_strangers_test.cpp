@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
@@ -171,6 +172,28 @@ TEST(NetworkStrangers, ConnectionsThatNeverSayHelloLeaveTheHostsGameAlone) {
     }
     ASSERT_TRUE(waitUntil([&] { return !host.play.session().linked(); }));
     EXPECT_EQ(host.window.windowTitle(), waiting) << "waiting again once the guest left";
+}
+
+TEST(NetworkStrangers, OneBoxAboutTheNetworkAtATimeAndACrowdOfNewcomersIsBounded) {
+    BusyHost host;
+    app::showEnding(host.window, QStringLiteral("first"));
+    app::showEnding(host.window, QStringLiteral("second"));
+    const auto boxes = host.window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front()->text(), QStringLiteral("second"));
+    delete boxes.front();
+    // Newcomers that say nothing: no more than the bound wait at once.
+    std::vector<std::unique_ptr<Socket>> crowd;
+    for (std::size_t i = 0; i < 3 * app::NetworkPlay::kMaxNewcomers; ++i) {
+        crowd.push_back(std::make_unique<Socket>(host.port()));
+        spin(5);  // the host takes each from its short queue
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::count_if(crowd.begin(), crowd.end(), [](auto& s) { return s->closedByPeer(); }) >=
+               static_cast<std::ptrdiff_t>(2 * app::NetworkPlay::kMaxNewcomers);
+    }));
+    EXPECT_EQ(host.play.newcomers(), app::NetworkPlay::kMaxNewcomers);
+    EXPECT_TRUE(host.window.findChildren<QMessageBox*>().isEmpty());
 }
 
 TEST(NetworkStrangers, ASlowTalkerIsDroppedAtTheHelloDeadlineAndNeverHoldsTheGuestsPlace) {
