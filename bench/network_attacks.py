@@ -4,7 +4,7 @@
 Runs each attack against the programs in BIN (quillor-torvel, quillor-torvel-script),
 on 127.0.0.1 only, every wait bounded, and prints one line a figure:
     attack: figure
-Usage: bench/network_attacks.py BIN [--quick]
+Usage: bench/network_attacks.py BIN [--quick]   (python3 only; --quick: fewer and shorter)
 """
 import os
 import re
@@ -285,8 +285,9 @@ def attack_replay_memory(actions):
             f.write("click Button2\nclick Button6\n")
         f.write("expect hod=99\n")  # fails at the end, so the program stops after its check
     start = time.time()
-    proc = subprocess.run(["/usr/bin/time", "-f", "%M", GAME, "--replay", journal], capture_output=True, env=ENV)
-    kib = int(proc.stderr.decode().strip().splitlines()[-1])
+    proc = subprocess.Popen([GAME, "--replay", journal], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
+    _, _, usage = os.wait4(proc.pid, 0)
+    kib = usage.ru_maxrss
     print(f"--replay of a {actions:,}-action journal (checked, then refused at its last line): "
           f"peak RSS {kib / 1024:.0f} MiB, {time.time() - start:.1f} s")
 

@@ -14,18 +14,14 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 mkfifo "$work/err"
 exec 3<>"$work/err"  # a reader, so that the program's opening does not wait
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work" \
-    XDG_DATA_HOME="$work" "$program" --host "$port" --listen 127.0.0.1 --language ru 2>"$work/err" 3>&- &
+    XDG_DATA_HOME="$work" "$program" --host 0 --listen 127.0.0.1 --language ru 2>"$work/err" 3>&- &
 pid=$!
-listening=
-for _ in $(seq 100); do
-    if (exec 4<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then listening=1; break; fi
-    sleep 0.1
-done
-[ -n "$listening" ] || fail "the host did not listen on port $port"
+read -r -t 10 -u 3 waiting || fail "the host said nothing on standard error"
+port=${waiting##* }
+[[ "$port" =~ ^[0-9]+$ ]] || fail "the host named no port: $waiting"
 exec 3>&-  # the reader goes: every later line on standard error meets a closed pipe
 sleep 0.2
 
