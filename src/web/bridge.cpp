@@ -95,7 +95,7 @@ public:
 private:
     // A comma before anything that follows a value.
     void comma() {
-        if (!out_.empty() && out_.back() != '[' && out_.back() != '{' && out_.back() != ':') out_ += ',';
+        if (!out_.empty() && out_.back() != '[' && out_.back() != '{' && out_.back() != ':' && out_.back() != ',') out_ += ',';
     }
     std::string out_;
 };
