@@ -24,7 +24,11 @@
       error: "The game failed: ", unknownLanguage: "Unknown language: ",
     },
   };
-  const REPLAY_DELAY_MS = 600;  // as the desktop's --replay
+  // One replayed action every 600 ms, as the desktop's --replay; ?delay=MS as its --delay.
+  const REPLAY_DELAY_MS = (() => {
+    const asked = Number(new URLSearchParams(location.search).get("delay"));
+    return Number.isInteger(asked) && asked >= 0 && asked <= 60000 && asked !== 0 ? asked : 600;
+  })();
 
   const formEl = document.getElementById("form");
   const titleEl = document.getElementById("title");
