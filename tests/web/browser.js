@@ -69,9 +69,11 @@ async function open(site, options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-chromium-"));
   const args = ["--headless", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--no-first-run", "--no-default-browser-check", "--user-data-dir=" + profile,
-                "--lang=" + (options.lang || "ru-RU")];
+                "--lang=" + (options.lang || "ru-RU"), ...(options.extraArgs || [])];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
+  // Scroll bars as a player sees them (puppeteer hides them by default).
   const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args, pipe: true,
+                                           ignoreDefaultArgs: ["--hide-scrollbars"],
                                            defaultViewport: { width: 900, height: 760 }, timeout: 60000 });
   const page = await browser.newPage();
   await page.setExtraHTTPHeaders({ "Accept-Language": options.lang || "ru-RU" });

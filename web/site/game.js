@@ -277,6 +277,8 @@
       case "Memo":
         el = document.createElement("div");
         el.className = "c memo";
+        // Where the box stands, known without asking the layout for it.
+        el.addEventListener("scroll", () => { view.scrolled = el.scrollTop > 0; }, { passive: true });
         el.tabIndex = 0;
         el.setAttribute("role", "textbox");
         el.setAttribute("aria-readonly", "true");
@@ -314,6 +316,37 @@
     formEl.appendChild(el);
     return view;
   }
+
+  // A memo's text is one paragraph that grows at its front (the battle log): the
+  // browser would lay all of it out again on every move. Its newest part is kept
+  // in a block of its own and the older text in blocks laid out once, so a move
+  // costs the same after a thousand moves as after one. An old block begins a new
+  // line where it was split off, far below the box's first screens.
+  const MEMO_HEAD = 2048;
+  function setMemo(view, text) {
+    view.el.replaceChildren();
+    view.head = document.createElement("div");
+    view.head.appendChild(document.createTextNode(""));
+    view.el.appendChild(view.head);
+    prependMemo(view, text);
+  }
+  function prependMemo(view, part) {
+    const node = view.head.firstChild;
+    let text = part + node.data;
+    while (text.length > 2 * MEMO_HEAD) {
+      // Split after a blank (or a line's end) past the head's length.
+      let at = text.slice(MEMO_HEAD).search(/[ \n]/);
+      at = at < 0 ? text.length : MEMO_HEAD + at + 1;
+      if (at >= text.length) break;
+      const old = document.createElement("div");
+      old.className = "older";
+      old.textContent = text.slice(at);
+      view.head.after(old);
+      text = text.slice(0, at);
+    }
+    node.data = text;
+  }
+  function memoText(view) { return view.el.textContent; }
 
   function setRadio(view, index) {
     view.radios.forEach((r, i) => { r.checked = i === index; });
@@ -364,10 +397,10 @@
       if (changed("background")) el.classList.toggle("ground", c.background === "scrollbar");
       if (c.prepend !== undefined) {
         // Only the new front part is added; the box goes to its front, where it is.
-        if (c.prepend) el.insertBefore(document.createTextNode(c.prepend), el.firstChild);
-        el.scrollTop = 0;
-      } else if (first || el.textContent !== c.text) {
-        el.textContent = c.text;
+        if (c.prepend) prependMemo(view, c.prepend);
+        if (view.scrolled) el.scrollTop = 0;
+      } else if (first || memoText(view) !== c.text) {
+        setMemo(view, c.text);
         el.scrollTop = 0;
       }
     }
