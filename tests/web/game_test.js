@@ -144,6 +144,15 @@ const cases = {
     for (let i = 0; i < 20; ++i) await b.click(s.page, "KoncProkachka1");
     for (let i = 0; i < 20; ++i) await b.click(s.page, "KoncProkachka2");
     await b.click(s.page, "KonecProkachka");
+    // In the shop Tab goes from artifact to artifact, and each shows its hint on the focus.
+    await s.page.keyboard.press("Tab");
+    const focused = await s.page.evaluate(() => [document.activeElement.dataset.name,
+      document.getElementById("tip").hidden, document.getElementById("tip").textContent]);
+    b.check(/^Art\d+$/.test(focused[0]) && !focused[1] && focused[2].length > 10,
+            "Tab in the shop: " + JSON.stringify(focused));
+    await s.page.keyboard.press("Space");  // buys the focused artifact, as a click does
+    b.check(await s.page.evaluate(() => document.getElementById("form").textContent.includes("уже куплено 1")),
+            "Space did not buy the focused artifact");
     await b.click(s.page, "KonecShop1");
     await b.click(s.page, "KonecShop1");
     const winner = await fightToTheEnd(s.page);

@@ -506,6 +506,7 @@
 
   document.addEventListener("keydown", (e) => {
     keyboardInUse = true;
+    document.body.classList.add("keys");
     const plain = !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey;
     if (e.key === "Escape" && plain) {
       hideTip();
@@ -530,7 +531,10 @@
       refresh();
     }
   }, true);
-  document.addEventListener("mousedown", () => { keyboardInUse = false; }, true);
+  document.addEventListener("mousedown", () => {
+    keyboardInUse = false;
+    document.body.classList.remove("keys");
+  }, true);
 
   // ---- journals: save, open, replay ---------------------------------------
 
