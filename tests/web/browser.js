@@ -93,7 +93,7 @@ async function open(site, options = {}) {
 // Loads the page (with a query such as "?lang=en") and waits for the main menu.
 async function load(page, origin, query = "") {
   await page.goto(origin + "/" + query, { waitUntil: "load", timeout: 8000 });
-  await page.waitForFunction(() => document.body.dataset.ready === "1", { timeout: 8000 });
+  await page.waitForFunction(() => document.body.dataset.ready === "1", { timeout: 30000 });
 }
 
 // What the page shows of a control: visible, its text, its box on the form.

@@ -211,6 +211,14 @@ const cases = {
       await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("проиграна до конца"),
                                    { timeout: 120000 });
       b.check((await b.control(s.page, "Newgame")).text === "Two players", "the replay is not in the journal's language");
+      // A scenario of the desktop's runner is a journal too: it replays to its last screen.
+      const duel = path.join(__dirname, "../scenarios/duel.scn");
+      await b.load(s.page, s.origin, "?lang=ru&delay=5");
+      await (await s.page.$("#open-journal")).uploadFile(duel);
+      await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("проиграна до конца"),
+                                   { timeout: 120000 });
+      const names = await b.visibleNames(s.page);
+      b.check(names.join(" ") === "Button6 gold400 gold500 gold650 howmany", "the duel did not end where it ends: " + names.join(" "));
       // A file that is not a journal is refused, with its line, and changes nothing.
       const bad = path.join(downloads, "bad.journal");
       fs.writeFileSync(bad, "click Nothing\n");
