@@ -103,7 +103,7 @@ async function control(page, name) {
     if (!el) return null;
     const f = document.getElementById("form").getBoundingClientRect();
     const r = el.getBoundingClientRect();
-    const legend = el.querySelector("legend");
+    const legend = el.classList.contains("radio") ? el.querySelector(".title") : null;
     return {
       visible: !el.hidden && r.width > 0,
       text: el.tagName === "INPUT" ? el.value : legend ? legend.textContent : el.textContent,

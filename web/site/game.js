@@ -249,10 +249,15 @@
         });
         break;
       case "RadioGroup": {
-        el = document.createElement("fieldset");
+        // A frame with its title on the top line, as a group box draws it.
+        el = document.createElement("div");
         el.className = "c radio";
-        const legend = document.createElement("legend");
-        el.appendChild(legend);
+        el.setAttribute("role", "radiogroup");
+        const frame = document.createElement("div");
+        frame.className = "frame";
+        const legend = document.createElement("span");
+        legend.className = "title";
+        el.append(frame, legend);
         view.legend = legend;
         view.radios = c.items.map((item, i) => {
           const label = document.createElement("label");
@@ -383,7 +388,11 @@
       el.style.height = sized ? h + "px" : "";
     }
     if (c.caption !== undefined && changed("caption")) {
-      if (view.kind === "RadioGroup") view.legend.textContent = c.caption;
+      if (view.kind === "RadioGroup") {
+        view.legend.textContent = c.caption;
+        view.legend.hidden = c.caption === "";
+        el.setAttribute("aria-label", c.caption);
+      }
       else el.textContent = c.caption;
     }
     if (changed("cursor")) el.style.cursor = c.cursor === "default" ? "" : c.cursor;
