@@ -323,31 +323,49 @@
   }
 
   // A memo's text is one paragraph that grows at its front (the battle log): the
-  // browser would lay all of it out again on every move. Its newest part is kept
-  // in a block of its own and the older text in blocks laid out once, so a move
-  // costs the same after a thousand moves as after one. An old block begins a new
-  // line where it was split off, far below the box's first screens.
-  const MEMO_HEAD = 2048;
+  // browser would lay all of it out and paint it again on every move. The newest
+  // moves are kept in a block of their own and older ones in blocks laid out only
+  // when scrolled to, so a move costs the same after a thousand moves as after one.
+  // Blocks part between two moves' entries, so an older block begins with an entry.
+  const MEMO_HEAD = 1024;
   function setMemo(view, text) {
     view.el.replaceChildren();
     view.head = document.createElement("div");
     view.head.appendChild(document.createTextNode(""));
     view.el.appendChild(view.head);
-    prependMemo(view, text);
+    view.parts = [];
+    // A whole text set at once parts after a blank (or a line's end).
+    const chunks = [];
+    while (text.length > 2 * MEMO_HEAD) {
+      const found = text.slice(MEMO_HEAD).search(/[ \n]/);
+      if (found < 0) break;
+      chunks.push(text.slice(0, MEMO_HEAD + found + 1));
+      text = text.slice(MEMO_HEAD + found + 1);
+    }
+    chunks.push(text);
+    view.head.firstChild.data = chunks[0];
+    view.parts = [chunks[0].length];
+    for (let i = chunks.length - 1; i > 0; --i) view.head.after(olderBlock(chunks[i]));
+  }
+  function olderBlock(text) {
+    const block = document.createElement("div");
+    block.className = "older";
+    block.textContent = text;
+    return block;
   }
   function prependMemo(view, part) {
     const node = view.head.firstChild;
     let text = part + node.data;
-    while (text.length > 2 * MEMO_HEAD) {
-      // Split after a blank (or a line's end) past the head's length.
-      let at = text.slice(MEMO_HEAD).search(/[ \n]/);
-      at = at < 0 ? text.length : MEMO_HEAD + at + 1;
-      if (at >= text.length) break;
-      const old = document.createElement("div");
-      old.className = "older";
-      old.textContent = text.slice(at);
-      view.head.after(old);
-      text = text.slice(0, at);
+    view.parts.unshift(part.length);
+    let total = text.length;
+    if (total > 2 * MEMO_HEAD && view.parts.length > 1) {
+      // The oldest moves of the head go to a block of their own.
+      let keep = 0, kept = 0;
+      while (kept < view.parts.length - 1 && keep + view.parts[kept] <= MEMO_HEAD) keep += view.parts[kept++];
+      if (kept === 0) { keep = view.parts[0]; kept = 1; }
+      view.head.after(olderBlock(text.slice(keep)));
+      text = text.slice(0, keep);
+      view.parts.length = kept;
     }
     node.data = text;
   }
