@@ -182,7 +182,10 @@ const cases = {
     await b.load(s.page, s.origin, "?lang=en");
     await b.click(s.page, "Newgame");
     await toBattle(s.page, ["Ann", "Bob"]);
-    for (let i = 0; i < 6; ++i) await b.click(s.page, "Grud");
+    // Enough moves that the page keeps the log in several blocks (the key does nothing once the battle is over).
+    await b.click(s.page, "Grud");
+    for (let i = 0; i < 60; ++i) await s.page.keyboard.press("2");
+    const shownLog = (await b.control(s.page, "Memo1")).text;
     await b.click(s.page, "Button6");
     await s.page.keyboard.press("Escape");  // closes the window: the journal ends with the final state
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-downloads-"));
@@ -203,6 +206,15 @@ const cases = {
               "the journal lacks the game:\n" + text);
       const run = childProcess.spawnSync(runner, [journal], { encoding: "utf8" });
       b.check(run.status === 0, "the runner does not reproduce the journal (" + run.status + "): " + run.stderr);
+      // The log the page showed is the game's, character for character.
+      const asked = path.join(downloads, "log.scn");
+      fs.writeFileSync(asked, text + "show Memo1\n");
+      const shown = childProcess.spawnSync(runner, [asked], { encoding: "utf8" });
+      const line = shown.stdout.split("\n").find((l) => l.startsWith("Memo1.text="));
+      b.check(line !== undefined, "the runner showed no log: " + shown.stderr);
+      const log = line.slice("Memo1.text=".length).replace(/\\(n|\\)/g, (m, c) => (c === "n" ? "\n" : "\\"));
+      b.check(log.length > 2048, "a log too short to be kept in parts: " + log.length);
+      b.check(log === shownLog, "the page's log differs from the game's");
 
       // Opened in the page, it replays to the same final screen.
       await b.load(s.page, s.origin, "?lang=ru&delay=20");
