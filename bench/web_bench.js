@@ -75,6 +75,11 @@ b.run(async () => {
     for (let i = 0; i < 20; ++i) await b.click(s.page, "SilaProkachka1");
     for (let i = 0; i < 20; ++i) await b.click(s.page, "SilaProkachka2");
     for (const name of ["KonecProkachka", "KonecShop1", "KonecShop1"]) await b.click(s.page, name);
+    // The renderer's own CPU time over the moves, which other processes on the machine do not stretch.
+    const cdp = await s.page.createCDPSession();
+    await cdp.send("Performance.enable");
+    const metrics = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+    const before = await metrics();
     const times = await s.page.evaluate(async (moves) => {
       const parts = ["Golova", "Grud", "Zivot", "Ruki", "Nogi"].map((n) => document.querySelector(`#form [data-name="${n}"]`));
       const frame = () => new Promise((resolve) => requestAnimationFrame(() => {
@@ -95,6 +100,8 @@ b.run(async () => {
       }
       return { sync, painted };
     }, MOVES);
+    const after = await metrics();
+    const perMove = (k) => (((after[k] - before[k]) * 1000) / times.painted.length).toFixed(2);
     const w3 = [52, 10, 10, 10];
     console.log(row([`battle moves, ${times.painted.length} in one duel (ms)`, "median", "p90", "worst"], w3));
     console.log(row(["-".repeat(52), "-".repeat(10), "-".repeat(10), "-".repeat(10)], w3));
@@ -105,6 +112,8 @@ b.run(async () => {
       if (part.length) console.log(row([`  moves ${from + 1}-${to}, click to frame`, median(part).toFixed(2), pct(part, 0.9).toFixed(2), Math.max(...part).toFixed(2)], w3));
     }
 
+    console.log(`CPU time a move (mean): the page's main thread ${perMove("ThreadTime")} ms, the whole renderer ${perMove("ProcessTime")} ms; ` +
+                `main-thread tasks ${perMove("TaskDuration")} ms (script ${perMove("ScriptDuration")}, layout ${perMove("LayoutDuration")}, style ${perMove("RecalcStyleDuration")})`);
     console.log(`goal: a move under 4 ms (median): ${median(times.painted) < 4 ? "yes" : "NO"}`);
     b.check(times.painted.length === MOVES, "the duel ended after " + times.painted.length + " moves");
   } finally {
