@@ -195,6 +195,8 @@ struct Page {
     std::string error;   // an error the game raised, for the page to show once
     std::string result;  // the last answer, alive until the next call
 
+    bool ready() const { return game || replay; }
+    // Only once ready(): the page starts a game before it asks for anything.
     ui::Form& form() { return replay ? static_cast<ui::Form&>(replay->session.window) : game->session.window; }
 };
 
@@ -280,6 +282,7 @@ EMSCRIPTEN_KEEPALIVE const char* game_start(const char* option, const char* pref
 // creation order. What it sends counts as sent.
 EMSCRIPTEN_KEEPALIVE const char* game_form() {
     Page& p = page();
+    if (!p.ready()) return answer("null");
     ui::Form& form = p.form();
     p.sent.clear();
     Json j;
@@ -308,6 +311,7 @@ EMSCRIPTEN_KEEPALIVE const char* game_form() {
 // an error the game raised.
 EMSCRIPTEN_KEEPALIVE const char* game_changes() {
     Page& p = page();
+    if (!p.ready()) return answer("{\"controls\":[]}");
     ui::Form& form = p.form();
     Json j;
     j.open('{');
@@ -448,6 +452,7 @@ EMSCRIPTEN_KEEPALIVE int game_replaying() { return page().replay ? 1 : 0; }
 // The JPEG bytes of a picture (at twice its size when twice is set), for the
 // browser to decode: the address, and the length from game_picture_size.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* game_picture(const char* name, int twice) {
+    if (!page().ready()) return nullptr;
     const ui::Control* c = page().form().find(name);
     if (c == nullptr || c->kind() != ui::Kind::Image) return nullptr;
     const auto& i = static_cast<const ui::Image&>(*c);
@@ -455,6 +460,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* game_picture(const char* name, int twic
 }
 
 EMSCRIPTEN_KEEPALIVE int game_picture_size(const char* name, int twice) {
+    if (!page().ready()) return 0;
     const ui::Control* c = page().form().find(name);
     if (c == nullptr || c->kind() != ui::Kind::Image) return 0;
     const auto& i = static_cast<const ui::Image&>(*c);
