@@ -18,6 +18,12 @@ TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejav
 # What CPack needs for the .deb: dpkg-shlibdeps and dpkg-buildflags, and file(1).
 PACKAGE_PACKAGES=(dpkg-dev file)
 
+# The web build (scripts/web): Emscripten (with Node), the fonts the page ships,
+# Python's http.server for --serve. Its tests add GoogleTest's sources (built for
+# WebAssembly), Debian's Chromium and npm for puppeteer-core (install_npm).
+WEB_PACKAGES=(emscripten nodejs fonts-liberation python3)
+TEST_PACKAGES+=(emscripten nodejs chromium)
+
 install_packages() {
     local missing=()
     for p in "$@"; do
@@ -33,6 +39,19 @@ install_packages() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# npm comes with Node where Node is not Debian's own (NodeSource's nodejs, which
+# conflicts with Debian's npm package): installed only when the command is missing.
+install_npm() {
+    command -v npm >/dev/null 2>&1 || install_packages npm
+}
+
+# The web preset's tree (build-web/); the link step runs Node scripts that find
+# their modules through NODE_PATH (set by the preset's launchers as well).
+build_web() {  # build_web [cmake args...]
+    (cd "$ROOT" && cmake --preset web "$@" >/dev/null)
+    NODE_PATH=/usr/share/nodejs cmake --build "$ROOT/build-web" -j "$(njobs)"
 }
 
 # Parallel jobs: CMake's own CMAKE_BUILD_PARALLEL_LEVEL when set, else every core.
