@@ -146,6 +146,11 @@ void StatisticsKeeper::watch(game::Game& g) {
     g.events.subscribe(*this);
 }
 
+void StatisticsKeeper::unwatch() {
+    if (game_) game_->events.unsubscribe(*this);
+    game_ = nullptr;
+}
+
 StatisticsKeeper::~StatisticsKeeper() {
     if (game_) game_->events.unsubscribe(*this);
 }

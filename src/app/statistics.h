@@ -53,6 +53,7 @@ public:
 
     // Starts counting the battles of this game (and stops at destruction).
     void watch(game::Game& g);
+    void unwatch();
     ~StatisticsKeeper() override;
     StatisticsKeeper(const StatisticsKeeper&) = delete;
     StatisticsKeeper& operator=(const StatisticsKeeper&) = delete;

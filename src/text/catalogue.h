@@ -379,6 +379,69 @@ inline constexpr std::array catalogue{
     // The languages, as the sentence above names them
     Entry{"русском", "Russian"},
     Entry{"английском", "English"},
+
+    // The game menu (a right-click on the window's ground, F10, the Menu key), its
+    // dialogs, and the captions of a recording being watched
+    Entry{"&Компьютер", "&Computer"},
+    Entry{"как в &оригинале", "as in the &original"},
+    Entry{"&лёгкий", "&easy"},
+    Entry{"&средний", "&normal"},
+    Entry{"&трудный", "&hard"},
+    Entry{"&Сетевая игра", "&Network game"},
+    Entry{"&Ждать соперника…", "&Wait for an opponent…"},
+    Entry{"&Подключиться…", "&Connect…"},
+    Entry{"П&окинуть сетевую игру", "&Leave the network game"},
+    Entry{"&Записи", "&Recordings"},
+    Entry{"&Посмотреть запись…", "&Watch a recording…"},
+    Entry{"П&родолжить прерванную игру", "&Continue an interrupted game"},
+    Entry{"Сетевая игра так не продолжается", "A network game cannot be continued this way"},
+    Entry{"&Записывать каждую игру", "&Record every game"},
+    Entry{"С новой игры", "From the next start"},
+    Entry{"&Язык", "&Language"},
+    Entry{"С&татистика…", "&Statistics…"},
+    Entry{"&Клавиши…", "&Keys…"},
+    Entry{"О &программе…", "&About…"},
+    Entry{"Ждать соперника", "Wait for an opponent"},
+    Entry{"Порт:", "Port:"},
+    Entry{"Только с этого компьютера", "Only from this computer"},
+    Entry{"Подключиться", "Connect"},
+    Entry{"Адрес соперника (хост[:порт]):", "The opponent's address (host[:port]):"},
+    Entry{"Посмотреть запись", "Watch a recording"},
+    Entry{"Записи игр (*.journal);;Все файлы (*)", "Game recordings (*.journal);;All files (*)"},
+    Entry{"Статистика", "Statistics"},
+    Entry{"Сбросить", "Reset"},
+    Entry{"Закрыть", "Close"},
+    Entry{"Боёв ещё не было.", "No battle has been fought yet."},
+    Entry{"Вдвоём: {games} боёв, левый игрок выиграл {wins}",
+          "Two players: {games} battles, the left player won {wins}"},
+    Entry{"Против компьютера: {games} боёв, выиграно {wins}",
+          "Against the computer: {games} battles, {wins} won"},
+    Entry{"Компьютер «{level}»: {games} боёв, выиграно {wins}",
+          "Computer \"{level}\": {games} battles, {wins} won"},
+    Entry{"{class}: {games} боёв, {wins} побед", "{class}: {games} battles, {wins} won"},
+    Entry{"{name}: {games} боёв, {wins} побед", "{name}: {games} battles, {wins} won"},
+    Entry{"Самый долгий бой: {moves} ходов, самый короткий: {shortest}",
+          "The longest battle: {moves} moves, the shortest: {shortest}"},
+    Entry{"Классы", "Classes"},
+    Entry{"Игроки (вдвоём)", "Players (two-player games)"},
+    Entry{"Клавиши", "Keys"},
+    Entry{"В бою:\n1–5 — удар: голова, грудь, живот, руки, ноги\nF1–F8 — заклинания из слотов\n"
+          "Enter — нажать кнопку с фокусом\nEsc — выход\n\nМеню игры:\nF10, клавиша меню или "
+          "правый щелчок по окну\n\nПросмотр записи:\nПробел — пауза, + и − — скорость, "
+          "→ — шаг в паузе, Esc — выход",
+          "In a battle:\n1–5 — strike: head, chest, belly, arms, legs\nF1–F8 — the slots' spells\n"
+          "Enter — press the focused button\nEsc — exit\n\nThe game menu:\nF10, the Menu key or "
+          "a right-click on the window\n\nWatching a recording:\nSpace — pause, + and − — speed, "
+          "→ — one step while paused, Esc — leave"},
+    Entry{"О программе", "About"},
+    Entry{"Quillor-Torvel {version}\nПошаговая дуэль двух героев.\nСвободная программа: {licence}.",
+          "Quillor-Torvel {version}\nA turn-based duel of two heroes.\nFree software: {licence}."},
+    Entry{"{caption} — запись", "{caption} — recording"},
+    Entry{"{caption} — запись, ×{speed}", "{caption} — recording, ×{speed}"},
+    Entry{"{caption} — запись, пауза", "{caption} — recording, paused"},
+    Entry{"{caption} — запись окончена", "{caption} — end of the recording"},
+    Entry{"Нет прерванной игры", "No interrupted game"},
+    Entry{"Не удалось продолжить игру: {reason}", "Could not continue the game: {reason}"},
 };
 // clang-format on
 
