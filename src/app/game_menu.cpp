@@ -62,24 +62,24 @@ QStringList statisticsLines(const Statistics& s, text::Language l) {
     if (s.empty()) return {q(text::tr(l, "Боёв ещё не было."))};
     const auto n = [](std::int64_t v) { return std::to_string(v); };
     if (s.twoPlayers.games > 0)
-        lines << q(text::say(l, "Вдвоём: {games} боёв, левый игрок выиграл {wins}",
+        lines << q(text::say(l, "Вдвоём — боёв: {games}, побед левого игрока: {wins}",
                              {{"games", n(s.twoPlayers.games)}, {"wins", n(s.twoPlayers.wins)}}));
     if (s.onePlayer.games > 0)
-        lines << q(text::say(l, "Против компьютера: {games} боёв, выиграно {wins}",
+        lines << q(text::say(l, "Против компьютера — боёв: {games}, побед: {wins}",
                              {{"games", n(s.onePlayer.games)}, {"wins", n(s.onePlayer.wins)}}));
     for (const auto& [level, t] : s.levels) {
         const std::string name = levelName(l, level).remove(u'&').toStdString();
-        lines << q(text::say(l, "Компьютер «{level}»: {games} боёв, выиграно {wins}",
+        lines << q(text::say(l, "Компьютер «{level}» — боёв: {games}, побед: {wins}",
                              {{"level", name}, {"games", n(t.games)}, {"wins", n(t.wins)}}));
     }
     if (s.longest && s.shortest)
-        lines << q(text::say(l, "Самый долгий бой: {moves} ходов, самый короткий: {shortest}",
+        lines << q(text::say(l, "Ходов в самом долгом бою: {moves}, в самом коротком: {shortest}",
                              {{"moves", n(*s.longest)}, {"shortest", n(*s.shortest)}}));
     if (!s.classes.empty()) {
         lines << QString() << q(text::tr(l, "Классы"));
         for (const auto& [id, t] : s.classes) {
             const game::HeroClass* c = game::findClass(id);
-            lines << q(text::say(l, "{class}: {games} боёв, {wins} побед",
+            lines << q(text::say(l, "{class} — боёв: {games}, побед: {wins}",
                                  {{"class", text::translate(l, c ? c->name : "?")},
                                   {"games", n(t.games)}, {"wins", n(t.wins)}}));
         }
@@ -87,7 +87,7 @@ QStringList statisticsLines(const Statistics& s, text::Language l) {
     if (!s.names.empty()) {
         lines << QString() << q(text::tr(l, "Игроки (вдвоём)"));
         for (const auto& [name, t] : s.names)
-            lines << q(text::say(l, "{name}: {games} боёв, {wins} побед",
+            lines << q(text::say(l, "{name} — боёв: {games}, побед: {wins}",
                                  {{"name", name}, {"games", n(t.games)}, {"wins", n(t.wins)}}));
     }
     return lines;
@@ -236,15 +236,14 @@ void GameMenu::askJoin() {
     QInputDialog dialog(&window_);
     dialog.setWindowTitle(q(text::tr(language_, "Подключиться")));
     dialog.setLabelText(q(text::tr(language_, "Адрес соперника (хост[:порт]):")));
-    dialog.setTextValue(QString::fromStdString(host_.preferences().joinAddress));
     // Accepted only for an address the network game can take.
-    connect(&dialog, &QInputDialog::textValueChanged, &dialog, [&dialog](const QString& text) {
+    const auto check = [&dialog](const QString& text) {
         if (auto* box = dialog.findChild<QDialogButtonBox*>())
             if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setEnabled(validJoinAddress(text));
-    });
-    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, false);
-    dialog.show();
-    emit dialog.textValueChanged(dialog.textValue());
+    };
+    connect(&dialog, &QInputDialog::textValueChanged, &dialog, check);
+    dialog.setTextValue(QString::fromStdString(host_.preferences().joinAddress));
+    check(dialog.textValue());
     if (dialog.exec() != QDialog::Accepted || !validJoinAddress(dialog.textValue())) return;
     const QString address = dialog.textValue().trimmed();
     Preferences changed = host_.preferences();
