@@ -12,5 +12,9 @@ if(TARGET quillor-torvel)
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/journal.sh $<TARGET_FILE:quillor-torvel>
                      $<TARGET_FILE:quillor-torvel-script> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
     set_tests_properties(xvfb.journal PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+    add_test(NAME xvfb.resume
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/resume.sh $<TARGET_FILE:quillor-torvel>
+                     $<TARGET_FILE:quillor-torvel-script> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+    set_tests_properties(xvfb.resume PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
   endif()
 endif()
