@@ -143,6 +143,8 @@ QMenu* GameMenu::build() {
                                             [this] { host_.resumeGame(); });
     resume->setToolTip(q(text::tr(l, "Сетевая игра так не продолжается")));
     resume->setEnabled(newStart && state.canResume);
+    recordings->addAction(q(text::tr(l, "&Реванш: те же герои")), this, [this] { host_.rematch(); })
+        ->setEnabled(newStart && state.canRematch);
     QAction* record = recordings->addAction(q(text::tr(l, "&Записывать каждую игру")));
     record->setCheckable(true);
     record->setChecked(p.recordGames);

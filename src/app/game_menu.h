@@ -25,6 +25,7 @@ struct MenuState {
     bool network = false;    // a network game (connected or waiting)
     bool canResume = false;  // an interrupted game is saved
     bool replaying = false;  // a recording is being watched
+    bool canRematch = false; // a battle has just ended, its set-up is known
 };
 
 // What the menu's items do; the program implements it.
@@ -40,6 +41,7 @@ public:
     virtual void leaveNetworkGame() = 0;
     virtual void watchRecording(const QString& file) = 0;
     virtual void resumeGame() = 0;
+    virtual void rematch() = 0;
     virtual void chooseLanguage(text::Language language) = 0;
     virtual const Statistics& statistics() = 0;
     virtual void resetStatistics() = 0;

@@ -7,7 +7,17 @@
 
 namespace app {
 
-std::int32_t HandOverRandom::next() { return handedOver ? live_.next() : scripted.next(); }
+std::int32_t HandOverRandom::next() {
+    std::int32_t v = 0;
+    if (handedOver && !preferred_.empty()) {
+        v = preferred_.front();
+        preferred_.pop_front();
+    } else {
+        v = handedOver ? live_.next() : scripted.next();
+    }
+    if (log) log->push_back(v);
+    return v;
+}
 
 KeptGame::KeptGame(platform::Random& liveRandom, platform::Clock& liveClock, platform::Shell& liveShell,
                    std::ostream& out, journal::Recorder::OnStop onStop, text::Language language)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <ctime>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <iosfwd>
@@ -25,12 +26,18 @@ public:
     explicit HandOverRandom(platform::Random& live) : live_(live) {}
     void seed(std::uint32_t value) override { handedOver ? live_.seed(value) : scripted.seed(value); }
     std::int32_t next() override;
+    // Live values given here come first (a rematch's set-up draws), until forgotten.
+    void prefer(const std::vector<std::int32_t>& values) { preferred_.assign(values.begin(), values.end()); }
+    void forget() { preferred_.clear(); }
+    // Every value drawn is also added here while it is set.
+    std::vector<std::int32_t>* log = nullptr;
 
     platform::ScriptedRandom scripted;
     bool handedOver = false;
 
 private:
     platform::Random& live_;
+    std::deque<std::int32_t> preferred_;
 };
 
 class HandOverClock final : public platform::Clock {

@@ -21,6 +21,7 @@
 #include "app/game_menu.h"
 #include "app/kept_game.h"
 #include "app/network_play.h"
+#include "app/rematch.h"
 #include "app/network_table.h"
 #include "app/recorded_session.h"
 #include "app/replay.h"
@@ -239,6 +240,7 @@ public:
         state.mainMenu = game_ && game_->w.Newgame.visible();
         state.network = network_ != nullptr;
         state.canResume = state.mainMenu && !state.network && interrupted().has_value();
+        state.canRematch = state.mainMenu && rematch_ && rematch_->collector.canRematch();
         return state;
     }
     const Preferences& preferences() override { return preferences_.get(); }
@@ -274,6 +276,12 @@ public:
         switchTo(n);
     }
     void resumeGame() override { switchTo(nextGame(Next::Kind::Resume)); }
+    void rematch() override {
+        if (!rematch_ || !window_ || !rematch_->collector.canRematch()) return;
+        const std::vector<SetupStep> setup = rematch_->collector.setup();
+        qt::Window& window = *window_;
+        playRematch(setup, rematch_->random, [&window](const ui::Action& a) { return window.binding().submit(a); });
+    }
     void chooseLanguage(text::Language language) override {
         Preferences p = preferences_.get();
         p.language = language;
@@ -411,32 +419,39 @@ private:
         }
 
         Services real;
-        std::unique_ptr<Session> plain;
+        // Unrecorded, the game still goes through the same stand-ins (a rematch
+        // needs its draws); the journal's lines go nowhere.
+        struct NullBuffer final : std::streambuf {
+            int overflow(int c) override { return traits_type::not_eof(c); }
+        } nowhere;
+        std::ostream unrecorded(&nowhere);
         std::unique_ptr<KeptGame> kept;
         const std::string where = n.kind == Next::Kind::Record ? n.file : savedName;
         const auto stopped = [where](const std::string& reason) {
             say("recording to " + where + " stopped: " + reason);
         };
         auto window = makeWindow([&]() -> ui::Form& {
-            if (!out.is_open()) {
-                plain = std::make_unique<Session>(real.random, real.clock, real.shell,
-                                                  window::embeddedPictures(), language_);
-                return plain->window;
-            }
-            kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell, out, stopped, language_);
+            kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
+                                              out.is_open() ? static_cast<std::ostream&>(out) : unrecorded,
+                                              stopped, language_);
             if (point) kept->catchUp(point->lines);
             else kept->start(std::time(nullptr));
             return kept->window();
         });
         if (!window) return 1;
-        game::Game& game = kept ? kept->game() : plain->game;
+        game::Game& game = kept->game();
         if (!point) game.level = preferences_.get().level;
-        if (kept) window->binding().setObserver(&kept->recorded.recorder);
+        Rematch rematch{kept->random, {kept->window(), kept->random, out.is_open() ? &kept->recorded.recorder : nullptr}};
+        window->binding().setObserver(&rematch.collector);
+        game.events.subscribe(rematch.collector);
+        rematch_ = &rematch;
         AnyGame any;
         any.started = point.has_value();
         game.events.subscribe(any);
         keeper().watch(game);
         const int status = exec(*window, &game, nullptr);
+        rematch_ = nullptr;
+        game.events.unsubscribe(rematch.collector);
         game.events.unsubscribe(any);
         keeper().unwatch();
         // A saved game that never left the main menu is no game.
@@ -579,6 +594,12 @@ private:
     platform::XdgStorage storage_;
     PreferenceStore preferences_;
     std::optional<StatisticsKeeper> statistics_;
+    // The local game's set-up, for a rematch.
+    struct Rematch {
+        HandOverRandom& random;
+        SetupCollector collector;
+    };
+    Rematch* rematch_ = nullptr;
     std::function<void(QWidget&)> beforeShow_;
     std::function<void()> afterShow_;
     Next next_;

@@ -395,6 +395,7 @@ inline constexpr std::array catalogue{
     Entry{"&Посмотреть запись…", "&Watch a recording…"},
     Entry{"П&родолжить прерванную игру", "&Continue an interrupted game"},
     Entry{"Сетевая игра так не продолжается", "A network game cannot be continued this way"},
+    Entry{"&Реванш: те же герои", "Re&match: the same heroes"},
     Entry{"&Записывать каждую игру", "&Record every game"},
     Entry{"С новой игры", "From the next start"},
     Entry{"&Язык", "&Language"},

@@ -30,6 +30,7 @@ struct FakeHost final : app::MenuHost {
         s.mainMenu = w.Newgame.visible();
         s.network = network;
         s.canResume = canResume;
+        s.canRematch = canRematch;
         return s;
     }
     const app::Preferences& preferences() override { return prefs; }
@@ -45,6 +46,7 @@ struct FakeHost final : app::MenuHost {
     void leaveNetworkGame() override { asked.push_back("leave"); }
     void watchRecording(const QString& f) override { asked.push_back("watch " + f.toStdString()); }
     void resumeGame() override { asked.push_back("resume"); }
+    void rematch() override { asked.push_back("rematch"); }
     void chooseLanguage(text::Language l) override { asked.push_back("language " + std::string(text::code(l))); }
     const app::Statistics& statistics() override { return stats; }
     void resetStatistics() override {
@@ -56,6 +58,7 @@ struct FakeHost final : app::MenuHost {
     window::MainWindow& w;
     bool network = false;
     bool canResume = true;
+    bool canRematch = false;
     app::Preferences prefs;
     app::Statistics stats;
     std::vector<std::string> asked;
@@ -117,7 +120,8 @@ TEST_F(GameMenuTest, OnTheMainMenuEverythingActsAndInABattleOnlyWhatCanActThere)
          {"&Компьютер +", "&Компьютер/как в &оригинале +*", "&Компьютер/&трудный +",
           "&Сетевая игра/&Ждать соперника… +", "&Сетевая игра/&Подключиться… +",
           "&Сетевая игра/П&окинуть сетевую игру -", "&Записи/&Посмотреть запись… +",
-          "&Записи/П&родолжить прерванную игру +", "&Записи/&Записывать каждую игру +*",
+          "&Записи/П&родолжить прерванную игру +", "&Записи/&Реванш: те же герои -",
+          "&Записи/&Записывать каждую игру +*",
           "&Язык +", "&Язык/&Русский +*", "&Язык/&English +", "С&татистика… +", "&Клавиши… +",
           "О &программе… +"})
         EXPECT_TRUE(has(all, expected)) << expected;
@@ -198,6 +202,8 @@ TEST_F(GameMenuTest, EachItemAsksForWhatItsOptionDoes) {
     item(m, QStringLiteral("&Язык/&Русский"))->trigger();  // the language already played: nothing
     item(m, QStringLiteral("&Записи/П&родолжить прерванную игру"))->trigger();
     item(m, QStringLiteral("&Записи/&Записывать каждую игру"))->trigger();
+    host.canRematch = true;
+    item(menu.build(), QStringLiteral("&Записи/&Реванш: те же герои"))->trigger();
     EXPECT_FALSE(host.prefs.recordGames);
     host.network = true;
     item(menu.build(), QStringLiteral("&Сетевая игра/П&окинуть сетевую игру"))->trigger();
@@ -228,7 +234,7 @@ TEST_F(GameMenuTest, EachItemAsksForWhatItsOptionDoes) {
     EXPECT_EQ(host.prefs.joinAddress, "[::1]:47403");
 
     EXPECT_EQ(host.asked, (std::vector<std::string>{"level hard", "language en", "resume", "preferences",
-                                                    "leave", "preferences", "host 47411 local",
+                                                    "rematch", "leave", "preferences", "host 47411 local",
                                                     "preferences", "join [::1]:47403"}));
 }
 
