@@ -122,10 +122,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
         parser.addOption(*option);
     const QCommandLineOption resume(
         QStringLiteral("resume"),
-        QStringLiteral("Continue an interrupted game: --resume [FILE] plays the journal FILE (the\n"
-                       "newest interrupted saved game when none is given) and goes on from its\n"
+        QStringLiteral("Continue an interrupted game: --resume [FILE] plays the journal FILE (the "
+                       "newest interrupted saved game when none is given) and goes on from its "
                        "last line, written on to the same journal."));
     parser.addOption(resume);
+    const QCommandLineOption askJoin(
+        QStringLiteral("ask-join"),
+        QStringLiteral("Start by asking for the address of a host to join, as the game menu's "
+                       "\"Connect...\" does (the desktop entry's action)."));
+    parser.addOption(askJoin);
     parser.addOption(host);
     parser.addOption(listen);
     parser.addOption(join);
@@ -186,6 +191,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     result.start.resume = parser.isSet(resume);
     result.start.resumeFile = QFile::encodeName(resumeFile).toStdString();
     result.start.languageGiven = parser.isSet(language);
+    result.start.askJoin = parser.isSet(askJoin);
+    if (result.start.askJoin && (result.start.resume || result.journal.mode != JournalOptions::Mode::Play ||
+                                 result.network.mode != net::NetworkOptions::Mode::Local))
+        return finish(2, {}, program + QStringLiteral(": --ask-join goes with no other game option.\n") + usage());
 
     std::optional<std::string> option;
     if (parser.isSet(language)) option = parser.value(language).toStdString();

@@ -23,6 +23,7 @@ struct StartOptions {
     bool languageGiven = false;  // --language: wins over the remembered language
     bool resume = false;         // --resume [FILE]
     std::string resumeFile;      // empty: the newest interrupted saved game
+    bool askJoin = false;        // --ask-join: the game menu's "Connect…" dialog at the start
 };
 
 // What the command line asks for.

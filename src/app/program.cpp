@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/game_menu.h"
 #include "app/kept_game.h"
@@ -336,6 +337,7 @@ private:
         GameMenu menu(window, *this, language_);
         if (beforeShow_) beforeShow_(window);
         window.show();
+        if (std::exchange(askJoin_, false)) QTimer::singleShot(0, &menu, &GameMenu::askJoin);
         int status = 1;
         if (!application().failed()) {
             if (afterShow_) afterShow_();
@@ -600,6 +602,9 @@ private:
         SetupCollector collector;
     };
     Rematch* rematch_ = nullptr;
+
+public:
+    bool askJoin_ = false;  // the first window opens the join dialog
     std::function<void(QWidget&)> beforeShow_;
     std::function<void()> afterShow_;
     Next next_;
@@ -634,6 +639,7 @@ int runGame(int argc, char** argv, const JournalOptions& journal,
     // The remembered language, unless the command line named one.
     if (!start.languageGiven && first.kind != Next::Kind::Replay)
         if (const auto remembered = program.preferences().language) first.language = *remembered;
+    program.askJoin_ = start.askJoin;
     return program.run(first);
 }
 
