@@ -54,3 +54,6 @@ done
 await_title "Quillor-Torvel — запись окончена"
 shot "$shots/ended.png"
 end_by_escape
+# Watching writes nothing: no settings, no saved game, no statistics.
+written=$(find "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME" -type f 2>/dev/null)
+[ -z "$written" ] || fail "watching a recording wrote $written"
