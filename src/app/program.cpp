@@ -303,6 +303,7 @@ public:
     // The newest saved game that was interrupted, with its storage name.
     std::optional<std::pair<std::string, ResumePoint>> interrupted() {
         for (const std::string& name : savedGames(storage_)) {
+            if (name == currentSaved_) continue;  // the game in the window is no interrupted one
             const platform::ReadResult read = storage_.read(platform::Place::State, name);
             if (read.status != platform::ReadResult::Status::Ok) continue;
             if (auto point = resumePoint(read.bytes)) return std::pair{name, std::move(*point)};
@@ -447,12 +448,14 @@ private:
         window->binding().setObserver(&rematch.collector);
         game.events.subscribe(rematch.collector);
         rematch_ = &rematch;
+        currentSaved_ = savedName;
         AnyGame any;
         any.started = point.has_value();
         game.events.subscribe(any);
         keeper().watch(game);
         const int status = exec(*window, &game, nullptr);
         rematch_ = nullptr;
+        currentSaved_.clear();
         game.events.unsubscribe(rematch.collector);
         game.events.unsubscribe(any);
         keeper().unwatch();
@@ -602,6 +605,7 @@ private:
         SetupCollector collector;
     };
     Rematch* rematch_ = nullptr;
+    std::string currentSaved_;  // the saved game the window writes now
 
 public:
     bool askJoin_ = false;  // the first window opens the join dialog
