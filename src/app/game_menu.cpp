@@ -103,8 +103,6 @@ GameMenu::~GameMenu() {
     delete menu_;
 }
 
-QString GameMenu::tr(std::string_view text) const { return q(text); }
-
 QMenu* GameMenu::build() {
     delete menu_;
     menu_ = new QMenu(&window_);

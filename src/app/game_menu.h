@@ -72,8 +72,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString tr(std::string_view text) const;
-
     QWidget& window_;
     MenuHost& host_;
     text::Language language_;
