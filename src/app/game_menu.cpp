@@ -146,7 +146,7 @@ QMenu* GameMenu::build() {
     QAction* record = recordings->addAction(q(text::tr(l, "&Записывать каждую игру")));
     record->setCheckable(true);
     record->setChecked(p.recordGames);
-    record->setToolTip(q(text::tr(l, "С новой игры")));
+    record->setToolTip(q(text::tr(l, "Со следующего запуска игры")));
     connect(record, &QAction::toggled, this, [this](bool on) {
         Preferences changed = host_.preferences();
         changed.recordGames = on;

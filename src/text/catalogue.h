@@ -397,7 +397,7 @@ inline constexpr std::array catalogue{
     Entry{"Сетевая игра так не продолжается", "A network game cannot be continued this way"},
     Entry{"&Реванш: те же герои", "Re&match: the same heroes"},
     Entry{"&Записывать каждую игру", "&Record every game"},
-    Entry{"С новой игры", "From the next start"},
+    Entry{"Со следующего запуска игры", "From the next start of the game"},
     Entry{"&Язык", "&Language"},
     Entry{"С&татистика…", "&Statistics…"},
     Entry{"&Клавиши…", "&Keys…"},
