@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -44,7 +45,13 @@ namespace {
 
 constexpr int kBadCommand = 2;
 
-void say(const std::string& line) { std::cerr << "quillor-torvel: " << line << std::endl; }
+// The last line said, for a message box when the game menu asked for what failed.
+std::string lastSaid;
+
+void say(const std::string& line) {
+    lastSaid = line;
+    std::cerr << "quillor-torvel: " << line << std::endl;
+}
 
 // Why a journal is refused, shown safely: a damaged file may hold anything on a line.
 std::string why(const ReplayError& e) {
@@ -195,7 +202,7 @@ struct Next {
     int delayMs = 600;         // Replay
     net::NetworkOptions network;
     text::Language language = text::Language::Russian;
-    bool fromMenu = false;     // Replay: Esc goes back to a game instead of ending the program
+    bool fromMenu = false;     // asked for in the game menu: a failure, or a replay's Esc, goes back to a game
 };
 
 // Whether the current game has started a game at all: a run that never left the
@@ -230,6 +237,17 @@ public:
                 case Next::Kind::Quit: break;
             }
             if (desktop_ && desktop_->application.failed()) return 1;
+            // What the game menu asked for could not be started (a port taken, a
+            // recording that does not play): said in a box, and the player is back
+            // in a game instead of the program ending.
+            if (status == kBadCommand && next.fromMenu && next_.kind == Next::Kind::Quit) {
+                QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillor-Torvel"),
+                                QString::fromStdString(journal::visibleText(lastSaid)), QMessageBox::Ok);
+                box.setTextFormat(Qt::PlainText);
+                box.exec();
+                next_ = nextGame(Next::Kind::Play);
+                status = 0;
+            }
             next = next_;
         }
         return status;
@@ -322,6 +340,7 @@ private:
         Next n;
         n.kind = kind;
         n.language = language_;
+        n.fromMenu = true;
         return n;
     }
     // The window closes (its game ends as by the close box) and the next one opens.
@@ -469,7 +488,7 @@ private:
 
     int replay(const Next& n) {
         auto lines = checkedJournal(n.file);
-        if (!lines) return n.fromMenu ? (next_ = nextGame(Next::Kind::Play), 0) : kBadCommand;
+        if (!lines) return kBadCommand;
         language_ = languageOf(*lines);
         std::unique_ptr<Replay> replaying;
         auto window = makeWindow([&]() -> ui::Form& {

@@ -60,6 +60,49 @@ await "$shots/russian_again.png" "Russian by the command line" same_as "$shots/r
 end_by_escape
 grep -qx 'language=en' "$settings" || fail "the command line changed the remembered language"
 
+# "Ждать соперника…" does what --host PORT --listen 127.0.0.1 does: on a port that is
+# taken (here by a listener of the test's own, on the loopback only) it says so in a
+# box, and the player is back in the game instead of the program ending.
+port_file=$work/port
+/usr/bin/python3 -c '
+import socket, sys, time
+s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(1)
+open(sys.argv[1], "w").write(str(s.getsockname()[1])); time.sleep(30)' "$port_file" &
+blocker=$!
+for _ in $(seq 50); do [ -s "$port_file" ] && break; sleep 0.1; done
+taken=$(cat "$port_file")
+start_program
+rest
+await "$shots/english_for_host.png" "the main menu" same_as "$shots/english.png"
+key F10
+sleep 0.3
+key Down Down Right Return  # Network game, Wait for an opponent…
+# No window manager gives the dialog the focus: the test does.
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Wait for an opponent$' | head -n 1)
+[ -n "$dialog" ] || fail "the host dialog did not open"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type "$taken"
+xdotool key Tab space Return  # "only this computer", then OK
+for _ in $(seq 100); do
+    grep -qx "port=$taken" "$settings" 2>/dev/null && break
+    sleep 0.1
+done
+grep -qx "port=$taken" "$settings" && grep -qx 'local-only=true' "$settings" ||
+    fail "the host dialog's port is not remembered: $(cat "$settings")"
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | tail -n 1)
+sleep 1
+grep -q "$taken" "$work/game.log" || fail "the taken port was not reported: $(cat "$work/game.log")"
+kill -0 "$game_pid" 2>/dev/null || fail "the program ended when the port was taken"
+xdotool windowfocus --sync "$box" 2>/dev/null
+xdotool key Return  # the box
+kill "$blocker" 2>/dev/null
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
+rest
+await "$shots/back_from_host.png" "the main menu after the failed host" same_as "$shots/english.png"
+end_by_escape
+
 # Recording off: a game played leaves no saved game.
 sed -i 's/^record=true$/record=false/' "$settings"
 start_program
