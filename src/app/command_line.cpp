@@ -120,6 +120,17 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     const JournalFlags journal;
     for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
         parser.addOption(*option);
+    const QCommandLineOption resume(
+        QStringLiteral("resume"),
+        QStringLiteral("Continue an interrupted game: --resume [FILE] plays the journal FILE (the "
+                       "newest interrupted saved game when none is given) and goes on from its "
+                       "last line, written on to the same journal."));
+    parser.addOption(resume);
+    const QCommandLineOption askJoin(
+        QStringLiteral("ask-join"),
+        QStringLiteral("Start by asking for the address of a host to join, as the game menu's "
+                       "\"Connect...\" does (the desktop entry's action)."));
+    parser.addOption(askJoin);
     parser.addOption(host);
     parser.addOption(listen);
     parser.addOption(join);
@@ -143,11 +154,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     if (parser.isSet(version))
         return finish(0, program + u' ' + QString::fromUtf8(kVersion.data(), kVersion.size()) + u'\n',
                       {});
-    // --host takes its port as the word after it, when there is one.
+    // --host takes its port as the word after it, when there is one; --resume its file.
     QStringList positional = parser.positionalArguments();
     net::NetworkArguments network;
     network.host = parser.isSet(host);
+    if (network.host && parser.isSet(resume))
+        return finish(2, {}, program + QStringLiteral(": --resume does not go with --host.\n") + usage());
     if (network.host && !positional.isEmpty()) network.port = positional.takeFirst().toStdString();
+    QString resumeFile;
+    if (parser.isSet(resume) && !positional.isEmpty()) resumeFile = positional.takeFirst();
     if (parser.isSet(listen)) network.listen = parser.value(listen).toStdString();
     if (parser.isSet(join)) network.join = parser.value(join).toStdString();
     if (!positional.isEmpty())
@@ -167,6 +182,19 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
         return finish(2, {},
                       program + QStringLiteral(": --record and --replay do not go with --host or --join.\n") +
                           usage());
+
+    if (parser.isSet(resume) && (result.journal.mode != JournalOptions::Mode::Play ||
+                                 result.network.mode != net::NetworkOptions::Mode::Local))
+        return finish(2, {},
+                      program + QStringLiteral(": --resume does not go with --record, --replay or --join.\n") +
+                          usage());
+    result.start.resume = parser.isSet(resume);
+    result.start.resumeFile = QFile::encodeName(resumeFile).toStdString();
+    result.start.languageGiven = parser.isSet(language);
+    result.start.askJoin = parser.isSet(askJoin);
+    if (result.start.askJoin && (result.start.resume || result.journal.mode != JournalOptions::Mode::Play ||
+                                 result.network.mode != net::NetworkOptions::Mode::Local))
+        return finish(2, {}, program + QStringLiteral(": --ask-join goes with no other game option.\n") + usage());
 
     std::optional<std::string> option;
     if (parser.isSet(language)) option = parser.value(language).toStdString();

@@ -18,6 +18,14 @@ struct JournalOptions {
     int delayMs = 600;  // between two actions of a replay
 };
 
+// What the command line asks of the game's own memory.
+struct StartOptions {
+    bool languageGiven = false;  // --language: wins over the remembered language
+    bool resume = false;         // --resume [FILE]
+    std::string resumeFile;      // empty: the newest interrupted saved game
+    bool askJoin = false;        // --ask-join: the game menu's "Connect…" dialog at the start
+};
+
 // What the command line asks for.
 struct CommandLine {
     // False: print the two texts and end at once with exitStatus (help, version,
@@ -30,6 +38,7 @@ struct CommandLine {
     net::NetworkOptions network;  // a network game: --host, --listen, --join
     // The game's language: --language, else the first preferred language the game has.
     text::Language language = text::Language::Russian;
+    StartOptions start;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

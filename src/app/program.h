@@ -18,9 +18,15 @@ namespace app {
 // beforeShow may watch the window of a played game (the start-up benchmark waits
 // for its first paint). network: a network game (--host, --join) instead, which
 // ends with 2 when its host cannot listen.
+//
+// The game menu may replace the window by another kind of game (a network game,
+// a recording shown, another language) within the same run. start: what the
+// command line adds (--resume; whether --language was given, which then wins
+// over the remembered language).
 int runGame(int argc, char** argv, const JournalOptions& journal = {},
             const std::function<void(QWidget&)>& beforeShow = {},
             const net::NetworkOptions& network = {},
-            text::Language language = text::Language::Russian);
+            text::Language language = text::Language::Russian,
+            const StartOptions& start = {});
 
 }  // namespace app

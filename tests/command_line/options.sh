@@ -17,6 +17,7 @@ check() {
     local want=$1 out_re=$2 err_re=$3
     shift 3
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
+        XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data" \
         timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
     local status=$? why=""
     [ "$status" -eq "$want" ] || why="exit status $status, expected $want"
