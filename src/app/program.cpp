@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/accessible_window.h"
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "app/recorded_session.h"
@@ -24,6 +25,7 @@
 #include "journal/journal.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "qt/accessibility.h"
 #include "qt/application.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
@@ -61,6 +63,7 @@ void nameApplication(text::Language language) {
 struct Desktop {
     Desktop(int& argc, char** argv, text::Language language) : application(argc, argv) {
         nameApplication(language);
+        qt::installAccessibility();
     }
     qt::Application application;
 };
@@ -106,7 +109,7 @@ int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
                                                 window::embeddedPictures(), language);
             return session->window;
         },
-        beforeShow);
+        beforeShow, [&](qt::Window& window) { new AccessibleWindow(window, session->window, session->game); });
 }
 
 int record(int argc, char** argv, const std::string& file, text::Language language) {
@@ -130,7 +133,10 @@ int record(int argc, char** argv, const std::string& file, text::Language langua
             recorded->start(std::time(nullptr));
             return recorded->session.window;
         },
-        {}, [&](qt::Window& window) { window.binding().setObserver(&recorded->recorder); });
+        {}, [&](qt::Window& window) {
+            window.binding().setObserver(&recorded->recorder);
+            new AccessibleWindow(window, recorded->session.window, recorded->session.game);
+        });
 }
 
 // During a replay the player's input does nothing: Esc and the close box end it.
@@ -232,6 +238,7 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
         },
         {},
         [&](qt::Window& window) {
+            new AccessibleWindow(window, replaying->session.window, replaying->session.game);
             input = std::make_unique<ReplayInput>(window);
             application.installEventFilter(input.get());
             QObject::connect(&timer, &QTimer::timeout, &window, [&] {
@@ -268,6 +275,7 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
         qt::Application::showError(qt::Application::describe(std::current_exception()));
         return 1;
     }
+    new AccessibleWindow(*window, table->window(), table->game());
     const bool host = options.mode == net::NetworkOptions::Mode::Host;
     NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
     QObject::connect(&play, &NetworkPlay::ended, window.get(),

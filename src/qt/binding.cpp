@@ -13,9 +13,11 @@
 #include <utility>
 
 #include "platform/jpeg.h"
+#include "qt/accessibility.h"
 #include "qt/application.h"
 #include "qt/clickable_label.h"
 #include "qt/convert.h"
+#include "qt/link_label.h"
 #include "qt/memo_view.h"
 #include "qt/picture_view.h"
 #include "qt/pie_gauge.h"
@@ -203,6 +205,7 @@ void Binding::perform(const std::function<void()>& action) {
 }
 
 bool Binding::submit(const ui::Action& action) {
+    if (confirm_ && !confirm_(action)) return false;
     if (sink_) return sink_(action);
     // What the observer is told: the control the action names, or the key.
     const ui::Control* control = form_.find(action.control);
@@ -239,9 +242,26 @@ void Binding::refresh() {
     if (shown && hidden) focusFirst();
 }
 
+namespace {
+
+void focusWidget(QWidget* parent, QWidget* target) {
+    // Focused by the keyboard, the focus shows while the keyboard is in use.
+    const bool keyboard = parent->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    // Typing replaces a field's text.
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+}
+
+}  // namespace
+
 // The first control of the screen in tab order, but not the way back to the menu:
 // the focus Qt would pass on lies wherever the last screen left it.
 void Binding::focusFirst() {
+    if (firstFocus_)
+        if (const ui::Control* first = firstFocus_()) {
+            const auto it = byControl_.find(first);
+            if (it != byControl_.end() && first->visible() && focusControl(*it->second)) return;
+        }
     for (auto& s : slots_) {
         if (!s->control->visible() || s->control == form_.homeButton()) continue;
         QWidget* target = nullptr;
@@ -252,13 +272,18 @@ void Binding::focusFirst() {
             if (target == nullptr || (button && button->isCheckable() && button->isChecked())) target = w;
         }
         if (target == nullptr) continue;
-        // Focused by the keyboard, the focus shows while the keyboard is in use.
-        const bool keyboard = parent_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-        target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-        // Typing replaces a field's text.
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+        focusWidget(parent_, target);
         return;
     }
+}
+
+bool Binding::focusControl(const Slot& s) {
+    for (QWidget* w : s.focusables)
+        if (w->isVisibleTo(parent_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            focusWidget(parent_, w);
+            return true;
+        }
+    return false;
 }
 
 bool Binding::pressEnter(QWidget* focus) {
@@ -341,7 +366,8 @@ QWidget* createLabel(Binding& b, Slot& s, QWidget* parent) {
 }
 
 QWidget* createLink(Binding& b, Slot& s, QWidget* parent) {
-    auto* w = plainLabel(parent);
+    auto* w = new LinkLabel(parent);
+    w->setTextFormat(Qt::PlainText);
     w->setFrameStyle(QFrame::Box | QFrame::Plain);
     w->setLineWidth(1);
     w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -428,14 +454,17 @@ void applyMemo(Slot& s, bool all) {
     auto* box = static_cast<MemoView*>(s.widget);
     const std::string& text = memo.text();
     if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
+        const QString before = box->text();  // shared, not copied
         box->setText(toQString(text));
+        if (!all) textReplaced(box, before);
     } else if (text.size() > s.textLength) {
         // Only prepends since the last refresh: the shown text is the tail, so
         // only the new front part is converted and handed over. The box goes
         // to its front, where the new text is (the top of it laid out alone).
         box->verticalScrollBar()->setValue(0);
-        box->prependText(QString::fromUtf8(text.data(),
-                                           static_cast<qsizetype>(text.size() - s.textLength)));
+        const QString front = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size() - s.textLength));
+        box->prependText(front);
+        textInserted(box, 0, front);
     }
     s.textLength = text.size();
 }
@@ -554,6 +583,27 @@ void Binding::apply(Slot& s) {
     applyHintCursorAndVisibility(s, all);
     s.revision = s.control->revision();
     s.applied = true;
+    if (accessibleTexts_) applyAccessibleTexts(s);
+}
+
+void Binding::refreshAccessibleTexts() {
+    if (!accessibleTexts_) return;
+    for (auto& s : slots_)
+        if (s->widget) applyAccessibleTexts(*s);
+}
+
+void Binding::applyAccessibleTexts(Slot& s) {
+    const AccessibleTexts texts = accessibleTexts_(*s.control);
+    QWidget* w = s.widget;
+    // Set only when changed: each change is an event for the screen reader.
+    if (const QString name = toQString(texts.name); w->accessibleName() != name) w->setAccessibleName(name);
+    if (const QString d = toQString(texts.description); w->accessibleDescription() != d)
+        w->setAccessibleDescription(d);
+    if (auto* group = qobject_cast<RadioGroupBox*>(w))
+        for (int i = 0; i < group->count() && i < static_cast<int>(texts.items.size()); ++i) {
+            const QString d = toQString(texts.items[static_cast<std::size_t>(i)]);
+            if (group->item(i)->accessibleDescription() != d) group->item(i)->setAccessibleDescription(d);
+        }
 }
 
 }  // namespace qt

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,29 @@ public:
     // What was last applied to one control's widget (defined with the binding's code).
     struct Slot;
 
+    // What a screen reader says of a control beside its caption: a name that tells
+    // it apart from its twin of the other player, a description (empty: its hint),
+    // and for a radio group one description per item. The captions on the screen
+    // stay as they are.
+    struct AccessibleTexts {
+        std::string name;
+        std::string description;
+        std::vector<std::string> items;
+    };
+    // Asked whenever a control changed; null: Qt's defaults (caption, hint).
+    void setAccessibleTexts(std::function<AccessibleTexts(const ui::Control&)> texts) {
+        accessibleTexts_ = std::move(texts);
+    }
+    // Asks again for every made widget (after a change the controls do not show,
+    // such as the shop passing to the other player).
+    void refreshAccessibleTexts();
+    // Asked before a user's action is taken up; false: the action is dropped, as
+    // if it had never been made (the sink and the observer are not told).
+    void setConfirmation(std::function<bool(const ui::Action&)> confirm) { confirm_ = std::move(confirm); }
+    // The control a new screen gives the focus to, when it names one that takes
+    // it; null or nothing named: the screen's first control in tab order.
+    void setFirstFocus(std::function<const ui::Control*()> first) { firstFocus_ = std::move(first); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -78,6 +102,8 @@ private:
     void restoreFocusOrder();
     void focusFirst();
     void apply(Slot& slot);
+    void applyAccessibleTexts(Slot& slot);
+    bool focusControl(const Slot& slot);
 
     ui::Form& form_;
     QWidget* parent_;
@@ -86,6 +112,9 @@ private:
     std::uint64_t appliedRevision_ = 0;
     ActionSink sink_;
     ui::ActionObserver* observer_ = nullptr;
+    std::function<AccessibleTexts(const ui::Control&)> accessibleTexts_;
+    std::function<bool(const ui::Action&)> confirm_;
+    std::function<const ui::Control*()> firstFocus_;
 };
 
 }  // namespace qt

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "qt/convert.h"
+#include "qt/hints.h"
 #include "qt/palette.h"
 
 namespace qt {
@@ -109,6 +110,12 @@ void Window::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    // The hint shows once the key is let go: a tip hides at any key that reaches the window.
+    if (event->key() == Qt::Key_F1 && modifiers == Qt::ShiftModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) hintAsked_ = true;
+        return;
+    }
     std::string name;
     if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
         name = std::string(1, static_cast<char>('1' + (event->key() - Qt::Key_1)));
@@ -123,6 +130,16 @@ void Window::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && hintAsked_ && !event->isAutoRepeat()) {
+        hintAsked_ = false;
+        event->accept();
+        showHintOf(focusWidget());
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

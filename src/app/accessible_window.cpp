@@ -1,0 +1,83 @@
+// Wiring the screen reader's texts, the announcements, the first focus and the
+// question before leaving a game into the window.
+#include "app/accessible_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "text/catalogue.h"
+
+namespace app {
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow& w, const game::Game& g)
+    : QObject(&window), window_(window), w_(w), g_(g), announcer_(&window), last_(moment(w, g)) {
+    qt::Binding& binding = window.binding();
+    binding.setAccessibleTexts([this](const ui::Control& c) {
+        ControlTexts t = controlTexts(w_, g_, c);
+        return qt::Binding::AccessibleTexts{std::move(t.name), std::move(t.description), std::move(t.items)};
+    });
+    binding.refreshAccessibleTexts();
+    binding.setConfirmation([this](const ui::Action& action) { return confirm(action); });
+    // The shop opens on what it sells, not on the "Готово" that ends it.
+    binding.setFirstFocus([this]() -> const ui::Control* {
+        if (!w_.KonecShop1.visible()) return nullptr;
+        for (const ui::Button* art : w_.artButtons())
+            if (art->visible()) return art;
+        return nullptr;
+    });
+    connect(&binding, &qt::Binding::actionDone, this, &AccessibleWindow::afterAction);
+    qApp->installEventFilter(this);
+}
+
+AccessibleWindow::~AccessibleWindow() { qApp->removeEventFilter(this); }
+
+bool AccessibleWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return false;
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+        pointer_ = type != QEvent::KeyPress;
+    return false;
+}
+
+void AccessibleWindow::afterAction() {
+    const Moment now = moment(w_, g_);
+    // The shop's buttons are named with the player who buys: a new player, new names.
+    if (now.screen != last_.screen) window_.binding().refreshAccessibleTexts();
+    announcer_.announce(q(announcement(last_, now, w_, g_)));
+    last_ = now;
+}
+
+// A click of the mouse on "В главное меню" is meant; the keyboard reaches it by Tab
+// or Shift+Tab on the way to another button, and a screen reader's action may come
+// from a reader's review of the window: both ask first.
+bool AccessibleWindow::confirm(const ui::Action& action) {
+    if (action.kind != ui::Action::Kind::Click || action.control != w_.Button6.name()) return true;
+    if (!w_.Golova.visible() && !w_.KonecShop1.visible()) return true;
+    if (pointer_) return true;
+    return ask(q(g_.tr("Выйти в главное меню? Эта игра будет потеряна.")), q(g_.tr("В главное меню")),
+               q(g_.tr("Продолжить игру")));
+}
+
+bool AccessibleWindow::ask(const QString& text, const QString& leave, const QString& stay) {
+    if (ask_) return ask_(text, leave, stay);
+    QMessageBox box(QMessageBox::Question, window_.windowTitle(), text, QMessageBox::NoButton, &window_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(leave, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(stay, QMessageBox::RejectRole);
+    // Enter and Esc keep the game.
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+}  // namespace app

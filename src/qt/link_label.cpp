@@ -1,0 +1,36 @@
+// Keys on a focused link, and the focus frame that shows it.
+#include "qt/link_label.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace qt {
+
+LinkLabel::LinkLabel(QWidget* parent) : ClickableLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) activate();
+        return;
+    }
+    ClickableLabel::keyPressEvent(event);
+}
+
+// The frame shows only while the keyboard is in use, as on the buttons, so a
+// link clicked with the mouse looks as it always did.
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    ClickableLabel::paintEvent(event);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+}  // namespace qt
