@@ -27,17 +27,19 @@ AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow&
     binding.refreshAccessibleTexts();
     binding.setConfirmation([this](const ui::Action& action) { return confirm(action); });
     // The shop opens on what it sells, not on the "Готово" that ends it.
-    binding.setFirstFocus([this]() -> const ui::Control* {
-        if (!w_.KonecShop1.visible()) return nullptr;
-        for (const ui::Button* art : w_.artButtons())
-            if (art->visible()) return art;
-        return nullptr;
-    });
+    binding.setFirstFocus([this] { return firstArtifact(); });
     connect(&binding, &qt::Binding::actionDone, this, &AccessibleWindow::afterAction);
     qApp->installEventFilter(this);
 }
 
 AccessibleWindow::~AccessibleWindow() { qApp->removeEventFilter(this); }
+
+const ui::Control* AccessibleWindow::firstArtifact() const {
+    if (!w_.KonecShop1.visible()) return nullptr;
+    for (const ui::Button* art : w_.artButtons())
+        if (art->visible()) return art;
+    return nullptr;
+}
 
 bool AccessibleWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -50,8 +52,12 @@ bool AccessibleWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void AccessibleWindow::afterAction() {
     const Moment now = moment(w_, g_);
-    // The shop's buttons are named with the player who buys: a new player, new names.
+    // The shop's buttons are named with the player who buys: a new player, new names,
+    // and the focus back on the first artifact, so Enter does not end the new
+    // player's shopping before it began.
     if (now.screen != last_.screen) window_.binding().refreshAccessibleTexts();
+    if (now.shopPlayer != 0 && last_.shopPlayer != 0 && now.shopPlayer != last_.shopPlayer)
+        if (const ui::Control* art = firstArtifact()) window_.binding().focus(*art);
     announcer_.announce(q(announcement(last_, now, w_, g_)));
     last_ = now;
 }

@@ -38,6 +38,8 @@ protected:
 private:
     void afterAction();
     bool confirm(const ui::Action& action);
+    // The shop's first artifact button, while the shop is shown.
+    const ui::Control* firstArtifact() const;
     bool ask(const QString& text, const QString& leave, const QString& stay);
 
     qt::Window& window_;

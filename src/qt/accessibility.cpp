@@ -252,13 +252,12 @@ void installAccessibility() {
 }
 
 void textInserted(QWidget* box, int position, const QString& text) {
-    if (!QAccessible::isActive() || text.isEmpty()) return;
+    if (text.isEmpty()) return;
     QAccessibleTextInsertEvent event(box, position, text);
     QAccessible::updateAccessibility(&event);
 }
 
 void textReplaced(MemoView* box, const QString& before) {
-    if (!QAccessible::isActive()) return;
     const QString after = box->text();
     if (before.isEmpty()) {
         textInserted(box, 0, after);

@@ -18,8 +18,9 @@ namespace qt {
 // exists: Qt asks its own factory first for what no factory installed before knows.
 void installAccessibility();
 
-// A text box's text changed: the assistive technology is told what was put in.
-// Cheap when no assistive technology listens.
+// A text box's text changed: the assistive technology is told what was put in
+// (as Qt's own text widgets tell it, whether or not one listens: Qt drops the
+// event when none does).
 void textInserted(QWidget* box, int position, const QString& text);
 void textReplaced(MemoView* box, const QString& before);
 

@@ -277,6 +277,11 @@ void Binding::focusFirst() {
     }
 }
 
+bool Binding::focus(const ui::Control& control) {
+    const auto it = byControl_.find(&control);
+    return it != byControl_.end() && control.visible() && it->second->widget && focusControl(*it->second);
+}
+
 bool Binding::focusControl(const Slot& s) {
     for (QWidget* w : s.focusables)
         if (w->isVisibleTo(parent_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {

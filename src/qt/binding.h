@@ -88,6 +88,9 @@ public:
     // The control a new screen gives the focus to, when it names one that takes
     // it; null or nothing named: the screen's first control in tab order.
     void setFirstFocus(std::function<const ui::Control*()> first) { firstFocus_ = std::move(first); }
+    // Gives the focus to the control's widget, as a new screen would; false when
+    // it is hidden or takes no focus.
+    bool focus(const ui::Control& control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,10 +17,8 @@ void PieGaugeWidget::setValues(int minValue, int maxValue, int progress) {
     progress_ = progress;
     update();
     // A screen reader hears the new value as from a progress bar.
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, progress_);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessibleValueChangeEvent event(this, progress_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PieGaugeWidget::setFillColor(const QColor& color) {
