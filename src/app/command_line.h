@@ -18,6 +18,12 @@ struct JournalOptions {
     int delayMs = 600;  // between two actions of a replay
 };
 
+// How the window looks: --high-contrast, --text-scale.
+struct Appearance {
+    bool highContrast = false;  // the high-contrast look whatever the desktop's scheme
+    double textScale = 0;       // 0: as the desktop's font size says
+};
+
 // What the command line asks for.
 struct CommandLine {
     // False: print the two texts and end at once with exitStatus (help, version,
@@ -30,6 +36,7 @@ struct CommandLine {
     net::NetworkOptions network;  // a network game: --host, --listen, --join
     // The game's language: --language, else the first preferred language the game has.
     text::Language language = text::Language::Russian;
+    Appearance appearance;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

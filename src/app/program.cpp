@@ -27,6 +27,8 @@
 #include "platform/random.h"
 #include "qt/accessibility.h"
 #include "qt/application.h"
+#include "qt/contrast.h"
+#include "qt/scale.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
@@ -59,11 +61,17 @@ void nameApplication(text::Language language) {
             text::code(language).data(), static_cast<qsizetype>(text::code(language).size())));
 }
 
-// The application object, named.
+// The look the command line asks for; the desktop's own settings add to it.
+Appearance asked;
+
+// The application object, named, with the window's look chosen.
 struct Desktop {
     Desktop(int& argc, char** argv, text::Language language) : application(argc, argv) {
         nameApplication(language);
         qt::installAccessibility();
+        qt::setHighContrast(asked.highContrast || qt::themeNameSaysHighContrast() ||
+                            qt::isHighContrast(QGuiApplication::palette()));
+        qt::setTextScale(asked.textScale > 0 ? asked.textScale : qt::desktopTextScale());
     }
     qt::Application application;
 };
@@ -300,7 +308,8 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
 
 int runGame(int argc, char** argv, const JournalOptions& journal,
             const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network,
-            text::Language language) {
+            text::Language language, const Appearance& appearance) {
+    asked = appearance;
     if (network.mode != net::NetworkOptions::Mode::Local)
         return playAcross(argc, argv, network, beforeShow, language);
     switch (journal.mode) {

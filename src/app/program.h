@@ -17,10 +17,11 @@ namespace app {
 // after an error box, 2 for a journal that cannot be created or cannot be replayed.
 // beforeShow may watch the window of a played game (the start-up benchmark waits
 // for its first paint). network: a network game (--host, --join) instead, which
-// ends with 2 when its host cannot listen.
+// ends with 2 when its host cannot listen. appearance: the look asked for (high
+// contrast, a text scale), beside what the desktop's own settings say.
 int runGame(int argc, char** argv, const JournalOptions& journal = {},
             const std::function<void(QWidget&)>& beforeShow = {},
             const net::NetworkOptions& network = {},
-            text::Language language = text::Language::Russian);
+            text::Language language = text::Language::Russian, const Appearance& appearance = {});
 
 }  // namespace app

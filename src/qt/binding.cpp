@@ -16,6 +16,7 @@
 #include "qt/accessibility.h"
 #include "qt/application.h"
 #include "qt/clickable_label.h"
+#include "qt/contrast.h"
 #include "qt/convert.h"
 #include "qt/link_label.h"
 #include "qt/memo_view.h"
@@ -30,6 +31,7 @@ namespace qt {
 // What was last applied to one widget.
 struct Binding::Slot {
     ui::Control* control = nullptr;
+    double scale = 1.0;                  // the binding's, for the adapters
     std::size_t order = 0;               // place in the form's creation order
     QWidget* widget = nullptr;           // made when first shown or asked for
     std::vector<QWidget*> focusables;    // the widget and its parts that take the focus, in chain order
@@ -54,19 +56,29 @@ namespace {
 
 // Starts from the window's palette, not the widget's: the desktop's theme may hand
 // buttons or edits colours of their own.
-void applyFont(QWidget* w, const ui::Control& c, const QPalette& window) {
+void applyFont(QWidget* w, const ui::Control& c, const QPalette& window, double scale) {
     const ui::Font& font = c.font();
-    w->setFont(toQFont(font));
+    if (scale == 1.0) {
+        w->setFont(toQFont(font));
+    } else {
+        ui::Font larger = font;
+        larger.height = qRound(font.height * scale);
+        w->setFont(toQFont(larger));
+    }
     QPalette p = window;
     // Information boxes wear the scroll-bar colour of the system; the battle log
     // keeps the white of an edit.
     if (c.kind() == ui::Kind::Memo &&
         static_cast<const ui::Memo&>(c).background() == ui::Memo::Background::ScrollBar)
         p.setColor(QPalette::Base, p.color(QPalette::Button));
-    const QColor colour = toQColor(font.color);
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    p.setColor(QPalette::Text, colour);
+    // In the high-contrast look the desktop's text colours serve, but for the
+    // few colours that mean something (the winner's red, a link).
+    const QColor colour = highContrast() ? highContrastText(font.color, window) : toQColor(font.color);
+    if (colour.isValid()) {
+        p.setColor(QPalette::WindowText, colour);
+        p.setColor(QPalette::ButtonText, colour);
+        p.setColor(QPalette::Text, colour);
+    }
     w->setPalette(p);
 }
 
@@ -83,11 +95,12 @@ void applyCursor(QWidget* w, ui::Kind kind, ui::Cursor cursor) {
 
 }  // namespace
 
-Binding::Binding(ui::Form& form, QWidget* parent)
-    : QObject(parent), form_(form), parent_(parent) {
+Binding::Binding(ui::Form& form, QWidget* parent, double scale)
+    : QObject(parent), form_(form), parent_(parent), scale_(scale) {
     for (ui::Control* c : form.controls()) {
         auto slot = std::make_unique<Slot>();
         slot->control = c;
+        slot->scale = scale;
         slot->order = slots_.size();
         byControl_[c] = slot.get();
         slots_.push_back(std::move(slot));
@@ -476,6 +489,7 @@ void applyMemo(Slot& s, bool all) {
 
 QWidget* createImage(Binding& b, Slot& s, QWidget* parent) {
     auto* w = new PictureView(static_cast<ui::Image*>(s.control)->jpeg(), s.picture, s.picture2x, parent);
+    w->setScale(s.scale);
     forwardClicks(b, w, &PictureView::clicked, s.control);
     return w;
 }
@@ -496,7 +510,7 @@ void applyPieGauge(Slot& s, bool all) {
         s.progress = gauge.progress();
     }
     if (all || gauge.fillColor() != s.fill) {
-        pie->setFillColor(toQColor(gauge.fillColor()));
+        pie->setFillColor(highContrast() ? highContrastGauge(gauge.fillColor()) : toQColor(gauge.fillColor()));
         s.fill = gauge.fillColor();
     }
 }
@@ -528,7 +542,7 @@ bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
     const ui::Control& c = *s.control;
     bool resize = false;
     if (all || c.font() != s.font) {
-        applyFont(s.widget, c, s.widget->parentWidget()->palette());
+        applyFont(s.widget, c, s.widget->parentWidget()->palette(), s.scale);
         s.font = c.font();
         resize = true;
     }
@@ -540,19 +554,27 @@ bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
     return resize;
 }
 
+// A rectangle of the design at the scale: neighbours that touch keep touching.
+QRect scaled(const ui::Rect& r, double scale) {
+    if (scale == 1.0) return {r.left, r.top, r.width, r.height};
+    const int left = qRound(r.left * scale), top = qRound(r.top * scale);
+    return {left, top, qRound((r.left + r.width) * scale) - left, qRound((r.top + r.height) * scale) - top};
+}
+
 void applyBounds(Slot& s, bool all, bool resize) {
     const ui::Control& c = *s.control;
     QWidget* w = s.widget;
     const bool autoLabel = c.kind() == ui::Kind::Label && static_cast<const ui::Label&>(c).autoSize();
     if (!all && c.bounds() == s.bounds && !(autoLabel && resize)) return;
     const ui::Rect r = c.bounds();
+    const QRect place = scaled(r, s.scale);
     if (autoLabel) {
-        w->move(r.left, r.top);
+        w->move(place.topLeft());
         w->adjustSize();
     } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
-        w->setGeometry(QRect(QPoint(r.left, r.top), s.picture));
+        w->setGeometry(QRect(place.topLeft(), s.scale == 1.0 ? s.picture : (QSizeF(s.picture) * s.scale).toSize()));
     } else {
-        w->setGeometry(r.left, r.top, r.width, r.height);
+        w->setGeometry(place);
     }
     s.bounds = r;
 }

@@ -24,9 +24,10 @@ class Binding : public QObject {
     Q_OBJECT
 public:
     // Decodes every picture and creates the widgets of the shown controls as
-    // children of parent, with every property applied.
+    // children of parent, with every property applied. scale: the factor of every
+    // place, size and font (and picture), for large text; 1 is the design's.
     // Throws platform::JpegError for a picture that cannot be decoded.
-    Binding(ui::Form& form, QWidget* parent);
+    Binding(ui::Form& form, QWidget* parent, double scale = 1.0);
     ~Binding() override;
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
@@ -57,6 +58,7 @@ public:
     // control has not been shown yet; null for a control of another form.
     QWidget* widget(const ui::Control& control) const;
     ui::Form& form() const { return form_; }
+    double scale() const { return scale_; }
 
     // Enter or Return with the focus on focus: presses a focused button; from a
     // text field goes to the next field, or from the last presses the button that
@@ -113,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
+    double scale_ = 1.0;
     ActionSink sink_;
     ui::ActionObserver* observer_ = nullptr;
     std::function<AccessibleTexts(const ui::Control&)> accessibleTexts_;

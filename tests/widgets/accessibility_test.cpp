@@ -17,15 +17,21 @@ namespace {
 using widget_tests::GameWindow;
 using widget_tests::q;
 
+// The factory comes first, as in the program: an object asked for before it
+// keeps Qt's own interface.
+struct FactoryFirst {
+    FactoryFirst() { qt::installAccessibility(); }
+};
+
 // The game's window with what a screen reader needs attached; the question
 // before leaving a game is answered by the test.
-struct ReadWindow : GameWindow {
+struct ReadWindow : FactoryFirst, GameWindow {
     app::AccessibleWindow* access;
     int questions = 0;
     bool leave = false;
 
     explicit ReadWindow(text::Language language = text::Language::Russian)
-        : GameWindow(language), access((qt::installAccessibility(), new app::AccessibleWindow(window, session.window, session.game))) {
+        : GameWindow(language), access(new app::AccessibleWindow(window, session.window, session.game)) {
         access->setQuestion([this](const QString&, const QString&, const QString&) {
             ++questions;
             return leave;
