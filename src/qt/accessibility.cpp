@@ -207,13 +207,30 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.linked = true;
+        // Its focus is held by a child of no size (see LinkFocus), which is not shown.
+        s.focusable = true;
+        s.focused = static_cast<LinkLabel*>(widget())->focusHolder()->hasFocus();
         return s;
     }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action == pressAction()) static_cast<LinkLabel*>(widget())->activate();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// What holds a link's focus is no object of its own for a reader: the link is.
+class LinkFocusAccessible : public QAccessibleWidget {
+public:
+    explicit LinkFocusAccessible(QWidget* holder) : QAccessibleWidget(holder, QAccessible::NoRole) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
 };
 
 // The announcements: a notification whose name is the sentence.
@@ -237,6 +254,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new PictureAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
         return new LinkAccessible(static_cast<LinkLabel*>(object));
+    if (className == QLatin1String(LinkFocus::staticMetaObject.className()))
+        return new LinkFocusAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(NotificationLabel::staticMetaObject.className()))
         return new NotificationAccessible(static_cast<QLabel*>(object));
     return nullptr;

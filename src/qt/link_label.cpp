@@ -1,6 +1,7 @@
 // Keys on a focused link, and the focus frame that shows it.
 #include "qt/link_label.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,7 +9,26 @@
 
 namespace qt {
 
-LinkLabel::LinkLabel(QWidget* parent) : ClickableLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+LinkFocus::LinkFocus(QWidget* link) : QWidget(link) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+}
+
+// The link shows its frame, and a screen reader hears the link take the focus.
+void LinkFocus::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    parentWidget()->update();
+    QAccessibleEvent focus(parentWidget(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void LinkFocus::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    parentWidget()->update();
+}
+
+LinkLabel::LinkLabel(QWidget* parent) : ClickableLabel(parent), focus_(new LinkFocus(this)) { setFocusProxy(focus_); }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -25,7 +45,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 // link clicked with the mouse looks as it always did.
 void LinkLabel::paintEvent(QPaintEvent* event) {
     ClickableLabel::paintEvent(event);
-    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    if (!focus_->hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);

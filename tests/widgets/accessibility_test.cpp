@@ -254,7 +254,7 @@ TEST(ScreenReader, LinksArePressableAndPicturesNamedByTheirHint) {
     EXPECT_EQ(g.reader(g.w.Memo3)->textInterface()->text(0, 5), q(g.w.Memo3.text()).left(5));
     auto* link = qobject_cast<qt::LinkLabel*>(g.window.widget(g.w.StaticText1));
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(link->focusHolder()->focusPolicy() & Qt::TabFocus);
     QAccessibleInterface* reader = g.reader(g.w.StaticText1);
     EXPECT_EQ(reader->role(), QAccessible::Link);
     EXPECT_EQ(reader->text(QAccessible::Name), q(g.w.StaticText1.caption()));
@@ -264,8 +264,9 @@ TEST(ScreenReader, LinksArePressableAndPicturesNamedByTheirHint) {
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(g.shell.requests().size(), 1u);
     link->setFocus();
-    QTest::keyClick(link, Qt::Key_Space);
-    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_TRUE(reader->state().focused);
+    QTest::keyClick(g.window.focusWidget(), Qt::Key_Space);
+    QTest::keyClick(g.window.focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g.shell.requests().size(), 3u);
     g.click(g.w.StaticText1);
     ASSERT_EQ(g.shell.requests().size(), 4u);
