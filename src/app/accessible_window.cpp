@@ -3,6 +3,7 @@
 #include "app/accessible_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,6 +35,19 @@ AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow&
 
 AccessibleWindow::~AccessibleWindow() { qApp->removeEventFilter(this); }
 
+// Each name field is labelled by the label before it: a reader names the field by it
+// and can go from one to the other. Made once the fields are first shown.
+void AccessibleWindow::labelNameFields() {
+    if (!w_.EditName1.visible()) return;
+    const struct {
+        const ui::Control* label;
+        const ui::Control* field;
+    } pairs[] = {{&w_.p1name, &w_.EditName1}, {&w_.p2name, &w_.EditName2}};
+    for (const auto& pair : pairs)
+        if (auto* label = qobject_cast<QLabel*>(window_.widget(*pair.label)))
+            if (label->buddy() == nullptr) label->setBuddy(window_.widget(*pair.field));
+}
+
 const ui::Control* AccessibleWindow::firstArtifact() const {
     if (!w_.KonecShop1.visible()) return nullptr;
     for (const ui::Button* art : w_.artButtons())
@@ -55,7 +69,10 @@ void AccessibleWindow::afterAction() {
     // The shop's buttons are named with the player who buys: a new player, new names,
     // and the focus back on the first artifact, so Enter does not end the new
     // player's shopping before it began.
-    if (now.screen != last_.screen) window_.binding().refreshAccessibleTexts();
+    if (now.screen != last_.screen) {
+        window_.binding().refreshAccessibleTexts();
+        labelNameFields();
+    }
     if (now.shopPlayer != 0 && last_.shopPlayer != 0 && now.shopPlayer != last_.shopPlayer)
         if (const ui::Control* art = firstArtifact()) window_.binding().focus(*art);
     announcer_.announce(q(announcement(last_, now, w_, g_)));

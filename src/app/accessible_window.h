@@ -40,6 +40,7 @@ private:
     bool confirm(const ui::Action& action);
     // The shop's first artifact button, while the shop is shown.
     const ui::Control* firstArtifact() const;
+    void labelNameFields();
     bool ask(const QString& text, const QString& leave, const QString& stay);
 
     qt::Window& window_;

@@ -190,6 +190,10 @@ TEST(ScreenReader, EachPlayersControlsHaveTheirOwnNames) {
                   ru ? "Введите свой ник игрок 1" : "Player 1, your name");
         EXPECT_EQ(g.reader(g.w.EditName2)->text(QAccessible::Name),
                   ru ? "Введите свой ник игрок 2" : "Player 2, your name");
+        // Labelled by its label, as a reader relates them.
+        const auto labels = g.reader(g.w.EditName1)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->object(), g.window.widget(g.w.p1name));
         g.typeInto(g.w.EditName2, QStringLiteral("Борис"));
         g.click(g.w.Savenames);
         // Each class in full, also the three without a description label.
