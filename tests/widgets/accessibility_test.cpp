@@ -272,6 +272,7 @@ TEST(ScreenReader, LinksArePressableAndPicturesNamedByTheirHint) {
     QTest::keyClick(g.window.focusWidget(), Qt::Key_Space);
     QTest::keyClick(g.window.focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g.shell.requests().size(), 3u);
+    widget_tests::screenshot(g.window, "versions_link_focused");
     g.click(g.w.StaticText1);
     ASSERT_EQ(g.shell.requests().size(), 4u);
     for (const auto& r : g.shell.requests()) EXPECT_EQ(r.address, g.shell.requests().front().address);
