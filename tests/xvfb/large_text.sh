@@ -25,6 +25,9 @@ title_painted() {
     corner=$(pixel "$1" $((width - 10)) $((height - 6)))
     [ -n "$picture" ] && [ "$picture" != "$corner" ]
 }
+title_gone() {
+    ! title_painted "$1"
+}
 stop_xvfb() {
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -51,10 +54,8 @@ read -r x y < <(xdotool getwindowgeometry "$wid" | sed -n 's/.*Position: \([0-9-
     fail "the window at $x,$y (${width}x$height) reaches past the 1366x768 screen"
 await "$shots/fitted_1366x768.png" "the main menu fitted to 1366x768" title_painted
 click $((width / 2)) $((height * (288 + 28) / 620))  # "Одиночная игра"
-sleep 0.5
-shot "$shots/fitted_1366x768_gold.png"
-key Escape  # back is not Esc: only the main menu quits by it
+await "$shots/fitted_1366x768_gold.png" "the gold screen at the fitted scale" title_gone
 click $((width * 52 / 805)) $((height * 588 / 620))  # "В главное меню"
-sleep 0.5
+await "$shots/fitted_1366x768_back.png" "the main menu again at the fitted scale" title_painted
 end_by_escape
 echo "--text-scale 1.5: 1208x930 on 1920x1080; ${width}x$height at $x,$y on 1366x768"

@@ -62,13 +62,23 @@ def find(app, role, name=None, seconds=10):
     fail("no showing object of role %s named %r" % (role, name))
 
 
-def act(button):
+def act(button, seconds=10):
     """The button's press, as a reader does it. Qt animates it: the click comes
-    about 100 ms later, and a press while one is animated is dropped."""
+    about 100 ms later, and a press while one is animated is dropped. So this
+    waits until the button is up again: the program answers the question only
+    after the click's work is done, however slow the machine."""
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press") if "Press" in names else 0)
-    time.sleep(0.25)
+    end = time.time() + seconds
+    while time.time() < end:
+        time.sleep(0.05)
+        try:
+            if not button.getState().contains(pyatspi.STATE_PRESSED):
+                return
+        except Exception:  # gone with its screen: the click has run
+            return
+    fail("the button %r stayed pressed for %d s" % (button.name, seconds))
 
 
 def press(app, name):
