@@ -379,6 +379,10 @@ void noOwnProperties(Slot&, bool) {}
 QWidget* createLabel(Binding& b, Slot& s, QWidget* parent) {
     auto* w = plainLabel(parent);
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The design lays the title line over the title picture, whose light ground the
+    // desktop's light text does not read on: in the high-contrast look a label
+    // stands on the scheme's own ground.
+    if (highContrast()) w->setAutoFillBackground(true);
     forwardClicks(b, w, &ClickableLabel::clicked, s.control);
     return w;
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <map>
 
 #include "qt/binding.h"
 #include "qt/contrast.h"
@@ -155,6 +157,37 @@ TEST(HighContrast, TheWindowTakesTheDesktopsColoursAndReadableOnes) {
     const QColor winner = g.widget(g.w.Label5)->palette().color(QPalette::WindowText);
     EXPECT_GE(qt::contrastRatio(winner, Qt::black), 4.5) << winner.name().toStdString();
     screenshot(g.window, "high_contrast_winner");
+}
+
+// The colour most of a rectangle of the picture is: what a text there stands on.
+QColor groundOf(const QImage& image, const QRect& r) {
+    std::map<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y)];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// The main menu's title line lies over the title picture, whose light ground the
+// desktop's white or yellow text cannot be read on: every text stands on the
+// scheme's own ground.
+TEST(HighContrast, EveryTextOfTheMainMenuStandsOnAGroundItReadsOn) {
+    const HighContrastDesktop desktop(blackScheme());
+    GameWindow g;
+    const QImage image = g.window.grab().toImage();
+    int labels = 0;
+    for (const ui::Control* c : g.w.controls()) {
+        if (c->kind() != ui::Kind::Label || !c->visible() || c->caption().empty()) continue;
+        QWidget* label = g.widget(*c);
+        const QRect r = label->geometry() & image.rect();
+        ASSERT_FALSE(r.isEmpty()) << c->name();
+        const QColor ground = groundOf(image, r);
+        EXPECT_GE(qt::contrastRatio(ground, label->palette().color(QPalette::WindowText)), 4.5)
+            << c->name() << " on " << ground.name().toStdString();
+        ++labels;
+    }
+    EXPECT_GE(labels, 3);  // the title line, the version and the subtitle
 }
 
 TEST(HighContrast, WithoutItTheDesignsColoursStayWhateverTheDesktop) {
