@@ -16,11 +16,20 @@ LinkFocus::LinkFocus(QWidget* link) : QWidget(link) {
 }
 
 // The link shows its frame, and a screen reader hears the link take the focus.
+// Qt tells the reader of the focus holder itself only after this handler, and
+// the reader follows the last it was told: the link's is told after it, as long
+// as the focus is still here.
 void LinkFocus::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     parentWidget()->update();
-    QAccessibleEvent focus(parentWidget(), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus()) return;
+            QAccessibleEvent focus(parentWidget(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void LinkFocus::focusOutEvent(QFocusEvent* event) {

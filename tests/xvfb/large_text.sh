@@ -8,6 +8,7 @@ set -u
 program=$1
 shots=$2/large_text
 source "$(dirname "$0")/common.sh"
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 
 # Starts the program with ARGS and waits for its window; sets $wid, $width, $height.
 start_scaled() {

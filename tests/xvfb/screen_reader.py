@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """What a screen reader gets from the running game over AT-SPI: the name field's
 name, the battle log as text with the newest entry, four values, an event that
-carries a move's entry, and one that carries the winner. Drives the game through
-the buttons' own AT-SPI actions, as a reader's user would. Prints one line and
+carries a move's entry, and one that carries the winner; then Tab through the
+versions screen, where every focus ends on a named object, the links' included.
+Drives the game through the buttons' own AT-SPI actions, as a reader's user
+would, and Tab with xdotool in the window $TORVEL_WINDOW. Prints one line and
 exits 0, or prints why and exits 1."""
+import os
+import subprocess
 import sys
 import time
 
@@ -14,6 +18,7 @@ APP = "Quillor-Torvel"
 inserted = []   # texts of object:text-changed:insert from the battle log
 notified = []   # names of notifications as they were shown
 shown = []      # every object shown, for a failure's message
+focused = []    # (role, name) of each object that took the focus
 
 
 def fail(why):
@@ -106,13 +111,16 @@ def on_event(event):
             shown.append((event.source.getRoleName(), event.source.name))
             if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 notified.append(event.source.name)
+        elif event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+            focused.append((event.source.getRoleName(), event.source.name))
     except Exception:
         pass
 
 
 def main():
     pyatspi.Registry.registerEventListener(on_event, "object:text-changed:insert",
-                                           "object:state-changed:showing")
+                                           "object:state-changed:showing",
+                                           "object:state-changed:focused")
     app = find_app()
     press(app, "Одиночная игра")
     press(app, "400 золотых монет")
@@ -168,8 +176,34 @@ def main():
     winner = [n for n in notified if "выиграл" in n]
     if not winner:
         fail("no notification named the winner; heard: %r" % notified[-5:])
-    print("name field named; log text with the newest entry; 4 values; insert event %r; winner %r"
-          % (inserted[0][:60], winner[0]))
+
+    # Tab from the versions screen's first control to its links: the reader lands
+    # on what took the focus, never on a nameless object.
+    press(app, "Версии")
+    window = os.environ["TORVEL_WINDOW"]
+    links = set()
+    for _ in range(8):
+        del focused[:]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
+        subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=20)
+        wait_for("no focus event after Tab", lambda: focused)
+        # The events of one Tab come together: the last one, once no more come.
+        wait_for("the focus ended on %r after Tab" % (focused[-1:],), lambda: focused[-1][1] != "")
+        time.sleep(0.3)
+        wait_for("no event", lambda: True, 0.1)  # takes in what came meanwhile
+        role, name = focused[-1]
+        if not name:
+            fail("after Tab the focus ended on a nameless %s (before it: %r)" % (role, focused[:-1]))
+        if role == "link":
+            links.add(name)
+        if len(links) == 2:
+            break
+    if len(links) != 2:
+        fail("Tab reached the links %r only" % sorted(links))
+    press(app, "Назад")
+    find(app, pyatspi.ROLE_PUSH_BUTTON, "Одиночная игра")
+    print("name field named; log text with the newest entry; 4 values; insert event %r; winner %r;"
+          " links focused %r" % (inserted[0][:60], winner[0], sorted(links)))
 
 
 main()

@@ -20,6 +20,7 @@ if [ -z "${TORVEL_PRIVATE_BUS:-}" ]; then
 fi
 
 source "$here/common.sh"
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 
 "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
 launcher_pid=$!
@@ -29,6 +30,6 @@ start_xvfb
 # The accessibility bridge on whether or not a reader asked for it.
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program
 shot "$shots/menu.png"
-/usr/bin/python3 "$here/screen_reader.py" || { shot "$shots/failed.png"; fail "see above; the game said: $(cat "$work/game.log")"; }
+TORVEL_WINDOW=$wid /usr/bin/python3 "$here/screen_reader.py" || { shot "$shots/failed.png"; fail "see above; the game said: $(cat "$work/game.log")"; }
 shot "$shots/end.png"
 end_by_escape
