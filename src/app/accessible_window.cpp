@@ -59,8 +59,13 @@ bool AccessibleWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
         return false;
-    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_) {
         pointer_ = type != QEvent::KeyPress;
+        // The click a release makes is taken up while the release is delivered; a
+        // press that comes later without a key or a click (a reader's) is not the mouse's.
+        if (type == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(this, [this] { pointer_ = false; }, Qt::QueuedConnection);
+    }
     return false;
 }
 

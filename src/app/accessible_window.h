@@ -49,7 +49,7 @@ private:
     qt::Announcer announcer_;
     Moment last_;
     Question ask_;
-    bool pointer_ = false;  // the last input to the window was the mouse's
+    bool pointer_ = false;  // the input being taken up is the mouse's
 };
 
 }  // namespace app

@@ -364,4 +364,19 @@ TEST(KeyboardPlayer, LeavingABattleOrShopByTheKeyboardAsksFirst) {
     g.window.binding().setObserver(nullptr);
 }
 
+// A reader's press comes with no key and no click: it asks, even when the last
+// input to the window was the mouse's.
+TEST(KeyboardPlayer, AReadersPressOfTheWayOutAsksAfterTheMouseToo) {
+    ReadWindow g;
+    g.toBattle();  // clicked all the way
+    g.leave = false;
+    QAccessibleInterface* home = g.reader(g.w.Button6);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->actionInterface(), nullptr);
+    home->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press is animated: its click follows within a moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.questions == 1; }, 5000));
+    EXPECT_TRUE(g.w.Golova.visible());
+}
+
 }  // namespace
