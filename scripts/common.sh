@@ -11,10 +11,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
                 qt6-translations-l10n)
 # The tests' tools on top: GoogleTest, Google Benchmark (built, not run), DejaVu
 # (the font fallbacks are tested), Xvfb and the tools that drive the real window,
-# the validators of the desktop files, and what makes and checks the package.
+# the validators of the desktop files, what makes and checks the package, and
+# the accessibility bus with its Python client (the screen reader's check).
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
-               dpkg-dev file lintian)
+               dpkg-dev file lintian at-spi2-core python3-pyatspi dbus-x11)
 # What CPack needs for the .deb: dpkg-shlibdeps and dpkg-buildflags, and file(1).
 PACKAGE_PACKAGES=(dpkg-dev file)
 

@@ -134,6 +134,17 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     parser.addOption(host);
     parser.addOption(listen);
     parser.addOption(join);
+    const QCommandLineOption highContrast(
+        QStringLiteral("high-contrast"),
+        QStringLiteral("Take the desktop's colours, with high-contrast gauges and texts, as on a\n"
+                       "high-contrast desktop scheme (which the game follows by itself)."));
+    const QCommandLineOption textScale(
+        QStringLiteral("text-scale"),
+        QStringLiteral("Scale the texts, and the window with them, by FACTOR from 1 to 4 (1.5:\n"
+                       "half as large again). Without it the desktop's font size decides."),
+        QStringLiteral("FACTOR"));
+    parser.addOption(highContrast);
+    parser.addOption(textScale);
     for (const QtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
@@ -208,6 +219,19 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                           QString::fromStdString(text::codeList()) + QStringLiteral(".\n") +
                           usage());
     result.language = *chosen;
+
+    result.appearance.highContrast = parser.isSet(highContrast);
+    if (parser.isSet(textScale)) {
+        if (parser.values(textScale).size() > 1)
+            return finish(2, {}, program + QStringLiteral(": --text-scale is given twice.\n") + usage());
+        bool number = false;
+        const double factor = parser.value(textScale).toDouble(&number);
+        if (!number || !(factor >= 1.0 && factor <= 4.0))
+            return finish(2, {},
+                          program + QStringLiteral(": --text-scale takes a factor from 1 to 4, not '") +
+                              parser.value(textScale) + QStringLiteral("'.\n") + usage());
+        result.appearance.textScale = factor;
+    }
     return result;
 }
 

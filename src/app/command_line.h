@@ -26,6 +26,12 @@ struct StartOptions {
     bool askJoin = false;        // --ask-join: the game menu's "Connect…" dialog at the start
 };
 
+// How the window looks: --high-contrast, --text-scale.
+struct Appearance {
+    bool highContrast = false;  // the high-contrast look whatever the desktop's scheme
+    double textScale = 0;       // 0: as the desktop's font size says
+};
+
 // What the command line asks for.
 struct CommandLine {
     // False: print the two texts and end at once with exitStatus (help, version,
@@ -39,6 +45,7 @@ struct CommandLine {
     // The game's language: --language, else the first preferred language the game has.
     text::Language language = text::Language::Russian;
     StartOptions start;
+    Appearance appearance;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

@@ -21,6 +21,7 @@
 #include <string>
 #include <utility>
 
+#include "app/accessible_window.h"
 #include "app/game_menu.h"
 #include "app/journal_file.h"
 #include "app/kept_game.h"
@@ -36,7 +37,10 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/storage.h"
+#include "qt/accessibility.h"
 #include "qt/application.h"
+#include "qt/contrast.h"
+#include "qt/scale.h"
 #include "qt/shell.h"
 #include "qt/translation.h"
 #include "qt/window.h"
@@ -75,10 +79,17 @@ void nameApplication(text::Language language) {
             text::code(language).data(), static_cast<qsizetype>(text::code(language).size())));
 }
 
-// The application object, named.
+// The look the command line asks for; the desktop's own settings add to it.
+Appearance asked;
+
+// The application object, named, with the window's look chosen.
 struct Desktop {
     Desktop(int& argc, char** argv, text::Language language) : application(argc, argv) {
         nameApplication(language);
+        qt::installAccessibility();
+        qt::setHighContrast(asked.highContrast || qt::themeNameSaysHighContrast() ||
+                            qt::isHighContrast(QGuiApplication::palette()));
+        qt::setTextScale(asked.textScale > 0 ? asked.textScale : qt::desktopTextScale());
     }
     qt::Application application;
 };
@@ -351,6 +362,7 @@ private:
         game_ = game;
         network_ = network;
         GameMenu menu(window, *this, language_);
+        if (game) new AccessibleWindow(window, game->w, *game);
         if (beforeShow_) beforeShow_(window);
         window.show();
         if (std::exchange(askJoin_, false)) QTimer::singleShot(0, &menu, &GameMenu::askJoin);
@@ -584,6 +596,7 @@ private:
             if (!done()) timer.start(interval());
         };
         // The recording's window has no game menu: it is no game of the player's.
+        new AccessibleWindow(w, replaying->session.window, replaying->session.game);
         window_ = &w;
         if (beforeShow_) beforeShow_(w);
         w.show();
@@ -668,7 +681,7 @@ public:
 
 int runGame(int argc, char** argv, const JournalOptions& journal,
             const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network,
-            text::Language language, const StartOptions& start) {
+            text::Language language, const StartOptions& start, const Appearance& appearance) {
     Next first;
     first.language = language;
     first.kind = Next::Kind::Play;
@@ -686,6 +699,7 @@ int runGame(int argc, char** argv, const JournalOptions& journal,
         first.kind = Next::Kind::Resume;
         first.file = start.resumeFile;
     }
+    asked = appearance;
     Program program(argc, argv, language, beforeShow);
     // The remembered language, unless the command line named one.
     if (!start.languageGiven && first.kind != Next::Kind::Replay)

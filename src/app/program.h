@@ -22,11 +22,12 @@ namespace app {
 // The game menu may replace the window by another kind of game (a network game,
 // a recording shown, another language) within the same run. start: what the
 // command line adds (--resume; whether --language was given, which then wins
-// over the remembered language).
+// over the remembered language). appearance: the look asked for (high
+// contrast, a text scale), beside what the desktop's own settings say.
 int runGame(int argc, char** argv, const JournalOptions& journal = {},
             const std::function<void(QWidget&)>& beforeShow = {},
             const net::NetworkOptions& network = {},
             text::Language language = text::Language::Russian,
-            const StartOptions& start = {});
+            const StartOptions& start = {}, const Appearance& appearance = {});
 
 }  // namespace app

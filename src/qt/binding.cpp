@@ -13,9 +13,12 @@
 #include <utility>
 
 #include "platform/jpeg.h"
+#include "qt/accessibility.h"
 #include "qt/application.h"
 #include "qt/clickable_label.h"
+#include "qt/contrast.h"
 #include "qt/convert.h"
+#include "qt/link_label.h"
 #include "qt/memo_view.h"
 #include "qt/picture_view.h"
 #include "qt/pie_gauge.h"
@@ -28,6 +31,7 @@ namespace qt {
 // What was last applied to one widget.
 struct Binding::Slot {
     ui::Control* control = nullptr;
+    double scale = 1.0;                  // the binding's, for the adapters
     std::size_t order = 0;               // place in the form's creation order
     QWidget* widget = nullptr;           // made when first shown or asked for
     std::vector<QWidget*> focusables;    // the widget and its parts that take the focus, in chain order
@@ -52,19 +56,29 @@ namespace {
 
 // Starts from the window's palette, not the widget's: the desktop's theme may hand
 // buttons or edits colours of their own.
-void applyFont(QWidget* w, const ui::Control& c, const QPalette& window) {
+void applyFont(QWidget* w, const ui::Control& c, const QPalette& window, double scale) {
     const ui::Font& font = c.font();
-    w->setFont(toQFont(font));
+    if (scale == 1.0) {
+        w->setFont(toQFont(font));
+    } else {
+        ui::Font larger = font;
+        larger.height = qRound(font.height * scale);
+        w->setFont(toQFont(larger));
+    }
     QPalette p = window;
     // Information boxes wear the scroll-bar colour of the system; the battle log
     // keeps the white of an edit.
     if (c.kind() == ui::Kind::Memo &&
         static_cast<const ui::Memo&>(c).background() == ui::Memo::Background::ScrollBar)
         p.setColor(QPalette::Base, p.color(QPalette::Button));
-    const QColor colour = toQColor(font.color);
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    p.setColor(QPalette::Text, colour);
+    // In the high-contrast look the desktop's text colours serve, but for the
+    // few colours that mean something (the winner's red, a link).
+    const QColor colour = highContrast() ? highContrastText(font.color, window) : toQColor(font.color);
+    if (colour.isValid()) {
+        p.setColor(QPalette::WindowText, colour);
+        p.setColor(QPalette::ButtonText, colour);
+        p.setColor(QPalette::Text, colour);
+    }
     w->setPalette(p);
 }
 
@@ -81,11 +95,12 @@ void applyCursor(QWidget* w, ui::Kind kind, ui::Cursor cursor) {
 
 }  // namespace
 
-Binding::Binding(ui::Form& form, QWidget* parent)
-    : QObject(parent), form_(form), parent_(parent) {
+Binding::Binding(ui::Form& form, QWidget* parent, double scale)
+    : QObject(parent), form_(form), parent_(parent), scale_(scale) {
     for (ui::Control* c : form.controls()) {
         auto slot = std::make_unique<Slot>();
         slot->control = c;
+        slot->scale = scale;
         slot->order = slots_.size();
         byControl_[c] = slot.get();
         slots_.push_back(std::move(slot));
@@ -203,6 +218,7 @@ void Binding::perform(const std::function<void()>& action) {
 }
 
 bool Binding::submit(const ui::Action& action) {
+    if (confirm_ && !confirm_(action)) return false;
     if (sink_) return sink_(action);
     // What the observer is told: the control the action names, or the key.
     const ui::Control* control = form_.find(action.control);
@@ -239,9 +255,26 @@ void Binding::refresh() {
     if (shown && hidden) focusFirst();
 }
 
+namespace {
+
+void focusWidget(QWidget* parent, QWidget* target) {
+    // Focused by the keyboard, the focus shows while the keyboard is in use.
+    const bool keyboard = parent->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    // Typing replaces a field's text.
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+}
+
+}  // namespace
+
 // The first control of the screen in tab order, but not the way back to the menu:
 // the focus Qt would pass on lies wherever the last screen left it.
 void Binding::focusFirst() {
+    if (firstFocus_)
+        if (const ui::Control* first = firstFocus_()) {
+            const auto it = byControl_.find(first);
+            if (it != byControl_.end() && first->visible() && focusControl(*it->second)) return;
+        }
     for (auto& s : slots_) {
         if (!s->control->visible() || s->control == form_.homeButton()) continue;
         QWidget* target = nullptr;
@@ -252,13 +285,23 @@ void Binding::focusFirst() {
             if (target == nullptr || (button && button->isCheckable() && button->isChecked())) target = w;
         }
         if (target == nullptr) continue;
-        // Focused by the keyboard, the focus shows while the keyboard is in use.
-        const bool keyboard = parent_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-        target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-        // Typing replaces a field's text.
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+        focusWidget(parent_, target);
         return;
     }
+}
+
+bool Binding::focus(const ui::Control& control) {
+    const auto it = byControl_.find(&control);
+    return it != byControl_.end() && control.visible() && it->second->widget && focusControl(*it->second);
+}
+
+bool Binding::focusControl(const Slot& s) {
+    for (QWidget* w : s.focusables)
+        if (w->isVisibleTo(parent_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            focusWidget(parent_, w);
+            return true;
+        }
+    return false;
 }
 
 bool Binding::pressEnter(QWidget* focus) {
@@ -336,12 +379,17 @@ void noOwnProperties(Slot&, bool) {}
 QWidget* createLabel(Binding& b, Slot& s, QWidget* parent) {
     auto* w = plainLabel(parent);
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The design lays the title line over the title picture, whose light ground the
+    // desktop's light text does not read on: in the high-contrast look a label
+    // stands on the scheme's own ground.
+    if (highContrast()) w->setAutoFillBackground(true);
     forwardClicks(b, w, &ClickableLabel::clicked, s.control);
     return w;
 }
 
 QWidget* createLink(Binding& b, Slot& s, QWidget* parent) {
-    auto* w = plainLabel(parent);
+    auto* w = new LinkLabel(parent);
+    w->setTextFormat(Qt::PlainText);
     w->setFrameStyle(QFrame::Box | QFrame::Plain);
     w->setLineWidth(1);
     w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -428,20 +476,24 @@ void applyMemo(Slot& s, bool all) {
     auto* box = static_cast<MemoView*>(s.widget);
     const std::string& text = memo.text();
     if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
+        const QString before = box->text();  // shared, not copied
         box->setText(toQString(text));
+        if (!all) textReplaced(box, before);
     } else if (text.size() > s.textLength) {
         // Only prepends since the last refresh: the shown text is the tail, so
         // only the new front part is converted and handed over. The box goes
         // to its front, where the new text is (the top of it laid out alone).
         box->verticalScrollBar()->setValue(0);
-        box->prependText(QString::fromUtf8(text.data(),
-                                           static_cast<qsizetype>(text.size() - s.textLength)));
+        const QString front = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size() - s.textLength));
+        box->prependText(front);
+        textInserted(box, 0, front);
     }
     s.textLength = text.size();
 }
 
 QWidget* createImage(Binding& b, Slot& s, QWidget* parent) {
     auto* w = new PictureView(static_cast<ui::Image*>(s.control)->jpeg(), s.picture, s.picture2x, parent);
+    w->setScale(s.scale);
     forwardClicks(b, w, &PictureView::clicked, s.control);
     return w;
 }
@@ -462,7 +514,7 @@ void applyPieGauge(Slot& s, bool all) {
         s.progress = gauge.progress();
     }
     if (all || gauge.fillColor() != s.fill) {
-        pie->setFillColor(toQColor(gauge.fillColor()));
+        pie->setFillColor(highContrast() ? highContrastGauge(gauge.fillColor()) : toQColor(gauge.fillColor()));
         s.fill = gauge.fillColor();
     }
 }
@@ -494,7 +546,7 @@ bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
     const ui::Control& c = *s.control;
     bool resize = false;
     if (all || c.font() != s.font) {
-        applyFont(s.widget, c, s.widget->parentWidget()->palette());
+        applyFont(s.widget, c, s.widget->parentWidget()->palette(), s.scale);
         s.font = c.font();
         resize = true;
     }
@@ -506,19 +558,27 @@ bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
     return resize;
 }
 
+// A rectangle of the design at the scale: neighbours that touch keep touching.
+QRect scaled(const ui::Rect& r, double scale) {
+    if (scale == 1.0) return {r.left, r.top, r.width, r.height};
+    const int left = qRound(r.left * scale), top = qRound(r.top * scale);
+    return {left, top, qRound((r.left + r.width) * scale) - left, qRound((r.top + r.height) * scale) - top};
+}
+
 void applyBounds(Slot& s, bool all, bool resize) {
     const ui::Control& c = *s.control;
     QWidget* w = s.widget;
     const bool autoLabel = c.kind() == ui::Kind::Label && static_cast<const ui::Label&>(c).autoSize();
     if (!all && c.bounds() == s.bounds && !(autoLabel && resize)) return;
     const ui::Rect r = c.bounds();
+    const QRect place = scaled(r, s.scale);
     if (autoLabel) {
-        w->move(r.left, r.top);
+        w->move(place.topLeft());
         w->adjustSize();
     } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
-        w->setGeometry(QRect(QPoint(r.left, r.top), s.picture));
+        w->setGeometry(QRect(place.topLeft(), s.scale == 1.0 ? s.picture : (QSizeF(s.picture) * s.scale).toSize()));
     } else {
-        w->setGeometry(r.left, r.top, r.width, r.height);
+        w->setGeometry(place);
     }
     s.bounds = r;
 }
@@ -554,6 +614,27 @@ void Binding::apply(Slot& s) {
     applyHintCursorAndVisibility(s, all);
     s.revision = s.control->revision();
     s.applied = true;
+    if (accessibleTexts_) applyAccessibleTexts(s);
+}
+
+void Binding::refreshAccessibleTexts() {
+    if (!accessibleTexts_) return;
+    for (auto& s : slots_)
+        if (s->widget) applyAccessibleTexts(*s);
+}
+
+void Binding::applyAccessibleTexts(Slot& s) {
+    const AccessibleTexts texts = accessibleTexts_(*s.control);
+    QWidget* w = s.widget;
+    // Set only when changed: each change is an event for the screen reader.
+    if (const QString name = toQString(texts.name); w->accessibleName() != name) w->setAccessibleName(name);
+    if (const QString d = toQString(texts.description); w->accessibleDescription() != d)
+        w->setAccessibleDescription(d);
+    if (auto* group = qobject_cast<RadioGroupBox*>(w))
+        for (int i = 0; i < group->count() && i < static_cast<int>(texts.items.size()); ++i) {
+            const QString d = toQString(texts.items[static_cast<std::size_t>(i)]);
+            if (group->item(i)->accessibleDescription() != d) group->item(i)->setAccessibleDescription(d);
+        }
 }
 
 }  // namespace qt

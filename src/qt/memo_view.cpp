@@ -440,6 +440,11 @@ QString MemoView::selectedText() const {
 
 void MemoView::selectAll() { setSelection(0, text_.size()); }
 
+std::pair<qsizetype, qsizetype> MemoView::selectionRange() const {
+    const qsizetype size = text_.size();
+    return {size - std::max(anchorTail_, cursorTail_), size - std::min(anchorTail_, cursorTail_)};
+}
+
 void MemoView::copy() const {
     const QString text = selectedText();
     if (text.isEmpty()) return;

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qt {
@@ -45,6 +46,10 @@ public:
     // The selection, in the text's own order ('\n' between paragraphs).
     QString selectedText() const;
     void selectAll();
+    // The selection as [start, end) from the start of the text, and a selection
+    // set so (for screen readers, which count from the start).
+    std::pair<qsizetype, qsizetype> selectionRange() const;
+    void selectRange(qsizetype start, qsizetype end) { setSelection(start, end); }
     // Puts the selected text on the clipboard (and the mouse selection's, where there is one).
     void copy() const;
 

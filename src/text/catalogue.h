@@ -459,6 +459,23 @@ inline constexpr std::array catalogue{
     Entry{"{caption} — запись окончена", "{caption} — end of the recording"},
     Entry{"Нет прерванной игры", "No interrupted game"},
     Entry{"Не удалось продолжить игру: {reason}", "Could not continue the game: {reason}"},
+    // What a screen reader hears beside the captions: names that tell the two
+    // players' controls apart, the text boxes' purpose, the classes in full, the
+    // screens as they open, and the question before a game in progress is left
+    Entry{"Ход боя", "Battle log"},
+    Entry{"{player}: {control}", "{player}: {control}"},
+    Entry{"{player}, слот {slot}: {control}", "{player}, slot {slot}: {control}"},
+    Entry{"{gauge} {player}", "{gauge} {player}"},
+    Entry{"{class}: сила {sila}, концентрация {konc}, ловкость {lovk}; магии: {spells}",
+          "{class}: strength {sila}, concentration {konc}, agility {lovk}; spells: {spells}"},
+    Entry{"Главное меню", "Main menu"},
+    Entry{"Золото героев", "Starting gold"},
+    Entry{"Имена героев", "Hero names"},
+    Entry{"Прокачка героев", "Training"},
+    Entry{"Бой", "Battle"},
+    Entry{"Магазин: ходит {name}", "Shop: {name} to buy"},
+    Entry{"Выйти в главное меню? Эта игра будет потеряна.", "Go to the main menu? This game will be lost."},
+    Entry{"Продолжить игру", "Go on playing"},
 };
 // clang-format on
 

@@ -1,7 +1,7 @@
 # The real program under Xvfb: clicks, keys, typing, screenshots and Esc.
 # Skipped (77) without Xvfb, xdotool or ImageMagick.
 if(TARGET quillor-torvel)
-  foreach(check real_window real_game small_screen network_game language menu)
+  foreach(check real_window real_game small_screen network_game language menu screen_reader large_text)
     add_test(NAME xvfb.${check}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/${check}.sh
                      $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)

@@ -74,10 +74,18 @@ check 2 "" "^quillor-torvel: Missing value after '--language'\.$" --language
 # A network game takes the language option like any game, and refuses an unknown one.
 check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --host --language de
 check 2 "" "^quillor-torvel: Unknown language 'xx'; the game speaks ru, en\.$" --join 127.0.0.1 --language xx
+# The look: a text scale from 1 to 4, written as a number.
+check 0 "^quillor-torvel " "" --high-contrast --text-scale 1.5 --version
+for bad in 0.5 4.5 abc 1,5 nan inf ""; do
+    check 2 "" "^quillor-torvel: --text-scale takes a factor from 1 to 4, not '$bad'\.$" --text-scale "$bad"
+done
+check 2 "" "^quillor-torvel: --text-scale is given twice\.$" --text-scale 1 --text-scale 2
+check 2 "" "^quillor-torvel: Missing value after '--text-scale'\.$" --text-scale
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"
-for option in -h --help -v --version --record --replay --delay --host --listen --join --language; do
+for option in -h --help -v --version --record --replay --delay --host --listen --join --language \
+    --high-contrast --text-scale; do
     grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
 done
 grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }
