@@ -114,9 +114,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     const QCommandLineOption join(QStringLiteral("join"),
                                   QStringLiteral("Join the game of a host (port 47400 when none is given)."),
                                   QStringLiteral("host[:port]"));
+    const QCommandLineOption computer(
+        QStringLiteral("computer"),
+        QStringLiteral("The computer of a single-player game: as in the original (classic, the "
+                       "default), or a level that chooses its hero against yours."),
+        QStringLiteral("easy|normal|hard|classic"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
+    parser.addOption(computer);
     const JournalFlags journal;
     for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
         parser.addOption(*option);
@@ -168,6 +174,19 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                       program + QStringLiteral(": --record and --replay do not go with --host or --join.\n") +
                           usage());
 
+    if (parser.isSet(computer)) {
+        const auto level = game::parseLevel(parser.value(computer).toStdString());
+        if (!level)
+            return finish(2, {},
+                          program + QStringLiteral(": Unknown computer level '") + parser.value(computer) +
+                              QStringLiteral("'; the levels are easy, normal, hard and classic.\n") + usage());
+        // A journal names the level it was played with.
+        if (result.journal.mode == JournalOptions::Mode::Replay)
+            return finish(2, {},
+                          program + QStringLiteral(": --computer does not go with --replay: the journal names its level.\n") +
+                              usage());
+        result.level = *level;
+    }
     std::optional<std::string> option;
     if (parser.isSet(language)) option = parser.value(language).toStdString();
     std::vector<std::string> tags;

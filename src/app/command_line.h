@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <string>
 
+#include "game/level.h"
 #include "net/options.h"
 #include "text/language.h"
 
@@ -30,6 +31,8 @@ struct CommandLine {
     net::NetworkOptions network;  // a network game: --host, --listen, --join
     // The game's language: --language, else the first preferred language the game has.
     text::Language language = text::Language::Russian;
+    // The computer of a single-player game: --computer, else the original.
+    game::Level level = game::Level::Classic;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
         return commandLine.exitStatus;
     }
     return app::runGame(argc, argv, commandLine.journal, {}, commandLine.network,
-                        commandLine.language);
+                        commandLine.language, commandLine.level);
 }

@@ -72,6 +72,26 @@ struct Services {
     qt::Shell shell;
 };
 
+// The computer of a level may think for longer than a frame, inside the handler
+// of the player's move: the window shows that move (the log, the gauges) first.
+class PaintBeforeThinking final : public game::Events {
+public:
+    PaintBeforeThinking(game::EventHub& hub, qt::Window& window) : hub_(hub), window_(window) {
+        hub_.subscribe(*this);
+    }
+    ~PaintBeforeThinking() override { hub_.unsubscribe(*this); }
+    PaintBeforeThinking(const PaintBeforeThinking&) = delete;
+    PaintBeforeThinking& operator=(const PaintBeforeThinking&) = delete;
+    void computerThinking() override {
+        window_.binding().refresh();
+        window_.repaint();
+    }
+
+private:
+    game::EventHub& hub_;
+    qt::Window& window_;
+};
+
 // Makes the window of the form that make() builds, shows it and runs the message
 // loop. A failure while building (a picture that cannot be decoded) shows the error box.
 template <class Make>
@@ -95,21 +115,25 @@ int runWindow(Desktop& desktop, Make make, const std::function<void(QWidget&)>& 
 }
 
 int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
-         text::Language language) {
+         text::Language language, game::Level level) {
     Desktop d(argc, argv, language);
     Services real;
     std::unique_ptr<Session> session;
+    std::unique_ptr<PaintBeforeThinking> painter;
     return runWindow(
         d,
         [&]() -> ui::Form& {
             session = std::make_unique<Session>(real.random, real.clock, real.shell,
                                                 window::embeddedPictures(), language);
+            session->game.level = level;
             return session->window;
         },
-        beforeShow);
+        beforeShow,
+        [&](qt::Window& window) { painter = std::make_unique<PaintBeforeThinking>(session->game.events, window); });
 }
 
-int record(int argc, char** argv, const std::string& file, text::Language language) {
+int record(int argc, char** argv, const std::string& file, text::Language language,
+           game::Level level) {
     // The file is made before any window, so a name that cannot be written ends here.
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
@@ -119,6 +143,7 @@ int record(int argc, char** argv, const std::string& file, text::Language langua
     Desktop d(argc, argv, language);
     Services real;
     std::unique_ptr<RecordedSession> recorded;
+    std::unique_ptr<PaintBeforeThinking> painter;
     const auto stopped = [file](const std::string& reason) {
         say("recording to " + file + " stopped: " + reason);
     };
@@ -127,10 +152,14 @@ int record(int argc, char** argv, const std::string& file, text::Language langua
         [&]() -> ui::Form& {
             recorded = std::make_unique<RecordedSession>(real.random, real.clock, real.shell, out,
                                                          stopped, language);
+            recorded->session.game.level = level;
             recorded->start(std::time(nullptr));
             return recorded->session.window;
         },
-        {}, [&](qt::Window& window) { window.binding().setObserver(&recorded->recorder); });
+        {}, [&](qt::Window& window) {
+            window.binding().setObserver(&recorded->recorder);
+            painter = std::make_unique<PaintBeforeThinking>(recorded->session.game.events, window);
+        });
 }
 
 // During a replay the player's input does nothing: Esc and the close box end it.
@@ -292,15 +321,15 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
 
 int runGame(int argc, char** argv, const JournalOptions& journal,
             const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network,
-            text::Language language) {
+            text::Language language, game::Level level) {
     if (network.mode != net::NetworkOptions::Mode::Local)
         return playAcross(argc, argv, network, beforeShow, language);
     switch (journal.mode) {
-        case JournalOptions::Mode::Record: return record(argc, argv, journal.file, language);
+        case JournalOptions::Mode::Record: return record(argc, argv, journal.file, language, level);
         case JournalOptions::Mode::Replay: return replay(argc, argv, journal.file, journal.delayMs);
         case JournalOptions::Mode::Play: break;
     }
-    return play(argc, argv, beforeShow, language);
+    return play(argc, argv, beforeShow, language, level);
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@ namespace app {
 int runGame(int argc, char** argv, const JournalOptions& journal = {},
             const std::function<void(QWidget&)>& beforeShow = {},
             const net::NetworkOptions& network = {},
-            text::Language language = text::Language::Russian);
+            text::Language language = text::Language::Russian,
+            game::Level level = game::Level::Classic);
 
 }  // namespace app

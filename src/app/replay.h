@@ -53,7 +53,8 @@ private:
     std::vector<JournalLine> lines_;
     std::size_t next_ = 0;
     journal::Player player_{session.window, session.game.s, random, clock, shell,
-                            [this](text::Language l) { session.useLanguage(l); }};
+                            [this](text::Language l) { session.useLanguage(l); },
+                            [this](const std::string& l) { return session.chooseComputer(l); }};
 };
 
 // Plays the whole journal without a window: nothing when it runs to its end with
