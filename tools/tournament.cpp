@@ -115,12 +115,19 @@ Tally run(const std::vector<Setup>& grid, Level level, Policy policy, int every,
     return t;
 }
 
-// The same hero on both sides: Hard's search against greedy play, each seat in turn.
-Tally sameHero(const std::vector<Setup>& grid, int every, int threads) {
+// The same hero on both sides: Hard's search against greedy play, each seat in
+// turn. A battle still going after 400 moves (two heroes that heal faster than
+// they hurt) is a draw, half a win.
+struct Duel {
+    int battles = 0, won = 0, lost = 0;
+    double score() const { return battles ? (won + 0.5 * (battles - won - lost)) / battles : 0; }
+};
+
+Duel sameHero(const std::vector<Setup>& grid, int every, int threads, bool searching = true) {
     std::vector<std::size_t> cells;
     for (std::size_t i = 0; i < grid.size(); i += static_cast<std::size_t>(every)) cells.push_back(i);
-    std::vector<int> won(2 * cells.size());
-    parallel(won.size(), threads, [&](std::size_t i) {
+    std::vector<int> outcome(2 * cells.size());
+    parallel(outcome.size(), threads, [&](std::size_t i) {
         const Setup& s = grid[cells[i / 2]];
         const int searcher = static_cast<int>(i % 2) + 1;
         const game::GameState start = computer::arena().prepared(tools::shopState(s), s.hero1);
@@ -132,23 +139,34 @@ Tally sameHero(const std::vector<Setup>& grid, int every, int threads) {
         game::Game g(w, random, clock, shell, {});
         g.s = start;
         g.s.singleGame = 0;
-        for (int n = 0; n < 1000 && !computer::beaten(g.s.hero1) && !computer::beaten(g.s.hero2); ++n) {
+        for (int n = 0; n < 400 && !computer::beaten(g.s.hero1) && !computer::beaten(g.s.hero2); ++n) {
             const int p = g.s.hod;
-            const computer::Move m = p == searcher ? computer::searchMove(g.s, p) : computer::greedyMove(g.s, p);
+            const computer::Move m =
+                p == searcher && searching ? computer::searchMove(g.s, p) : computer::greedyMove(g.s, p);
             if (m.spell)
                 battle::castFromSlot(g, p, m.k);
             else
                 battle::physicalAttack(g, m.k);
         }
         const int winner = computer::beaten(g.s.hero2) ? 1 : computer::beaten(g.s.hero1) ? 2 : 0;
-        won[i] = winner == searcher;
+        outcome[i] = winner == 0 ? 0 : winner == searcher ? 1 : -1;
     });
-    Tally t;
-    for (int w : won) {
-        ++t.games;
-        t.wins += w;
+    Duel d;
+    for (int o : outcome) {
+        ++d.battles;
+        d.won += o == 1;
+        d.lost += o == -1;
     }
-    return t;
+    return d;
+}
+
+std::string duelText(const Duel& d) {
+    // The interval of the score, from the decided battles' share and the draws' half.
+    const auto [lo, hi] = interval(static_cast<int>(std::lround(2 * d.score() * d.battles)), 2 * d.battles);
+    char b[160];
+    std::snprintf(b, sizeof b, "%5.1f %% [%4.1f-%4.1f] (%d battles: %d won, %d lost, %d drawn)", 100 * d.score(),
+                  100 * lo, 100 * hi, d.battles, d.won, d.lost, d.battles - d.won - d.lost);
+    return b;
 }
 
 }  // namespace
@@ -159,6 +177,12 @@ int main(int argc, char** argv) {
     const int threads = argc > 3 ? std::max(1, std::atoi(argv[3])) : 6;
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Setup> casual = casualGrid(seeds);
+    // "same": only the same-hero battles (and greedy against itself, for comparison).
+    if (const char* only = std::getenv("QUILLOR_TOURNAMENT_SAME"); only != nullptr) {
+        std::printf("greedy as the searcher: %s\n", duelText(sameHero(casual, every, threads, false)).c_str());
+        std::printf("search: %s\n", duelText(sameHero(casual, every, threads, true)).c_str());
+        return 0;
+    }
     const std::vector<Setup> optimised = optimisedGrid(seeds);
 
     const Level levels[] = {Level::Easy, Level::Normal, Level::Hard, Level::Classic};
@@ -171,7 +195,7 @@ int main(int argc, char** argv) {
         table[l][3] = run(optimised, levels[l], Policy::Greedy, 1, threads);
         std::fprintf(stderr, "%s done\n", names[l]);
     }
-    const Tally same = sameHero(casual, every * 2, threads);
+    const Duel same = sameHero(casual, every, threads);
 
     std::printf("Computer levels: player 1's wins (95 %% intervals); %zu casual set-ups (10 classes x 4 trainings x 8 shops x 3 golds x 2 plans x %d seeds), "
                 "%zu optimised, the searching player on every %d-th\n",
@@ -184,8 +208,8 @@ int main(int argc, char** argv) {
                     percent(g).c_str(), percent(table[l][2]).c_str(), percent(table[l][3]).c_str(),
                     g.decisions ? g.ms / g.decisions : 0.0, g.games ? g.setupMs / g.games : 0.0);
     }
-    std::printf("same hero both sides, seats swapped: Hard's search beats greedy %s (%d battles)\n",
-                percent(same).c_str(), same.games);
+    std::printf("same hero both sides, seats swapped: Hard's search against greedy scores %s\n",
+                duelText(same).c_str());
 
     struct Goal {
         std::string name;
@@ -201,7 +225,7 @@ int main(int argc, char** argv) {
         {"normal: greedy on optimised set-ups wins 40-60 %", r(1, 3), r(1, 3) >= 40 && r(1, 3) <= 60},
         {"hard: greedy on casual set-ups wins <= 5 %", r(2, 1), r(2, 1) <= 5},
         {"hard: greedy on optimised set-ups wins <= 20 %", r(2, 3), r(2, 3) <= 20},
-        {"hard: search beats greedy, same hero, >= 60 %", 100 * same.rate(), 100 * same.rate() >= 60},
+        {"hard: search beats greedy, same hero, >= 60 %", 100 * same.score(), 100 * same.score() >= 60},
         {"hard: a searching player 1 wins <= 40 %", r(2, 2), r(2, 2) <= 40},
         {"classic: greedy on casual set-ups wins 2.2 +- 0.5 %", r(3, 1), std::abs(r(3, 1) - 2.2) <= 0.5},
         {"classic: greedy on optimised set-ups wins >= 85 %", r(3, 3), r(3, 3) >= 85},

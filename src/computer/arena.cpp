@@ -68,6 +68,13 @@ std::uint32_t digest(const GameState& s) {
     return h;
 }
 
+std::uint32_t setupDigest(const GameState& s) {
+    std::uint32_t h = 2166136261u;
+    hashHero(h, s.hero1);
+    hashIn(h, s.hero2.dengi);
+    return h;
+}
+
 std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
     // splitmix32-like finaliser of the pair.
     std::uint32_t x = a ^ (b + 0x9E3779B9u + (a << 6) + (a >> 2));

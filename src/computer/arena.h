@@ -25,6 +25,8 @@ std::vector<Move> legalMoves(const game::GameState& s, int p);
 
 // A digest of the state: the seed of the computer's generator for a decision.
 std::uint32_t digest(const game::GameState& s);
+// The digest of what a set-up depends on: player 1's finished hero and the gold.
+std::uint32_t setupDigest(const game::GameState& s);
 // A seed derived from a digest and indices (a rollout's, a trial's).
 std::uint32_t mix(std::uint32_t a, std::uint32_t b);
 

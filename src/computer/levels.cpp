@@ -27,19 +27,19 @@ Build chooseBuild(Level level, const GameState& shop) {
     const int gold = std::max(0, goldIndex(shop.hero2.dengi));
     const auto table = level == Level::Hard ? strongBuilds(gold) : casualBuilds(gold);
     const double target = level == Level::Easy ? kEasyTarget : kNormalTarget;
-    const std::uint32_t seed = digest(shop);
+    const std::uint32_t seed = setupDigest(shop);
     std::size_t chosen = 0;
     double bestFit = 1e300;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const GameState start = a.prepared(shop, table[i]);
-        double wins = 0;
+        double score = 0;
         // The same trial seeds for every build: the builds are compared on the same luck.
         for (int t = 0; t < kTrialsPerBuild; ++t) {
             a.load(start);
             a.seed(mix(seed, static_cast<std::uint32_t>(t)));
-            wins += a.playOut(2, kTrialMoves) >= 1.0 ? 1.0 : 0.0;
+            score += a.playOut(2, kTrialMoves);
         }
-        const double rate = wins / kTrialsPerBuild;
+        const double rate = score / kTrialsPerBuild;
         const double fit = level == Level::Hard ? -rate : std::abs(rate - target);
         if (fit < bestFit) {
             bestFit = fit;

@@ -9,7 +9,7 @@
 namespace computer {
 
 // The knobs of the levels, one place to read them.
-inline constexpr int kTrialsPerBuild = 12;   // trial battles of each build in the set-up
+inline constexpr int kTrialsPerBuild = 32;   // trial battles of each build in the set-up
 inline constexpr int kTrialMoves = 300;      // a trial battle's longest run, both sides' moves
 inline constexpr int kRollouts = 256;        // Hard: rollouts of one decision
 inline constexpr int kRolloutMoves = 40;     // Hard: greedy moves after the tried one
