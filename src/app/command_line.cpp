@@ -185,6 +185,12 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
             return finish(2, {},
                           program + QStringLiteral(": --computer does not go with --replay: the journal names its level.\n") +
                               usage());
+        // Both sides of a network game must run the same computer; their hello names
+        // no level yet, so a network game plays the original.
+        if (result.network.mode != net::NetworkOptions::Mode::Local)
+            return finish(2, {},
+                          program + QStringLiteral(": --computer does not go with --host or --join: a network game plays the original computer.\n") +
+                              usage());
         result.level = *level;
     }
     std::optional<std::string> option;

@@ -73,6 +73,12 @@ check 2 "" "^quillor-torvel: Missing value after '--language'\.$" --language
 # A network game takes the language option like any game, and refuses an unknown one.
 check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --host --language de
 check 2 "" "^quillor-torvel: Unknown language 'xx'; the game speaks ru, en\.$" --join 127.0.0.1 --language xx
+# The computer's level: one of four words; a journal names its own, a network game plays the original.
+check 0 "^quillor-torvel " "" --computer hard --version
+check 2 "" "^quillor-torvel: Unknown computer level 'expert'; the levels are easy, normal, hard and classic\.$" --computer expert
+check 2 "" "^quillor-torvel: Missing value after '--computer'\.$" --computer
+check 2 "" "^quillor-torvel: --computer does not go with --replay: the journal names its level\.$" --replay a --computer easy
+check 2 "" "^quillor-torvel: --computer does not go with --host or --join: " --host --computer normal
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"
