@@ -1,6 +1,8 @@
 // Writes the computer's build tables (src/computer/builds_table.h) to standard
 // output: casual builds drawn as a new player makes them, and strong builds, the
-// best of many random ones in trial battles against casual heroes.
+// best of many random ones in trial battles against casual heroes; and player 1's
+// optimised builds, the best of many against the original computer (the
+// tournament's optimised set-ups).
 //
 //   build/bin/quillor-computer-builds [SEED] > src/computer/builds_table.h
 #include <algorithm>
@@ -21,6 +23,7 @@ constexpr std::size_t kStrong = 12;       // per gold
 constexpr int kCandidates = 1500;         // random builds tried for the strong table, per gold
 constexpr int kOpponents = 30;            // casual heroes each candidate meets, moving first
 constexpr int kTrials = 2;                // battles with each
+constexpr int kAgainstOriginal = 1000;    // random builds tried against the original, per gold
 
 using computer::Build;
 
@@ -52,7 +55,7 @@ int wins(const Build& b, const std::vector<game::GameState>& shops, std::uint32_
 int main(int argc, char** argv) {
     const std::uint32_t seed = argc > 1 ? static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 20261225u;
     std::mt19937 rng(seed);
-    std::vector<std::vector<Build>> casual(3), strong(3);
+    std::vector<std::vector<Build>> casual(3), strong(3), optimised(3);
     for (std::size_t gi = 0; gi < 3; ++gi) {
         const std::int32_t gold = computer::kGolds[gi];
         for (std::size_t i = 0; i < kCasual; ++i) casual[gi].push_back(tools::randomBuild(rng, gold));
@@ -76,13 +79,36 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < kStrong; ++i) strong[gi].push_back(candidates[order[i]]);
         std::fprintf(stderr, "gold %d: strong builds win %d..%d of %d trials\n", gold, score[order[kStrong - 1]],
                      score[order[0]], kOpponents * kTrials);
+
+        // Player 1 against the original: both plans, two clock readings each, greedy play.
+        std::vector<Build> players;
+        for (int c = 0; c < kAgainstOriginal; ++c) players.push_back(tools::randomBuild(rng, gold));
+        std::vector<int> won(players.size());
+        jobs.clear();
+        for (int t = 0; t < 6; ++t)
+            jobs.push_back(std::async(std::launch::async, [&, t] {
+                for (std::size_t c = static_cast<std::size_t>(t); c < players.size(); c += 6)
+                    for (int plan = 0; plan < 2; ++plan)
+                        for (std::uint32_t s = 0; s < 2; ++s)
+                            won[c] += tools::playGame({gold, players[c], plan, s}, game::Level::Classic,
+                                                      tools::Policy::Greedy).winner == 1;
+            }));
+        for (auto& j : jobs) j.get();
+        std::vector<std::size_t> best(players.size());
+        for (std::size_t i = 0; i < best.size(); ++i) best[i] = i;
+        std::stable_sort(best.begin(), best.end(), [&](std::size_t x, std::size_t y) { return won[x] > won[y]; });
+        for (std::size_t i = 0; i < kStrong; ++i) optimised[gi].push_back(players[best[i]]);
+        std::fprintf(stderr, "gold %d: optimised builds beat the original %d..%d of 4\n", gold,
+                     won[best[kStrong - 1]], won[best[0]]);
     }
     std::printf("// The computer's build tables, generated; do not edit. Made by\n");
     std::printf("//   build/bin/quillor-computer-builds %u > src/computer/builds_table.h\n", seed);
     std::printf("// (tools/computer_builds.cpp, seed %u): %zu casual builds a gold, random as a new\n", seed, kCasual);
     std::printf("// player makes them; %zu strong ones, the best of %d random builds in %d greedy trial\n", kStrong,
                 kCandidates, kOpponents * kTrials);
-    std::printf("// battles each against casual heroes that move first.\n");
+    std::printf("// battles each against casual heroes that move first; %zu optimised ones for player 1,\n", kStrong);
+    std::printf("// the best of %d random builds in 4 greedy games each against the original computer.\n",
+                kAgainstOriginal);
     std::printf("// Each row: class, training points (sila, konc, lovk), artifacts in the order bought.\n");
     std::printf("#pragma once\n\n#include <array>\n\n#include \"computer/builds.h\"\n\nnamespace computer {\n\n");
     const auto table = [](const char* name, const std::vector<std::vector<Build>>& t) {
@@ -96,6 +122,7 @@ int main(int argc, char** argv) {
     };
     table("kCasualBuilds", casual);
     table("kStrongBuilds", strong);
+    table("kOptimisedBuilds", optimised);
     std::printf("}  // namespace computer\n");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/session.h"
 #include "battle/battle.h"
 #include "computer/levels.h"
 #include "game/classes_table.h"
@@ -86,8 +87,6 @@ namespace {
 // The game's screens up to player 1's finished shop.
 void setUpPlayer1(game::Game& g, const Setup& setup) {
     window::MainWindow& w = g.w;
-    game::captionClasses(w);
-    shop::captionArtifacts(w);
     game::startGame(g, 1);
     game::chooseGold(g, setup.gold);
     w.EditName1.setText("Игрок");
@@ -105,21 +104,21 @@ void setUpPlayer1(game::Game& g, const Setup& setup) {
 }  // namespace
 
 game::GameState shopState(const Setup& setup) {
-    window::MainWindow w;
     platform::StdRandom random;
     platform::FixedClock clock;
     platform::RecordingShell shell;
-    game::Game g(w, random, clock, shell, {});
-    setUpPlayer1(g, setup);
-    return g.s;
+    app::Session session(random, clock, shell);
+    setUpPlayer1(session.game, setup);
+    return session.game.s;
 }
 
 Result playGame(const Setup& setup, game::Level level, Policy policy) {
-    window::MainWindow w;
     platform::StdRandom random;
     platform::FixedClock clock;
     platform::RecordingShell shell;
-    game::Game g(w, random, clock, shell, {});
+    // The session binds the window's buttons: the original's plan presses them.
+    app::Session session(random, clock, shell);
+    game::Game& g = session.game;
     g.level = level;
     clock.set(clockFor(setup.plan, setup.seed));
     setUpPlayer1(g, setup);

@@ -3,11 +3,12 @@
 // against each level; prints the win rates with 95 % intervals, the computer's
 // time per decision and the goals with met / NO.
 //
-//   quillor-tournament [SEEDS] [SEARCH_EVERY] [THREADS]
+//   quillor-tournament [SEEDS] [SEARCH_EVERY] [THREADS] [LEVELS]
 //
 // SEEDS (1): games of each grid cell; SEARCH_EVERY (8): the searching player
 // plays every n-th cell only (a searching game costs a second or so);
-// THREADS (6): worker threads, each with its own scratch game.
+// THREADS (6): worker threads, each with its own scratch game; LEVELS: the
+// levels to play, joined by commas (all four when not given).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -80,11 +81,11 @@ std::vector<Setup> casualGrid(int seeds) {
     return grid;
 }
 
-// The strong builds of the tables, as player 1's optimised set-ups.
+// The builds that beat the original most, as player 1's optimised set-ups.
 std::vector<Setup> optimisedGrid(int seeds) {
     std::vector<Setup> grid;
     for (int gi = 0; gi < 3; ++gi)
-        for (const Build& b : computer::strongBuilds(gi))
+        for (const Build& b : computer::optimisedBuilds(gi))
             for (int plan = 0; plan < 2; ++plan)
                 for (int s = 0; s < 4 * seeds; ++s)
                     grid.push_back({computer::kGolds[static_cast<std::size_t>(gi)], b, plan,
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     const int every = argc > 2 ? std::max(1, std::atoi(argv[2])) : 8;
     const int threads = argc > 3 ? std::max(1, std::atoi(argv[3])) : 6;
+    const std::string only = argc > 4 ? "," + std::string(argv[4]) + "," : "";
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Setup> casual = casualGrid(seeds);
     // "same": only the same-hero battles (and greedy against itself, for comparison).
@@ -189,13 +191,14 @@ int main(int argc, char** argv) {
     const char* names[] = {"easy", "normal", "hard", "classic"};
     Tally table[4][4];  // [level][random, greedy, search, optimised greedy]
     for (int l = 0; l < 4; ++l) {
+        if (!only.empty() && only.find("," + std::string(names[l]) + ",") == std::string::npos) continue;
         table[l][0] = run(casual, levels[l], Policy::Random, 1, threads);
         table[l][1] = run(casual, levels[l], Policy::Greedy, 1, threads);
         table[l][2] = run(casual, levels[l], Policy::Search, every, threads);
         table[l][3] = run(optimised, levels[l], Policy::Greedy, 1, threads);
         std::fprintf(stderr, "%s done\n", names[l]);
     }
-    const Duel same = sameHero(casual, every, threads);
+    const Duel same = only.empty() || only.find(",hard,") != std::string::npos ? sameHero(casual, every, threads) : Duel{};
 
     std::printf("Computer levels: player 1's wins (95 %% intervals); %zu casual set-ups (10 classes x 4 trainings x 8 shops x 3 golds x 2 plans x %d seeds), "
                 "%zu optimised, the searching player on every %d-th\n",

@@ -23,6 +23,10 @@ std::span<const Build> strongBuilds(int gold) {
     return kStrongBuilds[static_cast<std::size_t>(std::clamp(gold, 0, 2))];
 }
 
+std::span<const Build> optimisedBuilds(int gold) {
+    return kOptimisedBuilds[static_cast<std::size_t>(std::clamp(gold, 0, 2))];
+}
+
 bool possible(const Build& b, std::int32_t gold) {
     const game::HeroClass* c = game::findClass(b.clas);
     if (c == nullptr || b.sila < 0 || b.konc < 0 || b.lovk < 0 || b.sila + b.konc + b.lovk != 20)

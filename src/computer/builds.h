@@ -22,6 +22,9 @@ inline constexpr std::array<std::int32_t, 3> kGolds{400, 500, 650};
 // (the best of many against casual heroes), per gold index.
 std::span<const Build> casualBuilds(int gold);
 std::span<const Build> strongBuilds(int gold);
+// Player 1's builds that beat the original computer most: the optimised set-ups
+// of the tournament (the levels themselves never use them).
+std::span<const Build> optimisedBuilds(int gold);
 
 // Whether a player could make the build: 20 points, a real class, every artifact
 // affordable and in a shop column open at its purchase, at most six.

@@ -61,7 +61,7 @@ bool inTable(std::span<const Build> table, const game::chel& h) {
 
 TEST(ComputerLevels, EveryBuildOfTheTablesIsOneAPlayerCanMake) {
     for (int gi = 0; gi < 3; ++gi)
-        for (auto table : {computer::casualBuilds(gi), computer::strongBuilds(gi)}) {
+        for (auto table : {computer::casualBuilds(gi), computer::strongBuilds(gi), computer::optimisedBuilds(gi)}) {
             ASSERT_FALSE(table.empty());
             for (const Build& b : table) EXPECT_TRUE(computer::possible(b, computer::kGolds[gi])) << gi;
         }
