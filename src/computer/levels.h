@@ -9,12 +9,16 @@
 namespace computer {
 
 // The knobs of the levels, one place to read them.
-inline constexpr int kTrialsPerBuild = 32;   // trial battles of each build in the set-up
-inline constexpr int kTrialMoves = 300;      // a trial battle's longest run, both sides' moves
+inline constexpr int kTrialsPerBuild = 24;   // trial battles of each build in the set-up
+inline constexpr int kTrialMoves = 160;      // a trial battle's longest run, both sides' moves
 inline constexpr int kRollouts = 256;        // Hard: rollouts of one decision
 inline constexpr int kRolloutMoves = 40;     // Hard: greedy moves after the tried one
-inline constexpr double kEasyTarget = 0.3;   // the computer's win rate the set-up aims at
-inline constexpr double kNormalTarget = 0.5;
+// The computer's score in the trials that the set-up aims at. Choosing the build
+// nearest a target among many noisy estimates overshoots (the chosen build is
+// stronger than its trials said), so Normal aims below an even score to win about
+// as often as it loses against greedy play in the tournament.
+inline constexpr double kEasyTarget = 0.3;
+inline constexpr double kNormalTarget = 0.46;
 
 // The scratch game of this thread (made on first use).
 Arena& arena();
