@@ -23,6 +23,7 @@ constexpr std::size_t kStrong = 12;       // per gold
 constexpr int kCandidates = 1500;         // random builds tried for the strong table, per gold
 constexpr int kOpponents = 30;            // casual heroes each candidate meets, moving first
 constexpr int kTrials = 2;                // battles with each
+constexpr int kTrialLength = 300;         // moves of a trial battle at most, both sides
 constexpr int kAgainstOriginal = 1000;    // random builds tried against the original, per gold
 
 using computer::Build;
@@ -44,7 +45,7 @@ int wins(const Build& b, const std::vector<game::GameState>& shops, std::uint32_
         for (int t = 0; t < kTrials; ++t) {
             a.load(start);
             a.seed(computer::mix(seed, static_cast<std::uint32_t>(o * kTrials + t)));
-            if (a.playOut(2, computer::kTrialMoves) >= 1.0) ++won;
+            if (a.playOut(2, kTrialLength) >= 1.0) ++won;
         }
     }
     return won;
