@@ -114,9 +114,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     const QCommandLineOption join(QStringLiteral("join"),
                                   QStringLiteral("Join the game of a host (port 47400 when none is given)."),
                                   QStringLiteral("host[:port]"));
+    const QCommandLineOption computer(
+        QStringLiteral("computer"),
+        QStringLiteral("The computer of a single-player game: as in the original (classic, the "
+                       "default), or a level that chooses its hero against yours."),
+        QStringLiteral("easy|normal|hard|classic"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
+    parser.addOption(computer);
     const JournalFlags journal;
     for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
         parser.addOption(*option);
@@ -207,6 +213,25 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                                  result.network.mode != net::NetworkOptions::Mode::Local))
         return finish(2, {}, program + QStringLiteral(": --ask-join goes with no other game option.\n") + usage());
 
+    if (parser.isSet(computer)) {
+        const auto level = game::parseLevel(parser.value(computer).toStdString());
+        if (!level)
+            return finish(2, {},
+                          program + QStringLiteral(": Unknown computer level '") + parser.value(computer) +
+                              QStringLiteral("'; the levels are easy, normal, hard and classic.\n") + usage());
+        // A journal names the level it was played with.
+        if (result.journal.mode == JournalOptions::Mode::Replay)
+            return finish(2, {},
+                          program + QStringLiteral(": --computer does not go with --replay: the journal names its level.\n") +
+                              usage());
+        // Both sides of a network game must run the same computer; their hello names
+        // no level yet, so a network game plays the original.
+        if (result.network.mode != net::NetworkOptions::Mode::Local)
+            return finish(2, {},
+                          program + QStringLiteral(": --computer does not go with --host or --join: a network game plays the original computer.\n") +
+                              usage());
+        result.level = *level;
+    }
     std::optional<std::string> option;
     if (parser.isSet(language)) option = parser.value(language).toStdString();
     std::vector<std::string> tags;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
 
+#include "game/level.h"
 #include "net/options.h"
 #include "text/language.h"
 
@@ -46,6 +48,8 @@ struct CommandLine {
     text::Language language = text::Language::Russian;
     StartOptions start;
     Appearance appearance;
+    // The computer of a single-player game: --computer, else the remembered one (the original at first).
+    std::optional<game::Level> level;
 };
 
 // arguments[0] is the program as it was called. Qt's own options (-platform, -style,

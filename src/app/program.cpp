@@ -101,6 +101,26 @@ struct Services {
     qt::Shell shell;
 };
 
+// The computer of a level may think for longer than a frame, inside the handler
+// of the player's move: the window shows that move (the log, the gauges) first.
+class PaintBeforeThinking final : public game::Events {
+public:
+    PaintBeforeThinking(game::EventHub& hub, qt::Window& window) : hub_(hub), window_(window) {
+        hub_.subscribe(*this);
+    }
+    ~PaintBeforeThinking() override { hub_.unsubscribe(*this); }
+    PaintBeforeThinking(const PaintBeforeThinking&) = delete;
+    PaintBeforeThinking& operator=(const PaintBeforeThinking&) = delete;
+    void computerThinking() override {
+        window_.binding().refresh();
+        window_.repaint();
+    }
+
+private:
+    game::EventHub& hub_;
+    qt::Window& window_;
+};
+
 // Watching a recording: Esc and the close box end it; Space pauses and resumes,
 // + and - change the speed, the right arrow takes one step while paused. Nothing
 // else of the player's input reaches the game.
@@ -272,7 +292,8 @@ public:
     const Preferences& preferences() override { return preferences_.get(); }
     void changePreferences(const Preferences& changed) override { preferences_.set(changed); }
     void chooseLevel(game::Level level) override {
-        if (game_) game_->level = level;
+        // A network game plays the original computer: its hello names no level.
+        if (game_ && !network_) game_->level = level;
         Preferences p = preferences_.get();
         p.level = level;
         preferences_.set(p);
@@ -363,6 +384,8 @@ private:
         network_ = network;
         GameMenu menu(window, *this, language_);
         if (game) new AccessibleWindow(window, game->w, *game);
+        std::optional<PaintBeforeThinking> painter;
+        if (game) painter.emplace(game->events, window);
         if (beforeShow_) beforeShow_(window);
         window.show();
         if (std::exchange(askJoin_, false)) QTimer::singleShot(0, &menu, &GameMenu::askJoin);
@@ -483,7 +506,8 @@ private:
         });
         if (!window) return 1;
         game::Game& game = kept->game();
-        if (!point) game.level = preferences_.get().level;
+        // The level of the command line for the first game, else the remembered one.
+        if (!point) game.level = std::exchange(levelAsked_, std::nullopt).value_or(preferences_.get().level);
         Rematch rematch{kept->random, {kept->window(), kept->random, target ? &kept->recorded.recorder : nullptr}};
         window->binding().setObserver(&rematch.collector);
         game.events.subscribe(rematch.collector);
@@ -669,6 +693,7 @@ private:
 
 public:
     bool askJoin_ = false;  // the first window opens the join dialog
+    std::optional<game::Level> levelAsked_;  // --computer: the first game's level
     std::function<void(QWidget&)> beforeShow_;
     std::function<void()> afterShow_;
     Next next_;
@@ -681,7 +706,8 @@ public:
 
 int runGame(int argc, char** argv, const JournalOptions& journal,
             const std::function<void(QWidget&)>& beforeShow, const net::NetworkOptions& network,
-            text::Language language, const StartOptions& start, const Appearance& appearance) {
+            text::Language language, const StartOptions& start, const Appearance& appearance,
+            std::optional<game::Level> level) {
     Next first;
     first.language = language;
     first.kind = Next::Kind::Play;
@@ -705,6 +731,7 @@ int runGame(int argc, char** argv, const JournalOptions& journal,
     if (!start.languageGiven && first.kind != Next::Kind::Replay)
         if (const auto remembered = program.preferences().language) first.language = *remembered;
     program.askJoin_ = start.askJoin;
+    program.levelAsked_ = level;
     return program.run(first);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/command_line.h"
 #include "text/language.h"
@@ -28,6 +29,7 @@ int runGame(int argc, char** argv, const JournalOptions& journal = {},
             const std::function<void(QWidget&)>& beforeShow = {},
             const net::NetworkOptions& network = {},
             text::Language language = text::Language::Russian,
-            const StartOptions& start = {}, const Appearance& appearance = {});
+            const StartOptions& start = {}, const Appearance& appearance = {},
+            std::optional<game::Level> level = std::nullopt);
 
 }  // namespace app

@@ -157,7 +157,7 @@ StatisticsKeeper::~StatisticsKeeper() {
 
 void StatisticsKeeper::gameStarted(game::Mode mode) {
     mode_ = mode;
-    if (game_) level_ = game_->level;
+    if (game_) level_ = game_->playing;  // the level this game plays, fixed at its start
 }
 
 void StatisticsKeeper::battleEnded(const game::BattleEnd& end) {

@@ -9,6 +9,7 @@ void startGame(Game& g, int single) {
     GameState& s = g.s;
     window::MainWindow& w = g.w;
     s.singleGame = single;
+    g.playing = single == 1 ? g.level : Level::Classic;
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->lastMagic = 0;
         h->artCount = 0;

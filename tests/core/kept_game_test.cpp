@@ -112,7 +112,7 @@ TEST_F(Battle, StatisticsCountEachBattleOnceInBothModesAndSurviveARestart) {
         app::StatisticsKeeper keeper(storage, err);
         keeper.watch(g);
         finish(game::Mode::TwoPlayers, 2, "Аня", "Борис");
-        g.level = game::Level::Hard;
+        g.level = g.playing = game::Level::Hard;  // as a single-player game's start sets them
         finish(game::Mode::OnePlayer, 1, "Аня", "Компьютер");
         const app::Statistics& s = keeper.get();
         EXPECT_EQ(s.twoPlayers, (app::Tally{1, 0}));
