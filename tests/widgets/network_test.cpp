@@ -61,8 +61,8 @@ qt::LineLink::Limits quick() {
 // One program: its game with scripted live services, its window, its network play.
 struct Player {
     Player(net::Side side, std::uint32_t seed, qt::LineLink::Limits limits = {}, bool shown = true,
-           text::Language language = text::Language::Russian)
-        : language(language), play(side, table, window, limits) {
+           text::Language gameLanguage = text::Language::Russian)
+        : language(gameLanguage), play(side, table, window, limits) {
         random.fallback(seed);
         clock.set(1700000000 + seed);
         QObject::connect(&play, &app::NetworkPlay::ended, [this](const QString& r) { endings.push_back(r); });
@@ -91,8 +91,8 @@ struct Player {
 
 struct Host : Player {
     explicit Host(qt::LineLink::Limits limits = {}, bool shown = true,
-                  text::Language language = text::Language::Russian)
-        : Player(net::Side::Host, 11, limits, shown, language) {
+                  text::Language gameLanguage = text::Language::Russian)
+        : Player(net::Side::Host, 11, limits, shown, gameLanguage) {
         EXPECT_TRUE(play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
     }
 };
