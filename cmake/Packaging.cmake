@@ -1,11 +1,18 @@
-# Installation and packages. `cmake --install` puts the program in games/ (as
-# Debian does for games) and its manual page, desktop entry, icons, AppStream
-# metadata, copyright and changelog under share/; `cpack` makes the .deb and
-# `cpack --config CPackSourceConfig.cmake` the source tarball.
+# Installation and packages. `cmake --install` puts the program in games/ on Debian
+# and its derivatives (as they do for games; /usr/games is on their PATH) and in bin/
+# elsewhere (Fedora and Arch have no games folder on PATH), and its manual page,
+# desktop entry, icons, AppStream metadata, copyright and changelog under share/;
+# `cpack` makes the .deb and `cpack --config CPackSourceConfig.cmake` the source tarball.
 
 set(QUILLOR_HOMEPAGE "https://quillor-torvel.example.org/"
     CACHE STRING "The game's home page (the package's and the metadata's; the screenshots lie under it)")
-set(QUILLOR_INSTALL_GAMESDIR games CACHE PATH "Where the program is installed, under the prefix")
+if(EXISTS /etc/debian_version)
+  set(default_gamesdir games)
+else()
+  set(default_gamesdir ${CMAKE_INSTALL_BINDIR})
+endif()
+set(QUILLOR_INSTALL_GAMESDIR ${default_gamesdir}
+    CACHE PATH "Where the program is installed, under the prefix (games on Debian, else bin)")
 
 # The home page is written into XML and into the package's control file: a plain
 # address only, no query, nothing that XML or a control field would read as markup.

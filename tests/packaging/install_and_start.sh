@@ -6,8 +6,10 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# games/ on Debian, bin/ elsewhere, or what the build was told.
+gamesdir=$(sed -n 's/^QUILLOR_INSTALL_GAMESDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 
-for f in games/quillor-torvel share/man/man6/quillor-torvel.6.gz share/doc/quillor-torvel/copyright \
+for f in "$gamesdir/quillor-torvel" share/man/man6/quillor-torvel.6.gz share/doc/quillor-torvel/copyright \
          share/applications/org.example.quillor_torvel.desktop \
          share/metainfo/org.example.quillor_torvel.metainfo.xml \
          share/icons/hicolor/48x48/apps/quillor-torvel.png \
@@ -19,7 +21,7 @@ done
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$prefix/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$prefix/games/quillor-torvel" >"$prefix/out.log" 2>&1 &
+"$prefix/$gamesdir/quillor-torvel" >"$prefix/out.log" 2>&1 &
 pid=$!
 sleep 2
 if ! kill -0 "$pid" 2>/dev/null; then
