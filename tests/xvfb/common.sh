@@ -28,13 +28,20 @@ fail() {
     exit 1
 }
 
+# Xvfb has written its display number: digits and the line's end.
+display_written() {
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && [ -z "$(tail -c 1 "$work/display")" ]
+}
+
 # Starts Xvfb (it picks a free display and writes its number to fd 3) with a
 # screen of $screen_size (1280x1024x24 unless set).
 start_xvfb() {
+    # A file left by an earlier server here would be read before this one writes it.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
-        grep -q '[0-9]' "$work/display" 2>/dev/null && break
+        display_written && break
         sleep 0.1
     done
     local display

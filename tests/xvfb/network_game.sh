@@ -32,7 +32,7 @@ window_of() {
 Xvfb -displayfd 3 -screen 0 1700x700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
-    grep -q '[0-9]' "$work/display" 2>/dev/null && break
+    display_written && break
     sleep 0.1
 done
 display=$(tr -dc '0-9' <"$work/display")
