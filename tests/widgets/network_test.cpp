@@ -531,7 +531,7 @@ TEST(NetworkWindows, TenThousandRandomActionsFromBothSides) {
                 shown.push_back(c);
         const ui::Control* c = shown[rng() % shown.size()];
         if (c->kind() == ui::Kind::Edit)
-            p.window.binding().submit(A::type(c->name(), std::string(1 + rng() % 3, 'a' + rng() % 26)));
+            p.window.binding().submit(A::type(c->name(), std::string(1 + rng() % 3, static_cast<char>('a' + rng() % 26))));
         else if (c->kind() == ui::Kind::RadioGroup)
             p.window.binding().submit(A::select(c->name(), static_cast<int>(rng() % 10)));
         else
