@@ -25,6 +25,7 @@ void capAt(std::int32_t& v, std::int32_t cap) {
 void endOfMove(game::Game& g) {
     game::GameState& s = g.s;
     window::MainWindow& w = g.w;
+    ++g.battleMoves;
     clampAtZero(s.hero1.hp);
     clampAtZero(s.hero1.mp);
     clampAtZero(s.hero2.hp);
@@ -78,6 +79,12 @@ void endBattle(game::Game& g) {
         w.Label5.setVisible(true);
         w.Label5.setCaption(
             g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero1.name}}));
+    }
+    // The last move of a won battle is checked again by the move that led to it
+    // (the computer's move ends inside player 1's): the battle ends only once.
+    if (g.battleUnderWay) {
+        g.battleUnderWay = false;
+        g.events.battleEnded({beaten(s.hero2) ? 1 : 2, g.battleMoves});
     }
 }
 

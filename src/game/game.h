@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "game/events.h"
+#include "game/level.h"
 #include "game/state.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -39,6 +41,14 @@ public:
     platform::Shell& shell;
     const Links links;
     text::Language lang;  // of every text the rules show; chosen before the game starts
+    // How the computer of the next single-player game plays; chosen on the main menu.
+    Level level = Level::Classic;
+    // What the rules tell the world; anyone may subscribe.
+    EventHub events;
+    // The battle under way, for its end's report: a battle ends once, however
+    // many strikes of its last move find both heroes beaten.
+    bool battleUnderWay = false;
+    std::int32_t battleMoves = 0;
 
     // A text, and a sentence with its placeholders filled, in the game's language.
     std::string_view tr(text::Source t) const { return text::tr(lang, t); }

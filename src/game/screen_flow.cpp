@@ -29,6 +29,8 @@ void startGame(Game& g, int single) {
         }
     w.Memo1.setText("");
     w.OstalMesto.setCaption(std::string(g.tr("Уже куплено 0 артефактов")));
+    g.battleUnderWay = false;
+    g.events.gameStarted(single == 1 ? Mode::OnePlayer : Mode::TwoPlayers);
 }
 
 void chooseGold(Game& g, std::int32_t amount) {

@@ -150,6 +150,9 @@ void startBattle(game::Game& g) {
     computeChancesAndRanges(g);
     g.s.hod = 1;
     armSlots(g);
+    g.battleUnderWay = true;
+    g.battleMoves = 0;
+    g.events.battleStarted();
 }
 
 }  // namespace shop
