@@ -11,8 +11,10 @@ if(EXISTS /etc/debian_version)
 else()
   set(default_gamesdir ${CMAKE_INSTALL_BINDIR})
 endif()
+# A STRING, not a PATH: CMake turns a relative PATH given with -D into an absolute one
+# under the current folder, and the programs would be installed there.
 set(QUILLOR_INSTALL_GAMESDIR ${default_gamesdir}
-    CACHE PATH "Where the program is installed, under the prefix (games on Debian, else bin)")
+    CACHE STRING "Where the programs are installed, under the prefix (games on Debian, else bin)")
 
 # The home page is written into XML and into the package's control file: a plain
 # address only, no query, nothing that XML or a control field would read as markup.
