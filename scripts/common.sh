@@ -1,5 +1,7 @@
 # Shared by the scripts: installs Debian packages that are missing (through sudo
-# when not root) and configures a build tree.
+# when not root) and configures a build tree. Where there is no apt (Fedora, Arch,
+# a system set up by hand), or with QUILLOR_NO_INSTALL=1, nothing is installed and
+# CMake names what is missing; the README lists the packages of other distributions.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,10 +14,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
 # The tests' tools on top: GoogleTest, Google Benchmark (built, not run), DejaVu
 # (the font fallbacks are tested), Xvfb and the tools that drive the real window,
 # the validators of the desktop files, what makes and checks the package, and
-# the accessibility bus with its Python client (the screen reader's check).
+# the accessibility bus with its Python client (the screen reader's check), and
+# Clang, the second compiler the tree is built with.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
-               dpkg-dev file lintian at-spi2-core python3-pyatspi dbus-x11)
+               dpkg-dev file lintian at-spi2-core python3-pyatspi dbus-x11
+               clang)
 # What CPack needs for the .deb: dpkg-shlibdeps and dpkg-buildflags, and file(1).
 PACKAGE_PACKAGES=(dpkg-dev file)
 
@@ -26,6 +30,14 @@ WEB_PACKAGES=(emscripten nodejs fonts-liberation python3)
 TEST_PACKAGES+=(emscripten nodejs chromium)
 
 install_packages() {
+    if [ -n "${QUILLOR_NO_INSTALL:-}" ] && [ "$QUILLOR_NO_INSTALL" != 0 ]; then
+        echo "QUILLOR_NO_INSTALL is set: installing nothing" >&2
+        return 0
+    fi
+    if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        echo "No apt-get here: installing nothing; CMake names what is missing (the README lists the packages)" >&2
+        return 0
+    fi
     local missing=()
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

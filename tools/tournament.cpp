@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Setup> casual = casualGrid(seeds);
     // "same": only the same-hero battles (and greedy against itself, for comparison).
-    if (const char* only = std::getenv("QUILLOR_TOURNAMENT_SAME"); only != nullptr) {
+    if (std::getenv("QUILLOR_TOURNAMENT_SAME") != nullptr) {
         std::printf("greedy as the searcher: %s\n", duelText(sameHero(casual, every, threads, false)).c_str());
         std::printf("search: %s\n", duelText(sameHero(casual, every, threads, true)).c_str());
         return 0;

@@ -22,7 +22,9 @@ struct Entry {
 // Sentences hold placeholders in braces ({name}, {damage} …) that say() fills,
 // so that each language puts the values where its word order wants them.
 // clang-format off
-inline constexpr std::array catalogue{
+// to_array rather than a deduced std::array: Clang refuses to deduce one from
+// this many initialisers (its fold passes the nesting limit).
+inline constexpr auto catalogue = std::to_array<Entry>({
     // The main menu and the window-wide controls; the title's Latin words are
     // the design's, and English says them right
     Entry{"Quillor present...", "Quillor presents..."},
@@ -476,7 +478,7 @@ inline constexpr std::array catalogue{
     Entry{"Магазин: ходит {name}", "Shop: {name} to buy"},
     Entry{"Выйти в главное меню? Эта игра будет потеряна.", "Go to the main menu? This game will be lost."},
     Entry{"Продолжить игру", "Go on playing"},
-};
+});
 // clang-format on
 
 // Where a Russian text stands in the catalogue, found while compiling: a text

@@ -24,7 +24,7 @@ using widget_tests::GameWindow;
 
 // The program's side, as the menu sees it: what the window shows, and what was asked.
 struct FakeHost final : app::MenuHost {
-    explicit FakeHost(window::MainWindow& w) : w(w) {}
+    explicit FakeHost(window::MainWindow& form) : w(form) {}
     app::MenuState menuState() override {
         app::MenuState s;
         s.mainMenu = w.Newgame.visible();
