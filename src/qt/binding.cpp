@@ -423,12 +423,35 @@ QWidget* createMemo(Binding&, Slot& s, QWidget* parent) {
     return w;
 }
 
+// The entries that begin in front of the last tailFrom bytes of the text (all
+// of them for 0), marked on the box by their distance to the end in its own
+// UTF-16 units. One pass over the front part only: the log can be long.
+void markEntries(MemoView& box, const ui::Memo& memo, std::size_t tailFrom) {
+    const std::string& text = memo.text();
+    const auto& tails = memo.entryTails();  // oldest first: growing
+    std::vector<std::size_t> starts;        // byte offsets, from the newest entry
+    for (auto it = tails.rbegin(); it != tails.rend() && *it > tailFrom; ++it)
+        if (*it <= text.size()) starts.push_back(text.size() - *it);
+    const qsizetype total = box.text().size();
+    qsizetype units = 0;  // UTF-16 units before byte i
+    std::size_t i = 0;
+    for (const std::size_t start : starts) {
+        for (; i < start; ++i) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            if ((b & 0xC0) != 0x80) ++units;
+            if (b >= 0xF0) ++units;  // past U+FFFF: two units
+        }
+        box.markEntryStart(total - units);
+    }
+}
+
 void applyMemo(Slot& s, bool all) {
     const auto& memo = static_cast<const ui::Memo&>(*s.control);
     auto* box = static_cast<MemoView*>(s.widget);
     const std::string& text = memo.text();
     if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
         box->setText(toQString(text));
+        markEntries(*box, memo, 0);
     } else if (text.size() > s.textLength) {
         // Only prepends since the last refresh: the shown text is the tail, so
         // only the new front part is converted and handed over. The box goes
@@ -436,6 +459,7 @@ void applyMemo(Slot& s, bool all) {
         box->verticalScrollBar()->setValue(0);
         box->prependText(QString::fromUtf8(text.data(),
                                            static_cast<qsizetype>(text.size() - s.textLength)));
+        markEntries(*box, memo, s.textLength);
     }
     s.textLength = text.size();
 }
