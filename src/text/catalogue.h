@@ -383,6 +383,15 @@ inline constexpr std::array catalogue{
     // What English says where Russian needs no words of its own: the name fields'
     // default names, and the tutorial's opening whole, one paragraph, which the
     // design breaks into lines of its own width
+    // Why a connection could not be made, in the game's language, for the system's
+    // commonest errors; and what the host's timeout means to the guest
+    Entry{"в соединении отказано", "the connection was refused"},
+    Entry{"время ожидания соединения истекло", "the connection timed out"},
+    Entry{"компьютер недоступен", "the computer cannot be reached"},
+    Entry{"сеть недоступна", "the network cannot be reached"},
+    Entry{"такое имя не найдено", "no computer has that name"},
+    Entry{"связь прервалась: соперник не получал от вас ответа {seconds} с",
+          "the connection broke: your opponent had no answer from you for {seconds} s"},
     Entry{"Player1", "Player 1"},
     Entry{"Player2", "Player 2"},
     Entry{"Обучение. Обучение поможет вам \nразобраться \nв игре Торвель. Для простоты изучения всё \nобучение разделено на шаги. Желаю удачи!",
