@@ -174,7 +174,8 @@ void NetworkPlay::onEnded(const net::Ending& e) {
 }
 
 void NetworkPlay::report(const QString& line) const {
-    std::fprintf(stderr, "quillor-torvel: %s\n", capitalised(line).toUtf8().constData());
+    // A diagnostic after the program's name, as such lines go: not capitalised.
+    std::fprintf(stderr, "quillor-torvel: %s\n", line.toUtf8().constData());
     std::fflush(stderr);
 }
 

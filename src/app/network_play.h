@@ -76,7 +76,8 @@ void showEnding(QWidget& window, const QString& reason);
 // any other error in the system's own words.
 QString systemErrorText(const QString& error, text::Language language);
 
-// The text with its first letter a capital: the reasons are written to follow a colon.
+// The text with its first letter a capital: the reasons are written to follow a colon,
+// and a message shown on its own begins with one.
 QString capitalised(QString text);
 
 }  // namespace app

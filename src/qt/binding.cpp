@@ -235,8 +235,55 @@ void Binding::refresh() {
         if (!s->focusables.empty() && s->visible != was) (s->visible ? shown : hidden) = true;
     }
     appliedRevision_ = form_.revision();
+    fitCaptions();
     // Controls that take the focus went and others came: a new screen.
     if (shown && hidden) focusFirst();
+}
+
+// A label whose caption would run into the control to its right (or out of the
+// window) takes the room up to it and draws the rest elided; a label narrower
+// than its caption but with room beside it widens into the room. Whatever is
+// drawn elided shows whole in its tooltip, above its hint, and as its accessible
+// name. The captions themselves stay the form's.
+void Binding::fitCaptions() {
+    std::vector<const Slot*> shown;
+    for (const auto& s : slots_)
+        if (s->widget && s->visible && s->control->kind() != ui::Kind::Image) shown.push_back(s.get());
+    const int windowRight = form_.clientWidth();
+    for (const Slot* s : shown) {
+        const ui::Kind kind = s->control->kind();
+        bool elided = false;
+        if (kind == ui::Kind::Label) {
+            auto* label = static_cast<ClickableLabel*>(s->widget);
+            const QRect r = label->geometry();
+            const bool autoSize = static_cast<const ui::Label*>(s->control)->autoSize();
+            const int natural = label->sizeHint().width();
+            const int design = autoSize ? natural : s->bounds.width;
+            int width = design;
+            if (natural > design || autoSize) {
+                int room = windowRight - r.left();
+                for (const Slot* o : shown) {
+                    if (o == s) continue;
+                    const QRect og = o->widget->geometry();
+                    if (og.left() > r.left() && og.top() <= r.bottom() && og.bottom() >= r.top())
+                        room = std::min(room, og.left() - r.left());
+                }
+                width = autoSize ? std::min(natural, room) : std::max(design, std::min(natural, room));
+            }
+            if (width != r.width()) label->resize(width, r.height());
+            elided = label->elided();
+        } else if (kind == ui::Kind::Button) {
+            elided = static_cast<PushButton*>(s->widget)->elided();
+        } else {
+            continue;
+        }
+        const QString hint = toQString(s->hint);
+        const QString caption = toQString(s->caption);
+        const QString tip = !elided ? hint : hint.isEmpty() ? caption : caption + QLatin1Char('\n') + hint;
+        if (s->widget->toolTip() != tip) s->widget->setToolTip(tip);
+        const QString name = elided ? caption : QString();
+        if (s->widget->accessibleName() != name) s->widget->setAccessibleName(name);
+    }
 }
 
 // The first control of the screen in tab order, but not the way back to the menu:

@@ -78,6 +78,7 @@ private:
     void restoreFocusOrder();
     void focusFirst();
     void apply(Slot& slot);
+    void fitCaptions();
 
     ui::Form& form_;
     QWidget* parent_;

@@ -357,7 +357,8 @@ QTextLayout& MemoView::wholeLayout(Shaped& entry, QStringView text) const {
     entry.layout = std::make_unique<QTextLayout>(text.toString(), font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
+    // The paragraph's direction is the window's, whatever direction a name in it has.
+    option.setTextDirection(layoutDirection());
     entry.layout->setTextOption(option);
     entry.layout->beginLayout();
     entry.layout->createLine();

@@ -153,6 +153,8 @@ TEST(EnglishHints, ArtifactsStateTheirTablesNumbers) {
 }
 
 TEST(EnglishHints, ClassSpellsStateTheirTablesNumbers) {
+    // The game's start makes the English hints.
+    const testing_support::ScriptedSession game(window::embeddedPictures(), text::Language::English);
     for (const game::HeroClass& c : game::heroClasses)
         for (const int slot : {7, 8}) {
             const game::ClassSlot& s = slot == 7 ? c.slot7 : c.slot8;

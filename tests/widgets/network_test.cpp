@@ -467,7 +467,7 @@ TEST(NetworkWindows, AnEnglishGameShowsItsCaptionAndMessagesInEnglish) {
         app::showEnding(host.window, host.endings.back());
         auto* box = host.window.findChild<QMessageBox*>();
         ASSERT_TRUE(box);
-        EXPECT_EQ(box->text(), reason);
+        EXPECT_EQ(box->text(), app::capitalised(reason));
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         for (const QAbstractButton* button : box->buttons()) EXPECT_TRUE(english(button->text()));
         EXPECT_FALSE(testing_support::hasCyrillic(box->windowTitle().toStdString()));
