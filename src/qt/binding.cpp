@@ -242,7 +242,8 @@ void Binding::refresh() {
 
 // A label whose caption would run into the control to its right (or out of the
 // window) takes the room up to it and draws the rest elided; a label narrower
-// than its caption but with room beside it widens into the room. Whatever is
+// than its caption but with room beside it widens into the room. Buttons and
+// group titles too narrow for their captions draw them elided. Whatever is
 // drawn elided shows whole in its tooltip, above its hint, and as its accessible
 // name. The captions themselves stay the form's.
 void Binding::fitCaptions() {
@@ -274,6 +275,8 @@ void Binding::fitCaptions() {
             elided = label->elided();
         } else if (kind == ui::Kind::Button) {
             elided = static_cast<PushButton*>(s->widget)->elided();
+        } else if (kind == ui::Kind::RadioGroup) {
+            elided = static_cast<RadioGroupBox*>(s->widget)->elided();
         } else {
             continue;
         }

@@ -10,6 +10,7 @@
 
 #include "qt/clickable_label.h"
 #include "qt/push_button.h"
+#include "qt/radio_group_box.h"
 #include "support.h"
 
 namespace {
@@ -36,6 +37,9 @@ std::vector<Painted> paintedTexts(const GameWindow& g) {
             const QRect text(label->mapTo(&g.window, inside.topLeft()),
                              QSize(fm.horizontalAdvance(label->shownText()), fm.height()));
             out.push_back({c, w, text, label->elided()});
+        } else if (auto* group = qobject_cast<qt::RadioGroupBox*>(w)) {
+            const QRect title = group->titleRect();
+            out.push_back({c, w, QRect(group->mapTo(&g.window, title.topLeft()), title.size()), group->elided()});
         } else if (auto* button = qobject_cast<qt::PushButton*>(w)) {
             const QRect inside = button->captionRect();
             const int width = fm.horizontalAdvance(button->shownText());
@@ -105,6 +109,7 @@ void walkEveryScreen(text::Language language, const std::string& name1, const st
     expectNothingCovered(g, "names");
     g.click(w.Savenames);
     expectNothingCovered(g, "class choice");
+    if (!shots.isEmpty()) widget_tests::screenshot(g.window, shots + "_class_choice");
     g.choose(w.ChooseHero1, 7);
     g.click(w.Saveclases);
     expectNothingCovered(g, "training");

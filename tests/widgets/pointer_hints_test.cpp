@@ -1,6 +1,8 @@
 // Hints appear by the pointer, within the screen, however long they are.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPainter>
 #include <QScreen>
 
 #include "qt/tool_tip.h"
@@ -20,8 +22,27 @@ QWidget* shownTip() {
 // Around the pointer: where Qt's tip touches it below, above, right or left.
 QRect neighbourhood(const QPoint& pointer) { return QRect(pointer - QPoint(24, 24), QSize(49, 49)); }
 
+// The window with the tip over it where the screen shows it, and a cross at the pointer.
+void screenshotWithTip(QWidget& window, QWidget& tip, const QPoint& pointer, const QString& name) {
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    const QRect both = QRect(origin, window.size()).united(tip.geometry());
+    QImage shot(both.size(), QImage::Format_RGB32);
+    shot.fill(Qt::darkGray);
+    QPainter painter(&shot);
+    painter.drawImage(origin - both.topLeft(), window.grab().toImage());
+    painter.drawImage(tip.geometry().topLeft() - both.topLeft(), tip.grab().toImage());
+    const QPoint at = pointer - both.topLeft();
+    painter.setPen(QPen(Qt::red, 2));
+    painter.drawLine(at - QPoint(8, 0), at + QPoint(8, 0));
+    painter.drawLine(at - QPoint(0, 8), at + QPoint(0, 8));
+    painter.end();
+    const QString dir = QStringLiteral(TORVEL_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
 // Rests the pointer on the widget at its centre and checks where the hint went.
-void expectTipByPointer(QWidget* widget) {
+void expectTipByPointer(QWidget* widget, const QString& shot = QString()) {
     const QPoint at = widget->rect().center();
     const QPoint global = widget->mapToGlobal(at);
     QHelpEvent help(QEvent::ToolTip, at, global);
@@ -33,6 +54,7 @@ void expectTipByPointer(QWidget* widget) {
         << "tip at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ", pointer at "
         << global.x() << "," << global.y();
     EXPECT_TRUE(widget->screen()->availableGeometry().contains(r)) << "tip leaves the screen";
+    if (!shot.isEmpty()) screenshotWithTip(*widget->window(), *tip, global, shot);
     QToolTip::hideText();
 }
 
@@ -87,7 +109,9 @@ TEST(WideScreen, LongHintsAppearByThePointer) {
     for (std::size_t i = 14; i < arts.size(); ++i) {
         SCOPED_TRACE(arts[i]->name());
         ASSERT_TRUE(arts[i]->visible());
-        expectTipByPointer(g.window.widget(*arts[i]));
+        // Rune of Concentration: the longest hint of the column.
+        expectTipByPointer(g.window.widget(*arts[i]),
+                           i == 19 ? QStringLiteral("wide_screen_shop_long_hint") : QString());
     }
     // Player 1 takes the third column's two longest hints into battle.
     g.click(g.w.Art16);
