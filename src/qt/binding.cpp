@@ -44,6 +44,12 @@ struct Binding::Slot {
     int index = -1;              // RadioGroup
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
+    // Captions fitted to the room beside them: the room up to the next control on
+    // the right, which only a change of what is shown where can change, and what
+    // the tooltip and accessible name were last made for.
+    int room = 0;
+    bool fittedElided = false;
+    std::string fittedCaption, fittedHint;
     QSize picture;               // Image: the size its header gives
     std::span<const std::uint8_t> picture2x;  // Image: at twice that size, if it has one
 };
@@ -224,6 +230,7 @@ bool Binding::submit(const ui::Action& action) {
 void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
     bool shown = false, hidden = false;  // of controls that take the focus
+    bool moved = false;                  // a control came, went or changed its place
     for (auto& s : slots_) {
         if (s->applied && s->control->revision() == s->revision) continue;
         if (s->widget == nullptr) {
@@ -231,10 +238,13 @@ void Binding::refresh() {
             make(*s);
         }
         const bool was = s->applied && s->visible;
+        const ui::Rect bounds = s->bounds;
         apply(*s);
+        if (s->visible != was || (s->visible && !(s->bounds == bounds))) moved = true;
         if (!s->focusables.empty() && s->visible != was) (s->visible ? shown : hidden) = true;
     }
     appliedRevision_ = form_.revision();
+    if (moved) roomsValid_ = false;
     fitCaptions();
     // Controls that take the focus went and others came: a new screen.
     if (shown && hidden) focusFirst();
@@ -247,39 +257,55 @@ void Binding::refresh() {
 // drawn elided shows whole in its tooltip, above its hint, and as its accessible
 // name. The captions themselves stay the form's.
 void Binding::fitCaptions() {
-    std::vector<const Slot*> shown;
-    for (const auto& s : slots_)
-        if (s->widget && s->visible && s->control->kind() != ui::Kind::Image) shown.push_back(s.get());
-    const int windowRight = form_.clientWidth();
-    for (const Slot* s : shown) {
-        const ui::Kind kind = s->control->kind();
-        bool elided = false;
-        if (kind == ui::Kind::Label) {
-            auto* label = static_cast<ClickableLabel*>(s->widget);
-            const QRect r = label->geometry();
-            const bool autoSize = static_cast<const ui::Label*>(s->control)->autoSize();
-            const int natural = label->sizeHint().width();
-            const int design = autoSize ? natural : s->bounds.width;
-            int width = design;
-            if (natural > design || autoSize) {
-                int room = windowRight - r.left();
-                for (const Slot* o : shown) {
-                    if (o == s) continue;
-                    const QRect og = o->widget->geometry();
-                    if (og.left() > r.left() && og.top() <= r.bottom() && og.bottom() >= r.top())
-                        room = std::min(room, og.left() - r.left());
-                }
-                width = autoSize ? std::min(natural, room) : std::max(design, std::min(natural, room));
-            }
-            if (width != r.width()) label->resize(width, r.height());
-            elided = label->elided();
-        } else if (kind == ui::Kind::Button) {
-            elided = static_cast<PushButton*>(s->widget)->elided();
-        } else if (kind == ui::Kind::RadioGroup) {
-            elided = static_cast<RadioGroupBox*>(s->widget)->elided();
-        } else {
-            continue;
+    const auto fits = [](const Slot& s) {
+        return s.widget && s.visible &&
+               (s.control->kind() == ui::Kind::Label || s.control->kind() == ui::Kind::Button ||
+                s.control->kind() == ui::Kind::RadioGroup);
+    };
+    if (!roomsValid_) {
+        // The room of every shown label: up to the nearest shown control (pictures
+        // aside) that starts to its right on its lines, or the window's edge.
+        std::vector<QRect> others;
+        for (const auto& o : slots_)
+            if (o->widget && o->visible && o->control->kind() != ui::Kind::Image)
+                others.push_back(QRect(o->bounds.left, o->bounds.top, std::max(1, o->widget->width()),
+                                       std::max(1, o->widget->height())));
+        for (auto& s : slots_) {
+            if (!fits(*s) || s->control->kind() != ui::Kind::Label) continue;
+            const QRect r(s->bounds.left, s->bounds.top, 1, std::max(1, s->widget->height()));
+            int room = form_.clientWidth() - r.left();
+            for (const QRect& og : others)
+                if (og.left() > r.left() && og.top() <= r.bottom() && og.bottom() >= r.top())
+                    room = std::min(room, og.left() - r.left());
+            s->room = room;
         }
+        roomsValid_ = true;
+    }
+    for (auto& sp : slots_) {
+        Slot* s = sp.get();
+        if (!fits(*s)) continue;
+        bool elided = false;
+        switch (s->control->kind()) {
+            case ui::Kind::Label: {
+                auto* label = static_cast<ClickableLabel*>(s->widget);
+                const bool autoSize = static_cast<const ui::Label*>(s->control)->autoSize();
+                const int natural = label->sizeHint().width();
+                const int design = autoSize ? natural : s->bounds.width;
+                const int width = autoSize ? std::min(natural, s->room)
+                                           : std::max(design, std::min(natural, s->room));
+                if (width != label->width()) label->resize(width, label->height());
+                elided = label->elided();
+                break;
+            }
+            case ui::Kind::Button: elided = static_cast<PushButton*>(s->widget)->elided(); break;
+            default: elided = static_cast<RadioGroupBox*>(s->widget)->elided(); break;
+        }
+        // The tooltip and the accessible name again only when what they show changed.
+        if (elided == s->fittedElided && s->hint == s->fittedHint && (!elided || s->caption == s->fittedCaption))
+            continue;
+        s->fittedElided = elided;
+        s->fittedHint = s->hint;
+        s->fittedCaption = s->caption;
         const QString hint = toQString(s->hint);
         const QString caption = toQString(s->caption);
         const QString tip = !elided ? hint : hint.isEmpty() ? caption : caption + QLatin1Char('\n') + hint;

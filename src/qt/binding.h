@@ -85,6 +85,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
+    bool roomsValid_ = false;  // the labels' rooms hold for what is shown where
     ActionSink sink_;
     ui::ActionObserver* observer_ = nullptr;
 };
