@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,22 @@ const std::map<std::string, std::int32_t game::Increments::*> bonusFields{
 
 std::int32_t number(const std::string& s) { return std::stoi(s); }
 
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The number right after the first `words` that a number follows, itself followed
+// by one of `ends` ('$' for the end of the text); empty when there is none.
+std::string after(std::string_view text, std::string_view words, std::string_view ends) {
+    for (std::size_t at = text.find(words); at != std::string_view::npos; at = text.find(words, at + 1)) {
+        std::size_t end = at + words.size();
+        while (end < text.size() && digit(text[end])) ++end;
+        if (end == at + words.size()) continue;
+        const bool ended = end == text.size() ? ends.find('$') != std::string_view::npos
+                                              : ends.find(text[end]) != std::string_view::npos;
+        if (ended) return std::string(text.substr(at + words.size(), end - at - words.size()));
+    }
+    return {};
+}
+
 // "Passive: a +1, b +2." : each bonus against the table; "strength, concentration
 // and agility +N" names all three.
 void checkPassive(const std::string& hint, const game::Increments& inc) {
@@ -43,13 +59,19 @@ void checkPassive(const std::string& hint, const game::Increments& inc) {
         EXPECT_EQ(inc.lovk, n);
         return;
     }
+    // "label +N" items parted by ", ".
     int bonuses = 0;
-    const std::regex bonus("([a-zA-Z][a-zA-Z ]*) \\+(\\d+)");
-    for (std::sregex_iterator it(part.begin(), part.end(), bonus), end; it != end; ++it) {
-        const auto field = bonusFields.find((*it)[1].str());
-        ASSERT_NE(field, bonusFields.end()) << (*it)[1].str();
-        EXPECT_EQ(inc.*(field->second), number((*it)[2].str())) << (*it)[0].str();
+    for (std::size_t from = 0; from < part.size();) {
+        std::size_t to = part.find(", ", from);
+        if (to == std::string::npos) to = part.size();
+        const std::string item = part.substr(from, to - from);
+        const std::size_t plus = item.find(" +");
+        ASSERT_NE(plus, std::string::npos) << item;
+        const auto field = bonusFields.find(item.substr(0, plus));
+        ASSERT_NE(field, bonusFields.end()) << item;
+        EXPECT_EQ(inc.*(field->second), number(item.substr(plus + 2))) << item;
         ++bonuses;
+        from = to + 2;
     }
     EXPECT_GT(bonuses, 0) << part;
 }
@@ -91,20 +113,22 @@ void checkSpell(const std::string& hint, const battle::Spell* spell, int slot, s
     if (spell == nullptr) return;
     const bool fromHp = spell->pool == &game::chel::hp;
     // The cost is the last amount of the pool the hint names (", 150 MP", "costs 400 MP.").
-    const std::regex costs(fromHp ? "(\\d+) HP(\\. Price|$)" : "(\\d+) MP(,|\\. Price|$)");
-    std::string cost;
+    const std::string pool = fromHp ? " HP" : " MP";
     const std::string needsWords = "castable from ";
-    for (std::sregex_iterator it(hint.begin(), hint.end(), costs), end; it != end; ++it) {
-        const auto at = static_cast<std::size_t>(it->position());
-        const bool needs = at >= needsWords.size() &&
-                           hint.compare(at - needsWords.size(), needsWords.size(), needsWords) == 0;
-        if (!needs) cost = (*it)[1].str();
+    std::string cost;
+    for (std::size_t at = hint.find(pool); at != std::string::npos; at = hint.find(pool, at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && digit(hint[start - 1])) --start;
+        const std::size_t end = at + pool.size();
+        const bool ended = end == hint.size() || hint[end] == ',' || hint.compare(end, 7, ". Price") == 0;
+        const bool needs = start >= needsWords.size() &&
+                           hint.compare(start - needsWords.size(), needsWords.size(), needsWords) == 0;
+        if (start < at && ended && !needs) cost = hint.substr(start, at - start);
     }
     ASSERT_FALSE(cost.empty()) << hint;
     EXPECT_EQ(number(cost), spell->cost) << "the mana a cast costs";
-    std::smatch m;
-    if (std::regex_search(hint, m, std::regex("castable from (\\d+) MP"))) {
-        EXPECT_EQ(number(m[1].str()), spell->threshold);
+    if (const std::string needs = after(hint, needsWords, " "); !needs.empty()) {
+        EXPECT_EQ(number(needs), spell->threshold);
     } else {
         EXPECT_EQ(spell->threshold, spell->cost) << "the hint must say what a cast needs";
     }
@@ -112,20 +136,23 @@ void checkSpell(const std::string& hint, const battle::Spell* spell, int slot, s
     const std::string activePart = hint.substr(hint.find(hint.starts_with("Spell: ") ? "Spell: " : "Active: "));
     const Measured done = cast(slot, art, clas);
     // Fixed amounts: a number not followed by a formula.
-    if (std::regex_search(activePart, m, std::regex("damage (\\d+)(,|$)"))) {
-        EXPECT_EQ(done.damage, number(m[1].str())) << "damage against no armour";
+    if (const std::string n = after(activePart, "damage ", ",$"); !n.empty()) {
+        EXPECT_EQ(done.damage, number(n)) << "damage against no armour";
     }
-    if (std::regex_search(activePart, m, std::regex("HP \\+(\\d+)(,|$)"))) {
-        EXPECT_EQ(done.healed + (fromHp ? spell->cost : 0), number(m[1].str()));
+    if (const std::string n = after(activePart, "HP +", ",$"); !n.empty()) {
+        EXPECT_EQ(done.healed + (fromHp ? spell->cost : 0), number(n));
     }
-    if (std::regex_search(activePart, m, std::regex("MP \\+(\\d+)(,|$)"))) {
-        EXPECT_EQ(done.manaGained + (fromHp ? 0 : spell->cost), number(m[1].str()));
+    if (const std::string n = after(activePart, "MP +", ",$"); !n.empty()) {
+        EXPECT_EQ(done.manaGained + (fromHp ? 0 : spell->cost), number(n));
     }
-    if (std::regex_search(activePart, m, std::regex("loses (\\d+) MP|MP -(\\d+)"))) {
-        EXPECT_EQ(done.manaBurnt, number(m[1].matched ? m[1].str() : m[2].str()));
+    if (const std::string n = after(activePart, "loses ", " "); !n.empty()) {
+        EXPECT_EQ(done.manaBurnt, number(n));
     }
-    if (std::regex_search(activePart, m, std::regex("attack -(\\d+)"))) {
-        EXPECT_EQ(done.attackLost, number(m[1].str()));
+    if (const std::string n = after(activePart, "MP -", ",$"); !n.empty()) {
+        EXPECT_EQ(done.manaBurnt, number(n));
+    }
+    if (const std::string n = after(activePart, "attack -", ",$"); !n.empty()) {
+        EXPECT_EQ(done.attackLost, number(n));
     }
 }
 
@@ -143,9 +170,9 @@ TEST(EnglishHints, ArtifactsStateTheirTablesNumbers) {
         // As the shop's button shows it.
         const std::string shop = game.w.artButtons()[static_cast<std::size_t>(a.id - 1)]->hint();
         EXPECT_EQ(shop, english(a.shopHint));
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(shop, m, std::regex("Price: (\\d+)$"))) << shop;
-        EXPECT_EQ(number(m[1].str()), a.price);
+        const std::string price = after(shop, "Price: ", "$");
+        ASSERT_FALSE(price.empty()) << shop;
+        EXPECT_EQ(number(price), a.price);
         checkPassive(shop, a.effects);
         checkSpell(shop, spell, 1, a.id, 8);
         checkSpell(english(a.slotHint), spell, 1, a.id, 8);
