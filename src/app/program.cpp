@@ -72,6 +72,9 @@ std::string why(const ReplayError& e) {
 void nameApplication(text::Language language) {
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillor_torvel"));
+    // Every paragraph runs in the game's language's direction: a name written right
+    // to left keeps its own order inside it, and turns no sentence round.
+    QGuiApplication::setLayoutDirection(text::rightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     // Qt's own texts (an edit's menu) follow the game's language when their
     // translation is installed; English is Qt's own.
     if (language != text::Language::English)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/bindings.h"
+#include "app/english_hints.h"
 #include "app/settings.h"
 #include "game/flow.h"
 #include "game/game.h"
@@ -20,6 +21,7 @@ struct Session {
             const window::Pictures& pictures = window::embeddedPictures(),
             text::Language language = text::Language::Russian)
         : window(pictures), game(window, random, clock, shell, links(), language) {
+        makeEnglishHints();
         // The captions that come from the rules' tables, before anything is shown.
         game::captionClasses(window);
         shop::captionArtifacts(window);

@@ -48,6 +48,12 @@ struct Binding::Slot {
     int index = -1;              // RadioGroup
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
+    // Captions fitted to the room beside them: the room up to the next control on
+    // the right, which only a change of what is shown where can change, and what
+    // the tooltip and accessible name were last made for.
+    int room = 0;
+    bool fittedElided = false;
+    std::string fittedCaption, fittedHint;
     QSize picture;               // Image: the size its header gives
     std::span<const std::uint8_t> picture2x;  // Image: at twice that size, if it has one
 };
@@ -240,6 +246,7 @@ bool Binding::submit(const ui::Action& action) {
 void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
     bool shown = false, hidden = false;  // of controls that take the focus
+    bool moved = false;                  // a control came, went or changed its place
     for (auto& s : slots_) {
         if (s->applied && s->control->revision() == s->revision) continue;
         if (s->widget == nullptr) {
@@ -247,10 +254,14 @@ void Binding::refresh() {
             make(*s);
         }
         const bool was = s->applied && s->visible;
+        const ui::Rect bounds = s->bounds;
         apply(*s);
+        if (s->visible != was || (s->visible && !(s->bounds == bounds))) moved = true;
         if (!s->focusables.empty() && s->visible != was) (s->visible ? shown : hidden) = true;
     }
     appliedRevision_ = form_.revision();
+    if (moved) roomsValid_ = false;
+    fitCaptions();
     // Controls that take the focus went and others came: a new screen.
     if (shown && hidden) focusFirst();
 }
@@ -266,6 +277,75 @@ void focusWidget(QWidget* parent, QWidget* target) {
 }
 
 }  // namespace
+
+// A label whose caption would run into the control to its right (or out of the
+// window) takes the room up to it and draws the rest elided; a label narrower
+// than its caption but with room beside it widens into the room. Buttons and
+// group titles too narrow for their captions draw them elided. Whatever is
+// drawn elided shows whole in its tooltip, above its hint, and as its accessible
+// name. The captions themselves stay the form's.
+void Binding::fitCaptions() {
+    const auto fits = [](const Slot& s) {
+        return s.widget && s.visible &&
+               (s.control->kind() == ui::Kind::Label || s.control->kind() == ui::Kind::Button ||
+                s.control->kind() == ui::Kind::RadioGroup);
+    };
+    if (!roomsValid_) {
+        // The room of every shown label: up to the nearest shown control (pictures
+        // aside) that starts to its right on its lines, or the window's edge.
+        std::vector<QRect> others;
+        for (const auto& o : slots_)
+            if (o->widget && o->visible && o->control->kind() != ui::Kind::Image)
+                others.push_back(QRect(o->widget->x(), o->widget->y(), std::max(1, o->widget->width()),
+                                       std::max(1, o->widget->height())));
+        for (auto& s : slots_) {
+            if (!fits(*s) || s->control->kind() != ui::Kind::Label) continue;
+            // In the window's pixels: at a text scale the widgets stand where the scale puts them.
+            const QRect r(s->widget->x(), s->widget->y(), 1, std::max(1, s->widget->height()));
+            int room = qRound(form_.clientWidth() * scale_) - r.left();
+            for (const QRect& og : others)
+                if (og.left() > r.left() && og.top() <= r.bottom() && og.bottom() >= r.top())
+                    room = std::min(room, og.left() - r.left());
+            s->room = room;
+        }
+        roomsValid_ = true;
+    }
+    for (auto& sp : slots_) {
+        Slot* s = sp.get();
+        if (!fits(*s)) continue;
+        bool elided = false;
+        switch (s->control->kind()) {
+            case ui::Kind::Label: {
+                auto* label = static_cast<ClickableLabel*>(s->widget);
+                const bool autoSize = static_cast<const ui::Label*>(s->control)->autoSize();
+                const int natural = label->sizeHint().width();
+                const int design = autoSize ? natural : qRound(s->bounds.width * scale_);
+                const int width = autoSize ? std::min(natural, s->room)
+                                           : std::max(design, std::min(natural, s->room));
+                if (width != label->width()) label->resize(width, label->height());
+                elided = label->elided();
+                break;
+            }
+            case ui::Kind::Button: elided = static_cast<PushButton*>(s->widget)->elided(); break;
+            default: elided = static_cast<RadioGroupBox*>(s->widget)->elided(); break;
+        }
+        // The tooltip and the accessible name again only when what they show changed.
+        if (elided == s->fittedElided && s->hint == s->fittedHint && (!elided || s->caption == s->fittedCaption))
+            continue;
+        s->fittedElided = elided;
+        s->fittedHint = s->hint;
+        s->fittedCaption = s->caption;
+        const QString hint = toQString(s->hint);
+        const QString caption = toQString(s->caption);
+        const QString tip = !elided ? hint : hint.isEmpty() ? caption : caption + QLatin1Char('\n') + hint;
+        if (s->widget->toolTip() != tip) s->widget->setToolTip(tip);
+        // A name of the accessible side's own ("Player1: +1 к силе") already holds the
+        // whole caption; otherwise an elided caption is named whole.
+        if (accessibleTexts_ && !accessibleTexts_(*s->control).name.empty()) continue;
+        const QString name = elided ? caption : QString();
+        if (s->widget->accessibleName() != name) s->widget->setAccessibleName(name);
+    }
+}
 
 // The first control of the screen in tab order, but not the way back to the menu:
 // the focus Qt would pass on lies wherever the last screen left it.
@@ -471,6 +551,28 @@ QWidget* createMemo(Binding&, Slot& s, QWidget* parent) {
     return w;
 }
 
+// The entries that begin in front of the last tailFrom bytes of the text (all
+// of them for 0), marked on the box by their distance to the end in its own
+// UTF-16 units. One pass over the front part only: the log can be long.
+void markEntries(MemoView& box, const ui::Memo& memo, std::size_t tailFrom) {
+    const std::string& text = memo.text();
+    const auto& tails = memo.entryTails();  // oldest first: growing
+    std::vector<std::size_t> starts;        // byte offsets, from the newest entry
+    for (auto it = tails.rbegin(); it != tails.rend() && *it > tailFrom; ++it)
+        if (*it <= text.size()) starts.push_back(text.size() - *it);
+    const qsizetype total = box.text().size();
+    qsizetype units = 0;  // UTF-16 units before byte i
+    std::size_t i = 0;
+    for (const std::size_t start : starts) {
+        for (; i < start; ++i) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            if ((b & 0xC0) != 0x80) ++units;
+            if (b >= 0xF0) ++units;  // past U+FFFF: two units
+        }
+        box.markEntryStart(total - units);
+    }
+}
+
 void applyMemo(Slot& s, bool all) {
     const auto& memo = static_cast<const ui::Memo&>(*s.control);
     auto* box = static_cast<MemoView*>(s.widget);
@@ -479,6 +581,7 @@ void applyMemo(Slot& s, bool all) {
         const QString before = box->text();  // shared, not copied
         box->setText(toQString(text));
         if (!all) textReplaced(box, before);
+        markEntries(*box, memo, 0);
     } else if (text.size() > s.textLength) {
         // Only prepends since the last refresh: the shown text is the tail, so
         // only the new front part is converted and handed over. The box goes
@@ -487,6 +590,7 @@ void applyMemo(Slot& s, bool all) {
         const QString front = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size() - s.textLength));
         box->prependText(front);
         textInserted(box, 0, front);
+        markEntries(*box, memo, s.textLength);
     }
     s.textLength = text.size();
 }
@@ -627,7 +731,9 @@ void Binding::applyAccessibleTexts(Slot& s) {
     const AccessibleTexts texts = accessibleTexts_(*s.control);
     QWidget* w = s.widget;
     // Set only when changed: each change is an event for the screen reader.
-    if (const QString name = toQString(texts.name); w->accessibleName() != name) w->setAccessibleName(name);
+    // No name of its own: an elided caption is still named whole.
+    const QString name = !texts.name.empty() ? toQString(texts.name) : s.fittedElided ? toQString(s.caption) : QString();
+    if (w->accessibleName() != name) w->setAccessibleName(name);
     if (const QString d = toQString(texts.description); w->accessibleDescription() != d)
         w->setAccessibleDescription(d);
     if (auto* group = qobject_cast<RadioGroupBox*>(w))

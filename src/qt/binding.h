@@ -109,6 +109,7 @@ private:
     void apply(Slot& slot);
     void applyAccessibleTexts(Slot& slot);
     bool focusControl(const Slot& slot);
+    void fitCaptions();
 
     ui::Form& form_;
     QWidget* parent_;
@@ -116,6 +117,7 @@ private:
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
     double scale_ = 1.0;
+    bool roomsValid_ = false;  // the labels' rooms hold for what is shown where
     ActionSink sink_;
     ui::ActionObserver* observer_ = nullptr;
     std::function<AccessibleTexts(const ui::Control&)> accessibleTexts_;

@@ -166,6 +166,7 @@ Memo::Memo(Form& owner, std::string name, Rect bounds, std::string text, Font fo
 
 void Memo::setText(std::string t) {
     text_ = std::move(t);
+    entryTails_.clear();
     touch();
     lastSet_ = revision();
 }
@@ -177,6 +178,7 @@ void Memo::setBackground(Background b) {
 void Memo::prepend(const std::string& t) {
     if (t.empty()) return;
     text_.insert(0, t);
+    entryTails_.push_back(text_.size());
     touch();
 }
 

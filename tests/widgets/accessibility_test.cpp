@@ -209,7 +209,7 @@ TEST(ScreenReader, EachPlayersControlsHaveTheirOwnNames) {
             const char* en;
         };
         const Case training[] = {
-            {&g.w.SilaProkachka1, "Player1: +1 к силе", "Player1: +1 strength"},
+            {&g.w.SilaProkachka1, "Player1: +1 к силе", "Player 1: +1 strength"},
             {&g.w.SilaProkachka2, "Борис: +1 к силе", "Борис: +1 strength"},
             {&g.w.LovkProkachka2, "Борис: +1 к ловкости", "Борис: +1 agility"},
         };
@@ -224,12 +224,14 @@ TEST(ScreenReader, EachPlayersControlsHaveTheirOwnNames) {
             g.click(g.w.SilaProkachka2);
         }
         g.click(g.w.KonecProkachka);
-        EXPECT_EQ(g.reader(g.w.Art1)->text(QAccessible::Name), q("Player1: " + g.w.Art1.caption()));
+        // An English game's default name is "Player 1".
+        EXPECT_EQ(g.reader(g.w.Art1)->text(QAccessible::Name),
+                  q((ru ? "Player1: " : "Player 1: ") + g.w.Art1.caption()));
         g.click(g.w.KonecShop1);
         EXPECT_EQ(g.reader(g.w.Art1)->text(QAccessible::Name), q("Борис: " + g.w.Art1.caption()));
         g.click(g.w.KonecShop1);
         const Case battle[] = {
-            {&g.w.A1, "Player1, слот 1: Путой слот", "Player1, slot 1: Empty slot"},
+            {&g.w.A1, "Player1, слот 1: Путой слот", "Player 1, slot 1: Empty slot"},
             {&g.w.B3, "Борис, слот 3: Путой слот", "Борис, slot 3: Empty slot"},
             {&g.w.B7, "Борис, слот 7: Огненный шар", "Борис, slot 7: Fireball"},
         };
