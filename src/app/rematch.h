@@ -24,8 +24,9 @@ struct SetupStep {
 // keeps the actions from the one that started a game to the one that started its battle.
 class SetupCollector final : public ui::ActionObserver, public game::Events {
 public:
-    SetupCollector(const ui::Form& form, HandOverRandom& random, ui::ActionObserver* next)
-        : form_(form), random_(random), next_(next) {}
+    // The form is the window the actions come from; the collector keeps the actions alone.
+    SetupCollector(const ui::Form& /*form*/, HandOverRandom& random, ui::ActionObserver* next)
+        : random_(random), next_(next) {}
 
     void beforeAction(const ui::UserAction& action) override;
     void afterAction(const ui::UserAction& action) override;
@@ -38,7 +39,6 @@ public:
     const std::vector<SetupStep>& setup() const { return setup_; }
 
 private:
-    const ui::Form& form_;
     HandOverRandom& random_;
     ui::ActionObserver* next_;
     std::vector<std::int32_t> drawn_;

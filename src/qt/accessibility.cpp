@@ -97,6 +97,8 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
 
+    // The widget's own texts (name, description) stay reachable beside the Text interface's.
+    using QAccessibleWidget::text;
     QString text(int start, int end) const override {
         const QString& all = memo()->text();
         start = std::clamp(start, 0, static_cast<int>(all.size()));
