@@ -38,7 +38,8 @@ void KeptGame::handOver() {
 
 void KeptGame::catchUp(const std::vector<JournalLine>& lines) {
     journal::Player player(window(), game().s, random.scripted, clock.fixed, shell.recorded,
-                           [this](text::Language l) { recorded.session.useLanguage(l); });
+                           [this](text::Language l) { recorded.session.useLanguage(l); },
+                           [this](const std::string& level) { return recorded.session.chooseComputer(level); });
     std::ostringstream ignored;
     for (const JournalLine& line : lines) {
         try {

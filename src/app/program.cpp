@@ -295,8 +295,12 @@ public:
     const Preferences& preferences() override { return preferences_.get(); }
     void changePreferences(const Preferences& changed) override { preferences_.set(changed); }
     void chooseLevel(game::Level level) override {
-        // A network game plays the original computer: its hello names no level.
-        if (game_ && !network_) game_->level = level;
+        // A network game plays the original computer: its hello names no level. The
+        // menu offers the levels on the main menu only, where the journal takes the line.
+        if (game_ && !network_ && game_->w.Newgame.visible()) {
+            game_->level = level;
+            if (recorder_) recorder_->computer(game::levelWord(level));
+        }
         Preferences p = preferences_.get();
         p.level = level;
         preferences_.set(p);
@@ -503,14 +507,20 @@ private:
             kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
                                               target ? *target : unrecorded,
                                               stopped, language_);
-            if (point) kept->catchUp(point->lines);
-            else kept->start(std::time(nullptr));
+            if (point) {
+                kept->catchUp(point->lines);  // the journal names its own level
+            } else {
+                // The level of the command line for the first game, else the remembered
+                // one: set before the journal starts, which writes it down.
+                kept->game().level =
+                    std::exchange(levelAsked_, std::nullopt).value_or(preferences_.get().level);
+                kept->start(std::time(nullptr));
+            }
             return kept->window();
         });
         if (!window) return 1;
         game::Game& game = kept->game();
-        // The level of the command line for the first game, else the remembered one.
-        if (!point) game.level = std::exchange(levelAsked_, std::nullopt).value_or(preferences_.get().level);
+        recorder_ = target ? &kept->recorded.recorder : nullptr;
         Rematch rematch{kept->random, {kept->window(), kept->random, target ? &kept->recorded.recorder : nullptr}};
         window->binding().setObserver(&rematch.collector);
         game.events.subscribe(rematch.collector);
@@ -521,6 +531,7 @@ private:
         game.events.subscribe(any);
         keeper().watch(game);
         const int status = exec(*window, &game, nullptr);
+        recorder_ = nullptr;
         rematch_ = nullptr;
         currentSaved_.clear();
         game.events.unsubscribe(rematch.collector);
@@ -693,6 +704,7 @@ private:
     };
     Rematch* rematch_ = nullptr;
     std::string currentSaved_;  // the saved game the window writes now
+    journal::Recorder* recorder_ = nullptr;  // the journal of the game in the window, if any
 
 public:
     bool askJoin_ = false;  // the first window opens the join dialog

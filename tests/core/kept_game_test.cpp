@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -241,6 +242,49 @@ TEST(Resume, TheGameGoesOnLiveAndTheJournalStillReplaysWhole) {
     std::istringstream whole(midBattle.substr(0, point->keepBytes) + "draws 100 75\nclick Nogi\n" +
                              appended.str() + "expect hod=2\n");
     EXPECT_EQ(app::checkJournal(app::readJournal(whole)), std::nullopt);
+}
+
+TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
+    std::ostringstream saved;
+    platform::ScriptedRandom random;
+    random.fallback(5);
+    platform::FixedClock clock;
+    platform::RecordingShell shell;
+    app::KeptGame kept(random, clock, shell, saved, [](const std::string&) {});
+    kept.game().level = game::Level::Hard;  // the remembered level, set before the journal starts
+    kept.start(0);
+    window::MainWindow& w = kept.window();
+    const auto act = [&](const ui::UserAction& a, const std::function<void()>& run) {
+        kept.recorded.recorder.beforeAction(a);
+        run();
+        kept.recorded.recorder.afterAction(a);
+    };
+    const auto click = [&](ui::Control& c) { act(ui::UserAction::click(c), [&c] { c.click(); }); };
+    click(w.MulGame);
+    click(w.gold400);
+    click(w.Savenames);
+    act(ui::UserAction::select(w.ChooseHero1), [&w] { w.ChooseHero1.setIndex(2); });
+    click(w.Saveclases);
+    for (int i = 0; i < 20; ++i) click(w.SilaProkachka1);
+    click(w.KonecProkachka);
+    click(w.KonecShop1);  // Hard chooses its hero against player 1's
+    click(w.Golova);
+    ASSERT_TRUE(w.Golova.visible()) << "the battle goes on";
+    EXPECT_NE(saved.str().find("\ncomputer hard\n"), std::string::npos) << saved.str();
+
+    const auto point = app::resumePoint(saved.str());
+    ASSERT_TRUE(point) << saved.str();
+    std::ostringstream appended;
+    platform::ScriptedRandom live;
+    platform::FixedClock liveClock;
+    platform::RecordingShell liveShell;
+    app::KeptGame resumed(live, liveClock, liveShell, appended, [](const std::string&) {});
+    resumed.catchUp(point->lines);
+    EXPECT_EQ(resumed.game().playing, game::Level::Hard);
+    std::ostringstream before, after;
+    journal::printState(before, kept.game().s);
+    journal::printState(after, resumed.game().s);
+    EXPECT_EQ(after.str(), before.str());
 }
 
 }  // namespace
