@@ -19,6 +19,7 @@
 
 #include "app/recorded_session.h"
 #include "app/replay.h"
+#include "game/level.h"
 #include "journal/journal.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -395,6 +396,34 @@ EMSCRIPTEN_KEEPALIVE int game_key(const char* key) {
     const ui::Control* target = p.form().keyTarget(key);
     if (target == nullptr) return 0;
     return game_submit("click", target->name().c_str(), "", 0);
+}
+
+// The level of the next single-player game ("classic", "easy", "normal", "hard"),
+// chosen as the desktop's menu chooses it: on the main menu only, and written to
+// the journal then, so the journal plays the same game in the desktop game and
+// the runner. Returns "" when taken, else why not.
+EMSCRIPTEN_KEEPALIVE const char* game_computer(const char* word) {
+    Page& p = page();
+    if (p.replay || !p.game) return answer("computer: no game is being played");
+    if (p.game->session.window.closed()) return answer("computer: the window is closed");
+    if (const auto refused = p.game->session.chooseComputer(word)) return answer(*refused);
+    p.game->recorder.computer(game::levelWord(p.game->session.game.level));
+    return answer("");
+}
+
+// The level of the game being played, and whether it can be chosen now (1 on the
+// main menu of a game being played, else 0), for the page's list.
+EMSCRIPTEN_KEEPALIVE const char* game_level() {
+    Page& p = page();
+    if (p.replay || !p.game) return answer("");
+    return answer(std::string(game::levelWord(p.game->session.game.level)));
+}
+
+EMSCRIPTEN_KEEPALIVE int game_level_open() {
+    Page& p = page();
+    if (p.replay || !p.game) return 0;
+    const window::MainWindow& w = p.game->session.window;
+    return w.Newgame.visible() && !w.closed() ? 1 : 0;
 }
 
 // The journal of the game so far, as the desktop's --record writes it; after a

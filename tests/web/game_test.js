@@ -1,6 +1,6 @@
 // The web page in headless Chromium, clicked as a player clicks it:
 //   node game_test.js CASE SITE [RUNNER]
-// CASE: menu, two_players, computer, journal. Every case also holds that the page
+// CASE: menu, two_players, computer, hard, journal. Every case also holds that the page
 // asked for nothing outside its own folder and raised no error.
 "use strict";
 
@@ -58,6 +58,29 @@ async function fightToTheEnd(page) {
   }
   await page.screenshot({ path: path.join(os.tmpdir(), "quillor-no-winner.png") });
   throw new Error("no winner after 4000 moves");
+}
+
+// The page's "download the journal" into a folder of the test's: the file's path.
+async function downloadJournal(page, downloads) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.click("#save-journal");
+  let file = null;
+  for (let i = 0; i < 100 && !file; ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    file = fs.readdirSync(downloads).find((f) => f.endsWith(".journal"));
+  }
+  b.check(file, "no journal was saved");
+  return path.join(downloads, file);
+}
+
+// The list of the computer's levels on the page's bar.
+function levelList(page) {
+  return page.evaluate(() => {
+    const el = document.getElementById("computer");
+    return { label: document.getElementById("computer-text").textContent, value: el.value, disabled: el.disabled,
+             options: [...el.options].map((o) => o.value + "=" + o.textContent) };
+  });
 }
 
 const cases = {
@@ -176,6 +199,54 @@ const cases = {
     b.check(log.includes(" ударил(а) ") || log.includes(" сотворил магию "), "no move in the log");
   },
 
+  // The computer's level, chosen on the main menu only: Hard, a one-player game to a
+  // winner, its journal naming the level before the first action and playing in the runner.
+  async hard(s) {
+    b.check(runner && fs.existsSync(runner), "no runner given");
+    const table = [
+      ["?lang=en", "Computer:", ["classic=as in the original", "easy=easy", "normal=normal", "hard=hard"]],
+      ["?lang=ru", "Компьютер:", ["classic=как в оригинале", "easy=лёгкий", "normal=средний", "hard=трудный"]],
+    ];
+    for (const [query, label, options] of table) {
+      await b.load(s.page, s.origin, query);
+      const list = await levelList(s.page);
+      b.check(list.label === label && list.options.join("|") === options.join("|"),
+              query + ": the list reads " + JSON.stringify(list));
+      b.check(list.value === "classic" && !list.disabled, query + ": not the original, open on the main menu: " + JSON.stringify(list));
+    }
+    await s.page.select("#computer", "hard");
+    await b.click(s.page, "MulGame");
+    b.check((await levelList(s.page)).disabled, "the level can be changed after the main menu");
+    await toBattle(s.page, ["Аня"]);
+    b.check((await levelList(s.page)).disabled, "the level can be changed in the battle");
+    const winner = await fightToTheEnd(s.page);
+    b.check(winner.endsWith(VICTORY), "Label5: " + winner);
+    const after = await levelList(s.page);
+    b.check(after.value === "hard" && !after.disabled, "the main menu after the game: " + JSON.stringify(after));
+    await s.page.keyboard.press("Escape");  // closes the window: the journal ends with the final state
+    b.check((await levelList(s.page)).disabled, "the level can be changed with the window closed");
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-downloads-"));
+    try {
+      const journal = await downloadJournal(s.page, downloads);
+      const lines = fs.readFileSync(journal, "utf8").split("\n");
+      const computer = lines.indexOf("computer hard");
+      const firstAction = lines.findIndex((l) => l !== "" && !l.startsWith("#") && !l.startsWith("computer "));
+      b.check(computer > 0 && computer < firstAction && lines[firstAction] === "click MulGame",
+              "no \"computer hard\" before the game's first action:\n" + lines.slice(0, 8).join("\n"));
+      b.check(lines.filter((l) => l.startsWith("computer ")).length === 1, "more than one level in the journal");
+      b.check(lines.includes("type EditName1 Аня") && lines.some((l) => l.startsWith("expect ")), "the journal lacks the game");
+      const run = childProcess.spawnSync(runner, [journal], { encoding: "utf8" });
+      b.check(run.status === 0, "the runner does not reproduce the journal (" + run.status + "): " + run.stderr);
+      // Without its level the same moves are another game: the line is what makes it play.
+      const classic = path.join(downloads, "classic.journal");
+      fs.writeFileSync(classic, lines.filter((l) => l !== "computer hard").join("\n"));
+      const other = childProcess.spawnSync(runner, [classic], { encoding: "utf8" });
+      b.check(other.status !== 0, "the journal plays the same without its level");
+    } finally {
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
+  },
+
   // The journal saved by the page plays in the runner, and opened again in the page replays.
   async journal(s) {
     b.check(runner && fs.existsSync(runner), "no runner given");
@@ -190,16 +261,7 @@ const cases = {
     await s.page.keyboard.press("Escape");  // closes the window: the journal ends with the final state
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-downloads-"));
     try {
-      const cdp = await s.page.createCDPSession();
-      await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-      await s.page.click("#save-journal");
-      let file = null;
-      for (let i = 0; i < 100 && !file; ++i) {
-        await new Promise((r) => setTimeout(r, 100));
-        file = fs.readdirSync(downloads).find((f) => f.endsWith(".journal"));
-      }
-      b.check(file, "no journal was saved");
-      const journal = path.join(downloads, file);
+      const journal = await downloadJournal(s.page, downloads);
       const text = fs.readFileSync(journal, "utf8");
       b.check(text.startsWith("# Quillor-Torvel "), "not a journal: " + text.slice(0, 80));
       b.check(text.includes("\nlanguage en\n") && text.includes("\ntype EditName1 Ann\n") && text.includes("\nexpect "),

@@ -14,6 +14,8 @@
       replayed: "Запись игры проиграна до конца.",
       refused: "Эту запись нельзя проиграть: ", unreadable: "Файл не читается: ",
       error: "Ошибка игры: ", unknownLanguage: "Неизвестный язык: ",
+      computer: "Компьютер:",
+      levels: { classic: "как в оригинале", easy: "лёгкий", normal: "средний", hard: "трудный" },
     },
     en: {
       newGame: "New game", save: "Download the game's journal", open: "Open a game's journal…",
@@ -22,6 +24,8 @@
       replayed: "The journal has been replayed to its end.",
       refused: "This journal cannot be replayed: ", unreadable: "The file cannot be read: ",
       error: "The game failed: ", unknownLanguage: "Unknown language: ",
+      computer: "Computer:",
+      levels: { classic: "as in the original", easy: "easy", normal: "normal", hard: "hard" },
     },
   };
   // One replayed action every 600 ms, as the desktop's --replay; ?delay=MS as its --delay.
@@ -66,6 +70,9 @@
         withStrings([kind, name, value], (k, n, v) => M._game_submit(k, n, v, index)),
       key: (name) => withStrings([name], (k) => M._game_key(k)),
       journal: () => text(M._game_journal()),
+      computer: (level) => withStrings([level], (l) => text(M._game_computer(l))),
+      level: () => text(M._game_level()),
+      levelOpen: () => M._game_level_open() === 1,
       replayOpen: (journal) => withStrings([journal], (j) => text(M._game_replay_open(j))),
       replayStep: () => M._game_replay_step(),
       replaying: () => M._game_replaying() === 1,
@@ -89,6 +96,24 @@
     document.getElementById("save-journal").textContent = w.save;
     document.getElementById("open-journal-text").textContent = w.open;
     document.getElementById("language").value = lang;
+    document.getElementById("computer-text").textContent = w.computer;
+    for (const option of document.getElementById("computer").options) option.textContent = w.levels[option.value];
+  }
+
+  // ---- the computer's level ---------------------------------------------------
+
+  // The list shows the level of the game being played, and takes a choice only on
+  // the main menu, as the desktop's menu does.
+  const levelEl = document.getElementById("computer");
+  function showLevel() {
+    const level = api.level();
+    if (level !== "") levelEl.value = level;
+    levelEl.disabled = !api.levelOpen();
+  }
+  function chooseLevel(level) {
+    const why = api.computer(level);
+    if (why !== "") say(words().error + why);
+    showLevel();
   }
 
   // ---- fonts and colours --------------------------------------------------
@@ -478,6 +503,7 @@
     setCaption(form.caption);
     setClosed(form.closed);
     focusFirst();
+    showLevel();
   }
 
   function setCaption(caption) {
@@ -507,6 +533,7 @@
     if (ch.open) ch.open.forEach(openAddress);
     if (ch.error) say(words().error + ch.error);
     if (shown && hidden) focusFirst();
+    showLevel();
   }
 
   // ---- the keyboard -------------------------------------------------------
@@ -613,6 +640,7 @@
   function newGame() {
     stopReplay();
     say("");
+    const level = levelEl.value;
     const option = new URLSearchParams(location.search).get("lang") || "";
     let code = api.start(option, preferredLanguages());
     if (code === "") {
@@ -624,6 +652,8 @@
       lang = code;
       labelPage();
     }
+    // The level chosen before stays for the next game, as the desktop remembers it.
+    if (level !== "classic") api.computer(level);
     build();
   }
 
@@ -632,6 +662,7 @@
     document.getElementById("save-journal").addEventListener("click", saveJournal);
     const picker = document.getElementById("open-journal");
     picker.addEventListener("change", () => { openFile(picker.files[0]); picker.value = ""; });
+    levelEl.addEventListener("change", (e) => chooseLevel(e.target.value));
     document.getElementById("language").addEventListener("change", (e) => {
       const url = new URL(location.href);
       url.searchParams.set("lang", e.target.value);
