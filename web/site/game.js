@@ -105,10 +105,12 @@
   // The list shows the level of the game being played, and takes a choice only on
   // the main menu, as the desktop's menu does.
   const levelEl = document.getElementById("computer");
+  // (set only when it changes: a battle move refreshes the page and should cost no more)
   function showLevel() {
     const level = api.level();
-    if (level !== "") levelEl.value = level;
-    levelEl.disabled = !api.levelOpen();
+    if (level !== "" && levelEl.value !== level) levelEl.value = level;
+    const closed = !api.levelOpen();
+    if (levelEl.disabled !== closed) levelEl.disabled = closed;
   }
   function chooseLevel(level) {
     const why = api.computer(level);
