@@ -242,6 +242,12 @@ const cases = {
       fs.writeFileSync(classic, lines.filter((l) => l !== "computer hard").join("\n"));
       const other = childProcess.spawnSync(runner, [classic], { encoding: "utf8" });
       b.check(other.status !== 0, "the journal plays the same without its level");
+      // Opened in the page, it replays to its end at its level, the list closed meanwhile.
+      await b.load(s.page, s.origin, "?lang=ru&delay=5");
+      await (await s.page.$("#open-journal")).uploadFile(journal);
+      await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("проиграна до конца"),
+                                   { timeout: 120000 });
+      b.check((await levelList(s.page)).disabled, "the level can be changed in a replay");
     } finally {
       fs.rmSync(downloads, { recursive: true, force: true });
     }
