@@ -242,6 +242,10 @@ const cases = {
       fs.writeFileSync(classic, lines.filter((l) => l !== "computer hard").join("\n"));
       const other = childProcess.spawnSync(runner, [classic], { encoding: "utf8" });
       b.check(other.status !== 0, "the journal plays the same without its level");
+      // "New game" keeps the level for the next one (the list shows the bridge's level).
+      await s.page.click("#new-game");
+      const next = await levelList(s.page);
+      b.check(next.value === "hard" && !next.disabled, "the next game: " + JSON.stringify(next));
       // Opened in the page, it replays to its end at its level, the list closed meanwhile.
       await b.load(s.page, s.origin, "?lang=ru&delay=5");
       await (await s.page.$("#open-journal")).uploadFile(journal);
