@@ -426,18 +426,18 @@ QWidget* createMemo(Binding&, Slot& s, QWidget* parent) {
 void applyMemo(Slot& s, bool all) {
     const auto& memo = static_cast<const ui::Memo&>(*s.control);
     auto* box = static_cast<MemoView*>(s.widget);
-    const std::string& text = memo.text();
-    if (all || memo.lastSetRevision() > s.revision || text.size() < s.textLength) {
-        box->setText(toQString(text));
-    } else if (text.size() > s.textLength) {
+    const std::size_t size = memo.size();
+    if (all || memo.lastSetRevision() > s.revision || size < s.textLength) {
+        box->setText(toQString(memo.text()));
+    } else if (size > s.textLength) {
         // Only prepends since the last refresh: the shown text is the tail, so
         // only the new front part is converted and handed over. The box goes
         // to its front, where the new text is (the top of it laid out alone).
         box->verticalScrollBar()->setValue(0);
-        box->prependText(QString::fromUtf8(text.data(),
-                                           static_cast<qsizetype>(text.size() - s.textLength)));
+        const std::string front = memo.front(size - s.textLength);
+        box->prependText(QString::fromUtf8(front.data(), static_cast<qsizetype>(front.size())));
     }
-    s.textLength = text.size();
+    s.textLength = size;
 }
 
 QWidget* createImage(Binding& b, Slot& s, QWidget* parent) {

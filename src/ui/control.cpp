@@ -1,6 +1,8 @@
 // Setters of the control model: each one records that something changed.
 #include "ui/control.h"
 
+#include <algorithm>
+
 #include "ui/form.h"
 
 namespace ui {
@@ -139,14 +141,39 @@ void RadioGroup::setIndex(int i) {
 
 Memo::Memo(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible,
            bool scrollBar)
-    : Control(owner, Kind::Memo, std::move(name), bounds, visible), text_(std::move(text)),
-      scrollBar_(scrollBar) {
+    : Control(owner, Kind::Memo, std::move(name), bounds, visible), tail_(std::move(text)),
+      size_(tail_.size()), wholeValid_(false), scrollBar_(scrollBar) {
     setFont(std::move(font));
     lastSet_ = revision();
 }
 
+const std::string& Memo::text() const {
+    if (!wholeValid_) {
+        whole_.clear();
+        whole_.reserve(size_);
+        for (auto it = fronts_.rbegin(); it != fronts_.rend(); ++it) whole_ += *it;
+        whole_ += tail_;
+        wholeValid_ = true;
+    }
+    return whole_;
+}
+
+std::string Memo::front(std::size_t n) const {
+    if (wholeValid_) return whole_.substr(0, n);
+    std::string out;
+    out.reserve(std::min(n, size_));
+    for (auto it = fronts_.rbegin(); it != fronts_.rend() && out.size() < n; ++it)
+        out.append(*it, 0, n - out.size());
+    if (out.size() < n) out.append(tail_, 0, n - out.size());
+    return out;
+}
+
 void Memo::setText(std::string t) {
-    text_ = std::move(t);
+    tail_ = std::move(t);
+    fronts_.clear();
+    size_ = tail_.size();
+    wholeValid_ = false;
+    whole_.clear();
     touch();
     lastSet_ = revision();
 }
@@ -157,7 +184,9 @@ void Memo::setBackground(Background b) {
 
 void Memo::prepend(const std::string& t) {
     if (t.empty()) return;
-    text_.insert(0, t);
+    fronts_.push_back(t);
+    size_ += t.size();
+    wholeValid_ = false;
     touch();
 }
 

@@ -157,13 +157,20 @@ private:
 };
 
 // Multi-line, read-only text box. Lines are separated by '\n'.
-// Text put in front by prepend() is tracked, so a renderer can insert just the
-// new part instead of laying out the whole text again.
+// Text put in front by prepend() is kept as a piece of its own, newest last, so
+// adding an entry to a long battle's log costs the same at move 10 and at move
+// 100,000; the whole text is put together only when someone reads it. A
+// renderer can take just the new front part (front()) instead of the whole text.
 class Memo : public Control {
 public:
     Memo(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible,
          bool scrollBar);
-    const std::string& text() const { return text_; }
+    // The whole text, front pieces first; valid until the next change.
+    const std::string& text() const;
+    // Bytes of text(), without putting it together.
+    std::size_t size() const { return size_; }
+    // The first n bytes of text() (all of it when n is larger).
+    std::string front(std::size_t n) const;
     void setText(std::string t);
     void prepend(const std::string& t);
     bool scrollBar() const { return scrollBar_; }
@@ -175,7 +182,11 @@ public:
     std::uint64_t lastSetRevision() const { return lastSet_; }
 
 private:
-    std::string text_;
+    std::string tail_;                  // the text of the last setText()
+    std::vector<std::string> fronts_;   // prepended since, the newest last
+    std::size_t size_ = 0;
+    mutable std::string whole_;         // text(), put together on demand
+    mutable bool wholeValid_ = true;
     bool scrollBar_;
     Background background_ = Background::Window;
     std::uint64_t lastSet_ = 0;
