@@ -89,7 +89,7 @@ int NetworkTable::owner(const std::string& c) const {
 bool NetworkTable::permits(net::Side side, const ui::Action& a) const {
     if (!ui::reachable(session_.window, a)) return false;
     if (a.kind == ui::Action::Kind::Escape || a.kind == ui::Action::Kind::Close) return false;
-    const bool single = session_.game.s.singleGame == 1;
+    const bool single = session_.game.s.mode() == game::Mode::OnePlayer;
     if (single && side == net::Side::Guest) return watcherMay(a.control);
     const int p = owner(a.control);
     return p == 0 || p == static_cast<int>(side);

@@ -23,7 +23,7 @@ void hideTraining(window::MainWindow& w) {
 void endTraining(game::Game& g) {
     game::GameState& s = g.s;
     window::MainWindow& w = g.w;
-    if (s.singleGame == 1) {
+    if (s.mode() == game::Mode::OnePlayer) {
         // The computer's own training: its class values plus 5, 10 and 5 points.
         s.hero2.sila = 45;
         s.hero2.konc = 25;
