@@ -212,6 +212,7 @@ bool Binding::submit(const ui::Action& action) {
         case ui::Action::Kind::Close: break;
         default:
             if (control == nullptr) return false;
+            // A press is the click on a label or picture that the recorder writes as a press.
             what = action.kind == ui::Action::Kind::Type     ? ui::UserAction::type(*control)
                    : action.kind == ui::Action::Kind::Select ? ui::UserAction::select(*control)
                                                              : ui::UserAction::click(*control);
@@ -304,10 +305,12 @@ namespace {
 
 using Slot = Binding::Slot;
 
-// A click on the widget is a click on its control.
+// A click on a label, a picture or a gauge is a press of its control: a user's
+// action like any other, so a network game's sink sees it too (and the
+// journal's recorder, which writes nothing for a control without a handler).
 template <class Widget, class Signal>
 void forwardClicks(Binding& b, Widget* w, Signal signal, ui::Control* c) {
-    QObject::connect(w, signal, &b, [&b, c] { b.perform(ui::UserAction::click(*c), [c] { c->click(); }); });
+    QObject::connect(w, signal, &b, [&b, c] { b.submit(ui::Action::press(c->name())); });
 }
 
 // A click on a button or a link is a user's action, which a network game checks and sends.
