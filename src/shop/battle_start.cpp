@@ -15,15 +15,10 @@ using window::Form1;
 
 namespace {
 
+// Player 2's shop (or the computer's, which never showed) goes, Art buttons and all.
 void hideShop(window::MainWindow& w) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &w.ClasProkachka2, &w.KonecShop1, &w.ArtChoise, &w.OstalMesto})
-        c->setVisible(false);
-    for (ui::Button* b : w.artButtons()) b->setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &w.dengi1, &w.hpshop, &w.hpregshop, &w.atakshop, &w.mpshop, &w.mpregshop,
-             &w.bronshop, &w.ispartshop, &w.uclonshop, &w.tochshop})
-        c->setVisible(false);
+    game::screens::hide(game::screens::shop(w, game::Player::Two));
+    game::screens::hide(game::screens::artButtons(w));
 }
 
 void setGauge(ui::PieGauge& gauge, std::int32_t full) {
