@@ -46,8 +46,9 @@ TEST(Action, ReachableSaysWhyItRefuses) {
         const ui::Reach r = ui::reachable(f, c.action);
         EXPECT_EQ(r.refusal, c.refusal) << c.action.control;
         EXPECT_EQ(static_cast<bool>(r), c.refusal == Refusal::None) << c.action.control;
-        if (c.refusal != Refusal::UnknownControl && !c.action.control.empty())
+        if (c.refusal != Refusal::UnknownControl && !c.action.control.empty()) {
             EXPECT_EQ(r.control, f.find(c.action.control)) << c.action.control;
+        }
     }
     f.close();
     EXPECT_EQ(ui::reachable(f, Action::click("button")).refusal, Refusal::Closed);
@@ -57,7 +58,9 @@ TEST(Action, ReachableSaysWhyItRefuses) {
 TEST(Action, TheIndexFindsEveryControlAndTheFirstOfATwinName) {
     Form f;
     for (ui::Control* c : f.controls())
-        if (c != &f.twin) EXPECT_EQ(f.find(c->name()), c) << c->name();
+        if (c != &f.twin) {
+            EXPECT_EQ(f.find(c->name()), c) << c->name();
+        }
     EXPECT_EQ(f.find("button"), &f.button);
     EXPECT_EQ(f.find("butto"), nullptr);
     EXPECT_EQ(f.find(""), nullptr);

@@ -26,7 +26,9 @@ TEST(Memo, PrependedEntriesReadBackAsOneTextInFrontOfTheLast) {
         expected.insert(0, entry);
         EXPECT_EQ(f.memo.revision() > before, !entry.empty()) << entry;
         EXPECT_EQ(f.memo.size(), expected.size());
-        if (entry != "промах\n") EXPECT_EQ(f.memo.text(), expected);
+        if (entry != "промах\n") {
+            EXPECT_EQ(f.memo.text(), expected);
+        }
     }
     EXPECT_EQ(f.memo.text(), expected);
     EXPECT_EQ(f.memo.lastSetRevision(), set);
