@@ -142,24 +142,24 @@ void RadioGroup::setIndex(int i) {
 Memo::Memo(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible,
            bool scrollBar)
     : Control(owner, Kind::Memo, std::move(name), bounds, visible), tail_(std::move(text)),
-      size_(tail_.size()), wholeValid_(false), scrollBar_(scrollBar) {
+      size_(tail_.size()), scrollBar_(scrollBar) {
     setFont(std::move(font));
     lastSet_ = revision();
 }
 
 const std::string& Memo::text() const {
-    if (!wholeValid_) {
-        whole_.clear();
-        whole_.reserve(size_);
-        for (auto it = fronts_.rbegin(); it != fronts_.rend(); ++it) whole_ += *it;
-        whole_ += tail_;
-        wholeValid_ = true;
+    if (!fronts_.empty()) {
+        std::string whole;
+        whole.reserve(size_);
+        for (auto it = fronts_.rbegin(); it != fronts_.rend(); ++it) whole += *it;
+        whole += tail_;
+        tail_ = std::move(whole);
+        fronts_.clear();
     }
-    return whole_;
+    return tail_;
 }
 
 std::string Memo::front(std::size_t n) const {
-    if (wholeValid_) return whole_.substr(0, n);
     std::string out;
     out.reserve(std::min(n, size_));
     for (auto it = fronts_.rbegin(); it != fronts_.rend() && out.size() < n; ++it)
@@ -172,8 +172,6 @@ void Memo::setText(std::string t) {
     tail_ = std::move(t);
     fronts_.clear();
     size_ = tail_.size();
-    wholeValid_ = false;
-    whole_.clear();
     touch();
     lastSet_ = revision();
 }
@@ -186,7 +184,6 @@ void Memo::prepend(const std::string& t) {
     if (t.empty()) return;
     fronts_.push_back(t);
     size_ += t.size();
-    wholeValid_ = false;
     touch();
 }
 

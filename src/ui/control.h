@@ -182,11 +182,11 @@ public:
     std::uint64_t lastSetRevision() const { return lastSet_; }
 
 private:
-    std::string tail_;                  // the text of the last setText()
-    std::vector<std::string> fronts_;   // prepended since, the newest last
+    // The text is fronts_ (newest last) read backwards, then tail_. Reading the
+    // whole text folds the fronts into the tail, so it is one string again.
+    mutable std::string tail_;
+    mutable std::vector<std::string> fronts_;
     std::size_t size_ = 0;
-    mutable std::string whole_;         // text(), put together on demand
-    mutable bool wholeValid_ = true;
     bool scrollBar_;
     Background background_ = Background::Window;
     std::uint64_t lastSet_ = 0;
