@@ -6,9 +6,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/network_table.h"
 #include "net/session.h"
@@ -27,12 +32,39 @@ public:
                 qt::LineLink::Limits limits = {}, QObject* parent = nullptr);
     ~NetworkPlay() override;
 
+    // How long a newcomer has to say hello, and a guest to reach its host.
+    struct Timeouts {
+        std::chrono::milliseconds hello{10000};
+        std::chrono::milliseconds connect{10000};
+    };
+    void setTimeouts(const Timeouts& timeouts) { timeouts_ = timeouts; }
+    // At most this many newcomers wait to say hello at once; more are let go at once.
+    static constexpr std::size_t kMaxNewcomers = 16;
+
     // Host: listens for guests on the numeric address (empty: every interface);
     // the reason when the address or port cannot be had.
     QString listen(const QString& address, std::uint16_t port);
     std::uint16_t port() const { return listener_.port(); }
-    // Guest: connects to the host; a failure is reported by ended().
+    // Host: the caption says that it waits and on which port, while no guest plays.
+    void showWaitingInCaption();
+    // Guest: connects to the host (the name is looked up away from the window's
+    // thread); the window takes no game input meanwhile and says so in its
+    // caption. A failure is reported by ended().
     void join(const QString& host, std::uint16_t port);
+    // Guest: gives up connecting (Esc does it): a local game again, nothing shown.
+    void cancelJoin();
+    // A dropped game is held: the host keeps the guest's place, the guest comes back
+    // by itself; both count down in the caption. Esc on the guest gives up.
+    bool holding() const { return session_.holding(); }
+    // How long a dropped game is held (the program's is two minutes); zero, the
+    // default here, ends it at once as a lost connection.
+    void keepDroppedGames(std::chrono::seconds hold) {
+        hold_ = hold;
+        session_.setHoldTime(hold);
+    }
+    bool joining() const { return joining_; }
+    // Host: newcomers that have not said hello yet.
+    std::size_t newcomers() const { return newcomers_.size(); }
 
     net::Session& session() { return session_; }
     const net::Session& session() const { return session_; }
@@ -42,17 +74,34 @@ public:
 signals:
     // The hellos were exchanged: the window is a network game.
     void joined(const QString& address);
-    // A connection ended (not by leaving this program); the window is a local game
-    // again, on the main menu. The reason is one line.
+    // A connection ended (not by leaving this program), a stranger's too: the
+    // reason is one line. After a game's end the window is a local game again, on
+    // the main menu.
     void ended(const QString& reason);
+    // What the player is told: a network game ended, or the guest could not join.
+    // A stranger that never said hello to the host is not one of them.
+    void gameEnded(const QString& reason);
 
 private:
     class SocketLink;
+    struct Newcomer;
     void accept(int fd);
-    void attach(int fd);
+    void attach(qt::LineLink* line);
+    void watch(qt::LineLink* line);
+    void onLine(qt::LineLink* line, const std::string& text);
+    void onLinesHandled(qt::LineLink* line);
+    void onFault(qt::LineLink* line, qt::LineLink::Fault fault);
+    void dropNewcomer(qt::LineLink* line, const QString& reason);
+    void receiveBatch();
+    void pumpHistory();
     void onJoined();
     void onEnded(const net::Ending& ending);
+    void setIdleCaption();
+    void startHold();
+    void holdTick();
+    void reconnect();
     void report(const QString& line) const;
+    void reportStranger(const QString& address, const QString& reason);
 
     net::Side side_;
     NetworkTable& table_;
@@ -64,10 +113,25 @@ private:
     std::unique_ptr<qt::TcpConnector> connector_;
     QString opponent_;
     std::string caption_;  // the form's own caption
+    Timeouts timeouts_;
+    std::list<std::unique_ptr<Newcomer>> newcomers_;
+    std::vector<std::string> batch_;  // lines of one reading, applied with one refresh
+    bool joining_ = false;
+    QString joiningTo_;
+    bool waitingCaption_ = false;
+    QTimer pumpLater_;
+    QTimer holdTimer_;                 // once a second while a dropped game is held
+    std::chrono::seconds hold_{0};
+    QString joinHost_;
+    std::uint16_t joinPort_ = 0;
+    // Strangers' ends on standard error: one line at most every few seconds.
+    std::chrono::steady_clock::time_point lastStrangerReport_{};
+    int unreportedStrangers_ = 0;
 };
 
 // How a connection ended, in a box over the window that does not stop the game
 // behind it. The reason is shown as plain text: it may quote the opponent's line.
+// One such box at a time: a later reason replaces the text of one still open.
 void showEnding(QWidget& window, const QString& reason);
 
 }  // namespace app

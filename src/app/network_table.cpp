@@ -46,6 +46,16 @@ ui::Action NetworkTable::normalize(const ui::Action& a) const {
         const ui::Button* cancel = session_.window.cancelButton();
         if (cancel && cancel->visible()) return ui::Action::click(cancel->name());
     }
+    // Typing is cut to the field's length here, as the field would cut it, so that
+    // a guest's overlong text travels no further (the history, the other window).
+    if (a.kind == ui::Action::Kind::Type) {
+        const ui::Control* c = session_.window.find(a.control);
+        if (c && c->kind() == ui::Kind::Edit) {
+            const auto& edit = static_cast<const ui::Edit&>(*c);
+            if (edit.maxLength() != 0 && a.text.size() > edit.maxLength())
+                return ui::Action::type(a.control, ui::firstCodePoints(a.text, edit.maxLength()));
+        }
+    }
     return a;
 }
 

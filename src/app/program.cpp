@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/journal_file.h"
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "app/recorded_session.h"
@@ -111,16 +112,24 @@ int play(int argc, char** argv, const std::function<void(QWidget&)>& beforeShow,
 
 int record(int argc, char** argv, const std::string& file, text::Language language) {
     // The file is made before any window, so a name that cannot be written ends here.
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        say("cannot create " + file + ": " + std::strerror(errno));
+    // A folder is the system's to name (creating it fails); a pipe, which would
+    // wait for its reader, is ours. A character device (/dev/null, /dev/full) takes the lines.
+    if (const auto wrong = notAPlainFile(file, false, true)) {
+        say("cannot record to " + file + ": " + *wrong);
         return kBadCommand;
     }
+    JournalFile journalFile;
+    if (const auto error = journalFile.create(file)) {
+        say("cannot create " + file + ": " + *error);
+        return kBadCommand;
+    }
+    std::ostream out(&journalFile);
     Desktop d(argc, argv, language);
     Services real;
     std::unique_ptr<RecordedSession> recorded;
-    const auto stopped = [file](const std::string& reason) {
-        say("recording to " + file + " stopped: " + reason);
+    const auto stopped = [file, &journalFile](const std::string& reason) {
+        say("recording to " + file + " stopped: " + reason +
+            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
     };
     return runWindow(
         d,
@@ -171,11 +180,12 @@ private:
 };
 
 // The journal, read and played through once before any window: a file that is
-// not a journal or does not reproduce is refused whole, never half shown.
-std::optional<std::vector<JournalLine>> checkedJournal(const std::string& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        say("cannot replay " + file + ": it is a folder");
+// not a journal or does not reproduce is refused whole, never half shown. It is
+// read as it is played, so a long journal costs time, not memory.
+std::optional<text::Language> checkedJournal(const std::string& file) {
+    // A named pipe or a device would hold the program before any window, or feed it without end.
+    if (const auto wrong = notAPlainFile(file)) {
+        say("cannot replay " + file + ": " + *wrong);
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
@@ -183,51 +193,50 @@ std::optional<std::vector<JournalLine>> checkedJournal(const std::string& file) 
         say("cannot open " + file + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    std::vector<JournalLine> lines;
-    try {
-        lines = readJournal(in);
-    } catch (const ReplayError& e) {
-        say("cannot replay " + file + ": " + why(e));
-        return std::nullopt;
-    }
-    // An empty file (or one of comments only) is no recorded game.
-    if (std::none_of(lines.begin(), lines.end(),
-                     [](const JournalLine& l) { return journal::isAction(l.entry.command); })) {
-        say("cannot replay " + file + ": it holds no action of a game");
-        return std::nullopt;
-    }
-    if (const auto failure = checkJournal(lines)) {
+    const JournalCheck check = checkJournal(in);
+    if (const auto& failure = check.error) {
         say(failure->status == 1 ? file + " does not reproduce: " + why(*failure)
                                  : "cannot replay " + file + ": " + why(*failure));
         return std::nullopt;
     }
-    return lines;
-}
-
-// A journal's language is its first command's, when that names one.
-text::Language languageOf(const std::vector<JournalLine>& lines) {
-    if (lines.empty() || lines.front().entry.command != journal::Command::Language)
-        return text::Language::Russian;
-    return text::fromCode(lines.front().entry.name).value_or(text::Language::Russian);
+    // An empty file (or one of comments only) is no recorded game.
+    if (!check.hasAction) {
+        say("cannot replay " + file + ": it holds no action of a game");
+        return std::nullopt;
+    }
+    return check.language;
 }
 
 int replay(int argc, char** argv, const std::string& file, int delayMs) {
-    auto lines = checkedJournal(file);
-    if (!lines) return kBadCommand;
-    const text::Language language = languageOf(*lines);
-    Desktop d(argc, argv, language);
+    const auto language = checkedJournal(file);
+    if (!language) return kBadCommand;
+    // Read again as it is shown, a step at a time.
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        say("cannot open " + file + ": " + std::strerror(errno));
+        return kBadCommand;
+    }
+    Desktop d(argc, argv, *language);
     qt::Application& application = d.application;
     std::unique_ptr<Replay> replaying;
     std::unique_ptr<ReplayInput> input;
     QTimer timer;
     timer.setInterval(delayMs);
+    const auto done = [&replaying, &file] {
+        try {
+            return replaying->done();
+        } catch (const ReplayError& e) {
+            say("cannot replay " + file + ": " + why(e));
+            return true;
+        }
+    };
     return runWindow(
         d,
         [&]() -> ui::Form& {
-            replaying = std::make_unique<Replay>(std::move(*lines));
+            replaying = std::make_unique<Replay>(in);
             // Before the window is made, which takes its texts as it finds them; the
             // journal's own "language" line then changes nothing more.
-            replaying->session.useLanguage(language);
+            replaying->session.useLanguage(*language);
             return replaying->session.window;
         },
         {},
@@ -247,9 +256,9 @@ int replay(int argc, char** argv, const std::string& file, int delayMs) {
                 // Refreshed, not performed: the window stays on the final screen even
                 // when the recorded game closed it.
                 window.binding().refresh();
-                if (replaying->done()) timer.stop();
+                if (done()) timer.stop();
             });
-            if (!replaying->done()) timer.start();
+            if (!done()) timer.start();
         });
 }
 
@@ -270,7 +279,9 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
     }
     const bool host = options.mode == net::NetworkOptions::Mode::Host;
     NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
-    QObject::connect(&play, &NetworkPlay::ended, window.get(),
+    // A dropped link is not a lost battle: the game is held for two minutes.
+    play.keepDroppedGames(std::chrono::seconds(120));
+    QObject::connect(&play, &NetworkPlay::gameEnded, window.get(),
                      [&window](const QString& reason) { showEnding(*window, reason); });
     if (host) {
         const QString error = play.listen(QString::fromStdString(options.address), options.port);
@@ -279,6 +290,8 @@ int playAcross(int argc, char** argv, const net::NetworkOptions& options,
             return kBadCommand;
         }
         say("waiting for an opponent on port " + std::to_string(play.port()));
+        // Started from the desktop, the player sees no standard error: the caption names the port.
+        play.showWaitingInCaption();
     }
     if (beforeShow) beforeShow(*window);
     window->show();

@@ -24,6 +24,34 @@ std::vector<JournalLine> readJournal(std::istream& in) {
     return lines;
 }
 
+Replay::Replay(std::istream& in) : reader_(std::make_unique<journal::Reader>(in)) {}
+
+Replay::~Replay() = default;
+
+const JournalLine* Replay::peek() const {
+    if (!reader_) return next_ < lines_.size() ? &lines_[next_] : nullptr;
+    if (!ahead_ && !ended_) {
+        try {
+            auto e = reader_->next();
+            if (e)
+                ahead_ = JournalLine{reader_->line(), std::move(*e)};
+            else
+                ended_ = true;
+        } catch (const journal::SyntaxError& e) {
+            ended_ = true;
+            throw ReplayError{2, atLine(reader_->line(), e.reason)};
+        }
+    }
+    return ahead_ ? &*ahead_ : nullptr;
+}
+
+void Replay::advance() {
+    if (reader_)
+        ahead_.reset();
+    else
+        ++next_;
+}
+
 void Replay::play(const JournalLine& line) {
     std::ostringstream ignored;  // what the queries print is not shown
     try {
@@ -36,8 +64,8 @@ void Replay::play(const JournalLine& line) {
 
 bool Replay::step() {
     bool acted = false;
-    while (next_ < lines_.size()) {
-        const JournalLine& line = lines_[next_];
+    while (const JournalLine* next = peek()) {
+        const JournalLine& line = *next;
         const bool action = journal::isAction(line.entry.command);
         // The draws and clock lines before an action belong to the next step.
         if (acted && (action || line.entry.command == journal::Command::Draws ||
@@ -45,8 +73,9 @@ bool Replay::step() {
                       line.entry.command == journal::Command::Random))
             break;
         play(line);
-        ++next_;
+        advance();
         acted = acted || action;
+        actions_ += action ? 1 : 0;
     }
     return acted;
 }
@@ -60,6 +89,30 @@ std::optional<ReplayError> checkJournal(const std::vector<JournalLine>& lines) {
         return e;
     }
     return std::nullopt;
+}
+
+}  // namespace app
+
+namespace app {
+
+JournalCheck checkJournal(std::istream& in) {
+    JournalCheck check;
+    Replay replay(in);
+    try {
+        bool first = true;
+        while (true) {
+            if (first) {
+                first = false;
+                if (const JournalLine* line = replay.peek(); line && line->entry.command == journal::Command::Language)
+                    check.language = text::fromCode(line->entry.name).value_or(text::Language::Russian);
+            }
+            if (!replay.step()) break;
+        }
+    } catch (const ReplayError& e) {
+        check.error = e;
+    }
+    check.hasAction = replay.actions() > 0;
+    return check;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,13 +35,22 @@ std::vector<JournalLine> readJournal(std::istream& in);
 class Replay {
 public:
     explicit Replay(std::vector<JournalLine> lines) : lines_(std::move(lines)) {}
+    // Reads the journal as it plays it, a line ahead at most: what it holds does
+    // not grow with the journal's length. A line that is not one throws ReplayError
+    // when the replay reaches it.
+    explicit Replay(std::istream& in);
+    ~Replay();
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
     // Plays the entries up to and including the next action (and the queries
     // right after it); false when nothing is left. Throws ReplayError.
     bool step();
-    bool done() const { return next_ == lines_.size(); }
+    bool done() const { return peek() == nullptr; }
+    // How many actions were played so far.
+    std::size_t actions() const { return actions_; }
+    // The next line, not yet played, or null at the end; throws ReplayError for a bad one.
+    const JournalLine* peek() const;
 
     platform::ScriptedRandom random;
     platform::FixedClock clock;
@@ -49,9 +59,14 @@ public:
 
 private:
     void play(const JournalLine& line);
+    void advance();
 
     std::vector<JournalLine> lines_;
     std::size_t next_ = 0;
+    std::size_t actions_ = 0;
+    std::unique_ptr<journal::Reader> reader_;  // when read as it goes
+    mutable std::optional<JournalLine> ahead_;
+    mutable bool ended_ = false;
     journal::Player player_{session.window, session.game.s, random, clock, shell,
                             [this](text::Language l) { session.useLanguage(l); }};
 };
@@ -59,5 +74,13 @@ private:
 // Plays the whole journal without a window: nothing when it runs to its end with
 // every expectation holding, else why not.
 std::optional<ReplayError> checkJournal(const std::vector<JournalLine>& lines);
+
+// The same, read as it is played (memory that does not grow with its length).
+struct JournalCheck {
+    std::optional<ReplayError> error;
+    bool hasAction = false;                                  // it holds an action of a game
+    text::Language language = text::Language::Russian;      // its first command's, when that names one
+};
+JournalCheck checkJournal(std::istream& in);
 
 }  // namespace app

@@ -317,14 +317,54 @@ std::string formatLine(const Entry& e) {
     return line;
 }
 
+LineRead readLine(std::istream& in, std::string& line, std::size_t max) {
+    line.clear();
+    // The stream's own getline into a piece at a time: it keeps the stream's
+    // state (a buffer that throws sets badbit) and never takes more than a piece
+    // beyond the limit.
+    char piece[4096];
+    bool started = false;
+    while (true) {
+        in.getline(piece, sizeof piece);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) return LineRead::Failed;
+        if (!in.fail()) {
+            // The newline was taken (not stored), or the stream ended after the line's last byte.
+            const std::size_t stored = in.eof() ? got : got - 1;
+            line.append(piece, stored);
+            return line.size() > max ? LineRead::TooLong : LineRead::Line;
+        }
+        if (in.eof()) {
+            // Nothing more: the end, or the end of a line that filled whole pieces.
+            line.append(piece, got);
+            if (!started && line.empty()) return LineRead::End;
+            in.clear(in.rdstate() & ~std::ios::failbit);
+            return line.size() > max ? LineRead::TooLong : LineRead::Line;
+        }
+        // The piece filled up before the newline.
+        line.append(piece, got);
+        started = true;
+        in.clear(in.rdstate() & ~std::ios::failbit);
+        if (line.size() > max) return LineRead::TooLong;
+    }
+}
+
+std::string tooLongLine(std::size_t max) {
+    return "a line longer than " + std::to_string(max) + " bytes";
+}
+
 std::optional<Entry> Reader::next() {
     std::string raw;
-    while (std::getline(in_, raw)) {
+    while (true) {
+        switch (readLine(in_, raw)) {
+            case LineRead::End: return std::nullopt;
+            case LineRead::Failed: ++line_; throw SyntaxError{"the journal could not be read"};
+            case LineRead::TooLong: ++line_; throw SyntaxError{tooLongLine()};
+            case LineRead::Line: break;
+        }
         ++line_;
         if (auto e = parseLine(raw)) return e;
     }
-    if (in_.bad()) throw SyntaxError{"the journal could not be read"};
-    return std::nullopt;
 }
 
 void Writer::write(const Entry& entry) { put(formatLine(entry)); }

@@ -85,12 +85,26 @@ std::optional<Entry> parseLine(std::string_view line);
 // The line of an entry, with its newline. Throws Unwritable.
 std::string formatLine(const Entry& entry);
 
+// The longest line a journal, a scenario or the network may hold (without its
+// newline): nothing the game writes comes near it, and a reader that stops there
+// never holds more than this of a file that is no journal (a device, a huge blob).
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+enum class LineRead { Line, End, TooLong, Failed };
+// Reads the next line (without its newline) into line, never more than max bytes
+// of it: TooLong as soon as a line passes max, with nothing more read; Failed when
+// the stream fails to read (its badbit set).
+LineRead readLine(std::istream& in, std::string& line, std::size_t max = kMaxLineBytes);
+// The reason a line was refused for its length, without a line number.
+std::string tooLongLine(std::size_t max = kMaxLineBytes);
+
 // Reads entries from a byte stream, one line at a time.
 class Reader {
 public:
     explicit Reader(std::istream& in) : in_(in) {}
     // The next entry; nothing at the end of the stream. Throws SyntaxError for a
-    // bad line (line() tells which) and for a stream that fails to read.
+    // bad line (line() tells which), a line longer than kMaxLineBytes and for a
+    // stream that fails to read.
     std::optional<Entry> next();
     // The number of the line last read, from 1.
     std::size_t line() const { return line_; }

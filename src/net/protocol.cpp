@@ -116,7 +116,7 @@ std::optional<Message> parse(std::string_view line) {
     const std::string_view rest = hasRest ? line.substr(command.size() + 1) : std::string_view();
 
     if (command == "bye") return bye(std::string(rest));
-    if (command != "hello" && command != "digest" && command != "refused" && command != "ping")
+    if (command != "hello" && command != "digest" && command != "refused" && command != "ping" && command != "seat")
         return parseJournalLine(line);
 
     const auto args = words(rest);
@@ -134,6 +134,21 @@ std::optional<Message> parse(std::string_view line) {
             m.language = std::string((*args)[1]);
         }
         return m;
+    }
+    if (command == "hello" && count == 4) {
+        const auto v = number<int>((*args)[0], 1'000'000);
+        const auto from = number<std::uint64_t>((*args)[3], std::uint64_t{1} << 62);
+        if (!v || !languageCode((*args)[1]) || !seatToken((*args)[2]) || !from) return std::nullopt;
+        Message m = hello();
+        m.version = *v;
+        m.language = std::string((*args)[1]);
+        m.token = std::string((*args)[2]);
+        m.resumeFrom = static_cast<std::size_t>(*from);
+        return m;
+    }
+    if (command == "seat" && count == 1) {
+        if (!seatToken((*args)[0])) return std::nullopt;
+        return seat(std::string((*args)[0]));
     }
     if (command == "digest" && count == 1) {
         const std::string_view hex = (*args)[0];
@@ -158,7 +173,10 @@ static std::string journalLine(const journal::Entry& e) {
 std::string format(const Message& m) {
     switch (m.type) {
         case Message::Type::Hello:
-            return "hello " + std::to_string(m.version) + (m.language.empty() ? "" : " " + m.language);
+            return "hello " + std::to_string(m.version) + (m.language.empty() ? "" : " " + m.language) +
+                   (m.token.empty() || !m.resumeFrom ? ""
+                                                     : " " + m.token + " " + std::to_string(*m.resumeFrom));
+        case Message::Type::Seat: return "seat " + m.token;
         case Message::Type::Clock: return journalLine(journal::Entry::clock(m.clock));
         case Message::Type::Draws: return journalLine(journal::Entry::drawn(m.draws));
         case Message::Type::Action: {
@@ -185,6 +203,18 @@ std::string format(const Message& m) {
         case Message::Type::Bye: return m.reason.empty() ? "bye" : "bye " + m.reason;
     }
     return {};
+}
+
+bool seatToken(std::string_view token) {
+    return token.size() >= 16 && token.size() <= 64 && std::all_of(token.begin(), token.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+Message seat(std::string token) {
+    Message m = ofType(Message::Type::Seat);
+    m.token = std::move(token);
+    return m;
 }
 
 Message hello(text::Language language) {

@@ -22,6 +22,10 @@ inline constexpr std::uint16_t kDefaultPort = 47400;
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 // How many of the guest's actions may wait for the host's answers; more are refused.
 inline constexpr std::size_t kMaxWaitingActions = 64;
+// How many steps the guest may leave unconfirmed before its own actions are refused
+// (an honest guest confirms each before it acts again), and before it is let go.
+inline constexpr std::size_t kMaxUnconfirmedForActions = 64;
+inline constexpr std::size_t kMaxUnconfirmed = 4096;
 // An action draws a few numbers; a host that sends more for one is not ours.
 inline constexpr std::size_t kMaxDrawsPerAction = 4096;
 
@@ -35,6 +39,7 @@ struct Message {
         Refused,  // refused: the guest's action came after the state it saw had changed
         Ping,     // ping: keeps a quiet connection alive
         Bye,      // bye [REASON]: the sender leaves; a reason names the fault
+        Seat,     // seat TOKEN: the host's name for the guest's place, for coming back after a dropped link
     };
     Type type = Type::Ping;
     int version = 0;
@@ -44,6 +49,10 @@ struct Message {
     ui::Action action;
     std::uint64_t digest = 0;
     std::string reason;
+    // A guest's hello after a dropped link: "hello VERSION LANGUAGE TOKEN N" names its
+    // place and how many lines of the host's history it has applied. Seat: the token.
+    std::string token;
+    std::optional<std::size_t> resumeFrom;
 };
 
 // The first word of a line: what a refusal names.
@@ -67,5 +76,8 @@ Message digestOf(std::uint64_t value);
 Message refused();
 Message ping();
 Message bye(std::string reason = {});
+Message seat(std::string token);
+// A token of a place: a few hex digits, as the seat line writes it.
+bool seatToken(std::string_view token);
 
 }  // namespace net

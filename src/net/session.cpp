@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 
 #include "journal/journal.h"
 #include "text/catalogue.h"
@@ -14,13 +15,18 @@ namespace reasons {
 // Each fixed reason is a text of the catalogue.
 static_assert(text::indexOf(kOpponentLeft) < text::catalogue.size() && text::indexOf(kDropped) < text::catalogue.size() &&
               text::indexOf(kDesync) < text::catalogue.size() && text::indexOf(kTooLong) < text::catalogue.size() &&
-              text::indexOf(kBusy) < text::catalogue.size());
+              text::indexOf(kBusy) < text::catalogue.size() && text::indexOf(kNotReading) < text::catalogue.size() &&
+              text::indexOf(kUnconfirmed) < text::catalogue.size() &&
+              text::indexOf(kHeldForAnother) < text::catalogue.size());
 
 std::string shown(const char* reason, Language language) {
     return std::string(text::translate(language, reason));
 }
 std::string silent(int seconds, Language language) {
     return text::say(language, "соперник не отвечает уже {seconds} с", {{"seconds", std::to_string(seconds)}});
+}
+std::string notBack(int seconds, Language language) {
+    return text::say(language, "соперник не вернулся за {seconds} с", {{"seconds", std::to_string(seconds)}});
 }
 std::string badVersion(int theirs, Language language) {
     return text::say(language, "у соперника другая версия сетевой игры ({theirs}, у нас {ours})",
@@ -34,17 +40,37 @@ std::string otherLanguage(Language host, Language guest, Language language) {
                      "хозяин играет на {host}, гость — на {guest}: играть можно только на одном языке (--language)",
                      {{"host", languageName(host, language)}, {"guest", languageName(guest, language)}});
 }
+// A character that would act instead of showing: the C0 and C1 controls, DEL,
+// and the marks that reorder or hide text (bidi embeddings, overrides, isolates,
+// the directional marks, the line and paragraph separators).
+static bool actsOnText(std::string_view c) {
+    const auto b = [&c](std::size_t i) { return static_cast<unsigned char>(c[i]); };
+    switch (c.size()) {
+        case 1: return b(0) < 0x20 || b(0) == 0x7F;
+        case 2:
+            return (b(0) == 0xC2 && b(1) < 0xA0) ||   // U+0080..U+009F
+                   (b(0) == 0xD8 && b(1) == 0x9C);    // U+061C
+        case 3:
+            if (b(0) == 0xE2 && b(1) == 0x80)
+                return (b(2) >= 0x8E && b(2) <= 0x8F) ||  // U+200E, U+200F
+                       (b(2) >= 0xA8 && b(2) <= 0xAE);    // U+2028..U+202E
+            if (b(0) == 0xE2 && b(1) == 0x81) return b(2) >= 0xA6 && b(2) <= 0xA9;  // U+2066..U+2069
+            return false;
+        default: return false;
+    }
+}
+
 // What comes from the network is cut short and shown as plain characters on one
-// line: control characters and broken UTF-8 become '?'.
+// line: control characters, marks that reorder text, and broken UTF-8 become '?'.
 static std::string quoted(std::string_view text) {
     constexpr std::size_t kShown = 60;  // characters
     std::string out;
     std::size_t shown = 0;
     while (!text.empty() && shown < kShown) {
         const std::size_t n = journal::characterLength(text);
-        if (n == 0 || static_cast<unsigned char>(text[0]) < 0x20 || text[0] == 0x7F) {
-            out += '?';
-            text.remove_prefix(1);
+        if (n == 0 || actsOnText(text.substr(0, n))) {
+            out += '?';  // one for a whole character, one for each stray byte
+            text.remove_prefix(n == 0 ? 1 : n);
         } else {
             out.append(text.substr(0, n));
             text.remove_prefix(n);
@@ -82,6 +108,19 @@ bool runnerCommand(std::string_view command) {
     return false;
 }
 
+// A place's token: 128 bits from the system's entropy, never from the game's
+// generator (it must not be guessed, and it draws nothing the game would).
+std::string freshToken() {
+    std::random_device entropy;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string token;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t v = entropy();
+        for (int shift = 28; shift >= 0; shift -= 4) token += kHex[(v >> shift) & 0xF];
+    }
+    return token;
+}
+
 }  // namespace
 
 void Digest::add(std::string_view text) {
@@ -97,14 +136,96 @@ void Digest::add(std::string_view text) {
     }
 }
 
-void Session::start(Link& link) {
+void Session::start(Link& link, bool helloSent) {
     link_ = &link;
     greeted_ = false;
     expected_.clear();
-    step_ = {};
+    sentHistory_ = 0;
+    sendingHistory_ = false;
     awaiting_ = false;
     waiting_.clear();
-    send(hello(language_));
+    confirmedOnce_ = false;
+    const bool resuming = side_ == Side::Guest && holding_ && !token_.empty();
+    if (!resuming) {
+        // A new game from the start: what a step had gathered belongs to no one.
+        step_ = {};
+        received_ = 0;
+    }
+    if (helloSent) return;
+    Message h = hello(language_);
+    if (resuming) {
+        // The half-gathered step stays: the host goes on from the line after it.
+        h.token = token_;
+        h.resumeFrom = received_;
+    }
+    send(h);
+}
+
+bool Session::resumes(const Message& h) const {
+    return side_ == Side::Host && holding_ && h.type == Message::Type::Hello && !h.token.empty() &&
+           h.token == token_ && h.resumeFrom && *h.resumeFrom <= history_.size();
+}
+
+int Session::holdSecondsLeft() const {
+    if (!holding_) return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(holdUntil_ - now_()).count();
+    return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+}
+
+void Session::dropped(const std::string& reason) {
+    if (!connected() || holding_) return lost(reason);
+    Link* link = link_;
+    link_ = nullptr;
+    greeted_ = false;
+    expected_.clear();
+    sendingHistory_ = false;
+    awaiting_ = false;
+    waiting_.clear();
+    holding_ = true;
+    holdReason_ = reason;
+    holdUntil_ = now_() + holdTime_;
+    if (link) link->hangUp();
+}
+
+void Session::tick() {
+    if (!holding_ || now_() < holdUntil_) return;
+    const std::string reason = side_ == Side::Host
+                                   ? reasons::notBack(static_cast<int>(holdTime_.count()), language_)
+                                   : holdReason_;
+    holding_ = false;
+    Ending ending{reason};
+    ending.greeted = true;
+    if (ended_) ended_(ending);
+}
+
+void Session::giveUp() {
+    if (!holding_) return;
+    if (link_) {
+        send(bye());
+        Link* link = link_;
+        link_ = nullptr;
+        link->hangUp();
+    }
+    holding_ = false;
+    Ending ending{holdReason_};
+    ending.greeted = true;
+    if (ended_) ended_(ending);
+}
+
+bool Session::catchingUp() const {
+    if (!connected()) return false;
+    return side_ == Side::Host ? sendingHistory_ : !confirmedOnce_;
+}
+
+bool Session::sendHistory(std::size_t lines) {
+    if (!connected() || !sendingHistory_) return true;
+    const std::size_t end = std::min(history_.size(), sentHistory_ + lines);
+    for (; sentHistory_ < end; ++sentHistory_) link_->send(history_[sentHistory_]);
+    if (sentHistory_ < history_.size()) return false;
+    // The steps taken while it went are in the history too: one digest covers all.
+    sendingHistory_ = false;
+    sendDigest();
+    return true;
 }
 
 void Session::send(const Message& m) {
@@ -112,6 +233,8 @@ void Session::send(const Message& m) {
 }
 
 void Session::sendDigest() {
+    // A guest that confirms nothing is let go before what it owes grows without end.
+    if (expected_.size() >= kMaxUnconfirmed) return fail(reasons::shown(reasons::kUnconfirmed, language_));
     const std::uint64_t d = table_.digest();
     expected_.push_back(d);
     send(digestOf(d));
@@ -130,6 +253,12 @@ bool Session::local(const ui::Action& done) {
             table_.applyLocal(a);
             return true;
         case Table::Reach::Shared: break;
+    }
+    if (joining_ && side_ == Side::Guest && !greeted_) return false;
+    if (holding_) {
+        // The place is kept: the host plays its own part only, the guest waits.
+        if (side_ == Side::Guest || !table_.permits(side_, a)) return false;
+        return applyOnHost(a);
     }
     if (!link_) {
         if (side_ == Side::Host) return applyOnHost(a);
@@ -171,11 +300,16 @@ bool Session::applyOnHost(const ui::Action& a) {
     }
     if (!step->draws.empty()) lines.push_back(drawsOf(step->draws));
     lines.push_back(actionOf(a));
+    // While the history goes out these lines follow it in their turn.
+    const bool live = connected() && !sendingHistory_;
     for (const Message& m : lines) {
         history_.push_back(format(m));
-        if (connected()) send(m);
+        if (live) send(m);
     }
-    if (connected()) sendDigest();
+    if (live) {
+        sentHistory_ = history_.size();
+        sendDigest();
+    }
     return true;
 }
 
@@ -183,6 +317,14 @@ void Session::received(std::string_view line) {
     if (!link_) return;
     if (line.size() > kMaxLineBytes) return fail(reasons::shown(reasons::kTooLong, language_));
     const auto m = parse(line);
+    if (!greeted_ && holding_ && side_ == Side::Guest && (!m || m->type != Message::Type::Hello)) {
+        // Coming back too soon (the host has not seen the old link go, and says it is
+        // busy): this try ends quietly and the next one follows while the hold lasts.
+        Link* link = link_;
+        link_ = nullptr;
+        link->hangUp();
+        return;
+    }
     if (!greeted_) {
         if (!m || m->type != Message::Type::Hello) return fail(reasons::badLine(line, language_));
         if (m->version != kProtocolVersion) return fail(reasons::badVersion(m->version, language_));
@@ -194,10 +336,19 @@ void Session::received(std::string_view line) {
         }
         greeted_ = true;
         if (side_ == Side::Host) {
-            for (const std::string& h : history_) link_->send(h);
-            sendDigest();
+            // A guest that comes back to its held place goes on from where it stood.
+            const bool back = resumes(*m);
+            holding_ = false;
+            if (!back) token_ = tokenSource_ ? tokenSource_() : freshToken();
+            send(seat(token_));
+            sendingHistory_ = true;
+            sentHistory_ = back ? *m->resumeFrom : 0;
+            if (!pump_) sendHistory(history_.size());
+        } else {
+            holding_ = false;
         }
         if (joined_) joined_();
+        if (side_ == Side::Host && pump_ && link_) pump_();
         return;
     }
     if (!m) {
@@ -223,6 +374,10 @@ void Session::receivedByHost(const Message& m, std::string_view line) {
             expected_.pop_front();
             return;
         case Message::Type::Action: {
+            // An action chosen before the guest stood where we stand (the history
+            // still going, or many steps unconfirmed) is refused, as the guest's own
+            // queue refuses past its limit: what a guest may pile up here is bounded.
+            if (sendingHistory_ || expected_.size() >= kMaxUnconfirmedForActions) return send(refused());
             // An action the guest chose before it saw our last steps is taken if it is
             // still its to take, and refused otherwise: both clicked at the same moment.
             // One it chose on the state we stand on must be allowed.
@@ -243,12 +398,18 @@ void Session::receivedByHost(const Message& m, std::string_view line) {
 
 void Session::receivedByGuest(const Message& m, std::string_view line) {
     switch (m.type) {
-        case Message::Type::Clock: step_.clock = m.clock; return;
+        case Message::Type::Seat: token_ = m.token; return;
+        case Message::Type::Clock:
+            ++received_;
+            step_.clock = m.clock;
+            return;
         case Message::Type::Draws:
             if (step_.draws.size() + m.draws.size() > kMaxDrawsPerAction) return fail(reasons::badLine(line, language_));
+            ++received_;
             step_.draws.insert(step_.draws.end(), m.draws.begin(), m.draws.end());
             return;
         case Message::Type::Action: {
+            ++received_;
             const Step step = std::move(step_);
             step_ = {};
             if (!table_.applyExact(step, m.action)) return fail(reasons::shown(reasons::kDesync, language_));
@@ -256,6 +417,7 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
         }
         case Message::Type::Digest:
             if (table_.digest() != m.digest) return fail(reasons::shown(reasons::kDesync, language_));
+            confirmedOnce_ = true;
             send(digestOf(m.digest));
             awaiting_ = false;
             return sendWaiting();
@@ -284,6 +446,12 @@ void Session::sendWaiting() {
     }
 }
 
+void Session::leave() {
+    if (!link_) return;
+    send(bye());
+    finish({reasons::shown(reasons::kOpponentLeft, language_), false, true});
+}
+
 void Session::lost(const std::string& reason) {
     if (!link_) return;
     fail(reason);
@@ -295,11 +463,16 @@ void Session::fail(const std::string& reason) {
     finish({reason});
 }
 
-void Session::finish(const Ending& ending) {
+void Session::finish(const Ending& how) {
+    Ending ending = how;
+    ending.greeted = greeted_ || holding_;
+    holding_ = false;
     Link* link = link_;
     link_ = nullptr;
     greeted_ = false;
     expected_.clear();
+    sendingHistory_ = false;
+    sentHistory_ = 0;
     step_ = {};
     awaiting_ = false;
     waiting_.clear();

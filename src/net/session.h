@@ -3,6 +3,7 @@
 // other sends and ends the connection, with a one-line reason, on anything amiss.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -69,6 +70,7 @@ struct Ending {
     std::string reason;         // one line, for the message box and standard error
     bool opponentLeft = false;  // the other side ended its program
     bool byUs = false;          // this side left (the program is closing)
+    bool greeted = false;       // the hellos had been exchanged: a network game ended, not a stranger's try
 };
 
 // The reasons, as the player reads them. The constants are the Russian texts, the
@@ -80,6 +82,10 @@ inline constexpr const char* kDropped = "соединение с соперни�
 inline constexpr const char* kDesync = "рассинхронизация: игры у соперников разошлись";
 inline constexpr const char* kTooLong = "от соперника пришла слишком длинная строка (больше 64 КиБ)";
 inline constexpr const char* kBusy = "хозяин уже играет с другим соперником";
+inline constexpr const char* kNotReading = "соперник не читает, что ему посылают";
+inline constexpr const char* kUnconfirmed = "соперник не подтверждает ходы";
+inline constexpr const char* kHeldForAnother = "хозяин ждёт возвращения другого соперника";
+std::string notBack(int seconds, Language language = Language::Russian);
 std::string shown(const char* reason, Language language);
 std::string silent(int seconds, Language language = Language::Russian);
 std::string badVersion(int theirs, Language language = Language::Russian);
@@ -110,8 +116,9 @@ public:
     // Nothing in flight: no step of the host's unconfirmed, no action of the guest's unanswered.
     bool idle() const { return expected_.empty() && !awaiting_ && waiting_.empty(); }
 
-    // A connection is up: greet the other side. The host has one guest at a time.
-    void start(Link& link);
+    // A connection is up: greet the other side (unless our hello went out already,
+    // as the host's does to every newcomer). The host has one guest at a time.
+    void start(Link& link, bool helloSent = false);
     // The user's action on this side. Returns whether it was taken up (applied or
     // sent); a refused action changed nothing and went nowhere.
     bool local(const ui::Action& action);
@@ -119,10 +126,50 @@ public:
     void received(std::string_view line);
     // The transport gave up: the connection dropped, a line too long, silence.
     void lost(const std::string& reason);
+    // This side gives up the connection (the opponent is told it left); nothing is reported.
+    void leave();
+    // A link that was playing dropped or fell silent. The game is held rather than
+    // lost: the host keeps the guest's place for the hold time, the guest tries to
+    // come back (the program reconnects; start() then asks to resume). Anything
+    // else (no game yet) ends as lost() does.
+    void dropped(const std::string& reason);
+    // The host holds a dropped guest's place, or the guest is coming back.
+    bool holding() const { return holding_; }
+    // Whole seconds of the hold left (0 when not holding).
+    int holdSecondsLeft() const;
+    // Ends a hold whose time is up, with its reason; the program calls it now and then.
+    void tick();
+    // Guest: gives up coming back (Esc): the game ends as a dropped link did before.
+    void giveUp();
+    // Host: whether a hello resumes the held place (its token, a history it has).
+    bool resumes(const Message& hello) const;
+
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // The clock of the hold, and how long it lasts; tests set their own.
+    void setHoldClock(std::function<TimePoint()> now) { now_ = std::move(now); }
+    void setHoldTime(std::chrono::seconds hold) { holdTime_ = hold; }
+    std::chrono::seconds holdTime() const { return holdTime_; }
+    // Host: where each new guest's token comes from (a fresh random one by default).
+    void setTokenSource(std::function<std::string()> source) { tokenSource_ = std::move(source); }
+
+    // Guest: while it connects the game takes no input but leaving; the user's
+    // clicks would make a game the host's history does not start from.
+    void setJoining(bool joining) { joining_ = joining; }
+    bool joining() const { return joining_; }
 
     // Host: every step applied since the program began, as lines, so a guest who
     // joins late starts where the host stands.
     const std::vector<std::string>& history() const { return history_; }
+
+    // Host: a guest who joins is sent the history by pump's calls to sendHistory,
+    // from the event loop, instead of all at once. Without a pump it goes at once.
+    void setHistoryPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    // Sends up to that many more lines of the history, and the digest after the
+    // last; true once all of it went.
+    bool sendHistory(std::size_t lines);
+    // Host: the history is still going to the guest. Guest: the host's catch-up
+    // is still coming (joined, the first digest not yet here).
+    bool catchingUp() const;
 
 private:
     void receivedByHost(const Message& m, std::string_view line);
@@ -141,17 +188,30 @@ private:
     std::function<void()> joined_;
     Link* link_ = nullptr;
     bool greeted_ = false;  // the other side's hello came
+    bool joining_ = false;
+    bool holding_ = false;
+    std::string holdReason_;                  // the reason the link dropped, for when the hold ends
+    TimePoint holdUntil_{};
+    std::function<TimePoint()> now_ = [] { return std::chrono::steady_clock::now(); };
+    std::chrono::seconds holdTime_{120};
+    std::function<std::string()> tokenSource_;
+    std::string token_;                       // the guest's place: the host's for it, the guest's own
+    std::size_t received_ = 0;                // guest: lines of the host's history applied
 
     // Host
     std::vector<std::string> history_;
     std::optional<std::int64_t> lastClock_;   // the clock reading the history last set
     std::deque<std::uint64_t> expected_;      // digests the guest has still to confirm
+    std::function<void()> pump_;
+    std::size_t sentHistory_ = 0;             // lines of the history the guest has been sent
+    bool sendingHistory_ = false;
 
     // Guest
     Step step_;                               // what the next action of the host uses
     bool awaiting_ = false;                   // an action of ours waits for the host
     std::deque<ui::Action> waiting_;          // the user's actions while one waits for the host
     ui::Action lastSent_;
+    bool confirmedOnce_ = false;              // a digest of the host's came since the hellos
 };
 
 // FNV-1a, 64 bits: the digest of the state's text.

@@ -37,7 +37,13 @@ void LineLink::closeSocket() {
 }
 
 void LineLink::send(const std::string& line) {
-    if (!open_) return;
+    if (!open_ || backlogged_) return;
+    if (queuedBytes() + line.size() + 1 > limits_.maxQueuedBytes) {
+        // Reported from the event loop: the sender may be in the middle of a step.
+        backlogged_ = true;
+        QMetaObject::invokeMethod(this, [this] { fail(Fault::Backlog); }, Qt::QueuedConnection);
+        return;
+    }
     outbox_.append(line.data(), static_cast<qsizetype>(line.size()));
     outbox_.append('\n');
     writeQueued();
@@ -45,11 +51,19 @@ void LineLink::send(const std::string& line) {
 }
 
 void LineLink::writeQueued() {
-    while (!outbox_.isEmpty() && fd_ >= 0) {
+    while (queuedBytes() > 0 && fd_ >= 0) {
         // MSG_NOSIGNAL: a peer that is gone is an error to report, not a signal that kills us.
-        const ssize_t n = ::send(fd_, outbox_.constData(), static_cast<std::size_t>(outbox_.size()), MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd_, outbox_.constData() + outStart_, queuedBytes(), MSG_NOSIGNAL);
         if (n > 0) {
-            outbox_.remove(0, n);
+            // What went is dropped from the front only now and then: linear in what is sent.
+            outStart_ += static_cast<std::size_t>(n);
+            if (outStart_ == static_cast<std::size_t>(outbox_.size())) {
+                outbox_.clear();
+                outStart_ = 0;
+            } else if (outStart_ > 64 * 1024 && outStart_ * 2 > static_cast<std::size_t>(outbox_.size())) {
+                outbox_.remove(0, static_cast<qsizetype>(outStart_));
+                outStart_ = 0;
+            }
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -60,9 +74,12 @@ void LineLink::writeQueued() {
         // The connection is gone; the reader hears of it too, but a writer may never read.
         if (open_) QMetaObject::invokeMethod(this, [this] { fail(Fault::Dropped); }, Qt::QueuedConnection);
         outbox_.clear();
+        outStart_ = 0;
         return;
     }
+    const bool wasWaiting = writable_ && writable_->isEnabled();
     if (writable_) writable_->setEnabled(false);
+    if (wasWaiting && open_) emit drained();
 }
 
 void LineLink::hangUp() {
@@ -105,6 +122,10 @@ void LineLink::readLines() {
     }
     if (!open_) return;
     pending_.remove(0, start);
+    if (start > 0) {
+        emit linesHandled();
+        if (!alive || !open_) return;
+    }
     if (static_cast<std::size_t>(pending_.size()) > limits_.maxLineBytes) return fail(Fault::TooLong);
     if (closed) fail(Fault::Dropped);
 }

@@ -11,6 +11,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <thread>
+
 namespace qt {
 
 namespace {
@@ -128,30 +132,58 @@ TcpConnector::~TcpConnector() {
     closeQuietly(fd_);
 }
 
-void TcpConnector::connectTo(const QString& host, std::uint16_t port) {
+void TcpConnector::connectTo(const QString& host, std::uint16_t port, std::chrono::milliseconds timeout) {
     addresses_.clear();
     next_ = 0;
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    const QByteArray name = host.toUtf8();
-    const QByteArray service = QByteArray::number(port);
-    addrinfo* found = nullptr;
-    const int status = getaddrinfo(name.constData(), service.constData(), &hints, &found);
-    if (status != 0) {
-        lastError_ = QString::fromLocal8Bit(gai_strerror(status));
-    } else {
-        for (addrinfo* a = found; a != nullptr; a = a->ai_next) {
-            auto entry = std::make_unique<Address>();
-            entry->family = a->ai_family;
-            entry->type = a->ai_socktype;
-            entry->protocol = a->ai_protocol;
-            std::memcpy(&entry->address, a->ai_addr, a->ai_addrlen);
-            entry->length = a->ai_addrlen;
-            addresses_.push_back(std::move(entry));
+    timeout_.setSingleShot(true);
+    timeout_.setInterval(timeout);
+    disconnect(&timeout_, nullptr, this, nullptr);
+    connect(&timeout_, &QTimer::timeout, this, [this] {
+        notifier_.reset();
+        closeQuietly(fd_);
+        addresses_.clear();
+        next_ = 0;
+        emit failed(errorText(ETIMEDOUT));
+    });
+    timeout_.start();
+    // The lookup may take as long as the name server likes: it runs apart, and
+    // its answer comes back through the event loop to a connector that still wants it.
+    const QPointer<TcpConnector> self(this);
+    std::thread([self, name = host.toUtf8(), service = QByteArray::number(port)] {
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICSERV;
+        addrinfo* found = nullptr;
+        const int status = getaddrinfo(name.constData(), service.constData(), &hints, &found);
+        auto addresses = std::make_shared<std::vector<std::unique_ptr<Address>>>();
+        if (status == 0) {
+            for (addrinfo* a = found; a != nullptr; a = a->ai_next) {
+                auto entry = std::make_unique<Address>();
+                entry->family = a->ai_family;
+                entry->type = a->ai_socktype;
+                entry->protocol = a->ai_protocol;
+                std::memcpy(&entry->address, a->ai_addr, a->ai_addrlen);
+                entry->length = a->ai_addrlen;
+                addresses->push_back(std::move(entry));
+            }
+            freeaddrinfo(found);
         }
-        freeaddrinfo(found);
-    }
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr) return;
+        QMetaObject::invokeMethod(
+            application,
+            [self, status, addresses] {
+                if (self) self->resolved(status, std::move(*addresses));
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void TcpConnector::resolved(int status, std::vector<std::unique_ptr<Address>> addresses) {
+    if (!timeout_.isActive()) return;  // given up meanwhile
+    if (status != 0) lastError_ = QString::fromLocal8Bit(gai_strerror(status));
+    addresses_ = std::move(addresses);
+    next_ = 0;
     tryNext();
 }
 
@@ -180,6 +212,7 @@ void TcpConnector::tryNext() {
         closeQuietly(fd_);
     }
     const QString reason = lastError_.isEmpty() ? QStringLiteral("no address") : lastError_;
+    timeout_.stop();
     // Reported from the event loop: the caller has finished setting up first.
     QMetaObject::invokeMethod(this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
 }
@@ -198,6 +231,7 @@ void TcpConnector::finishAttempt() {
         return;
     }
     notifier_.release()->deleteLater();
+    timeout_.stop();
     const int fd = fd_;
     fd_ = -1;
     noDelay(fd);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,9 +46,11 @@ public:
     explicit TcpConnector(QObject* parent = nullptr);
     ~TcpConnector() override;
 
-    // Looks the host up and connects to its addresses in turn, without blocking
-    // on the connection itself.
-    void connectTo(const QString& host, std::uint16_t port);
+    // Looks the host up on a thread of its own (a name server that does not answer
+    // must not freeze the window) and connects to its addresses in turn, without
+    // blocking; gives up when all of it takes longer than the timeout.
+    void connectTo(const QString& host, std::uint16_t port,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 signals:
     // The descriptor, non-blocking, is the receiver's to close.
@@ -54,9 +58,11 @@ signals:
     void failed(const QString& reason);
 
 private:
+    struct Address;
+    void resolved(int status, std::vector<std::unique_ptr<Address>> addresses);
     void tryNext();
     void finishAttempt();
-    struct Address;
+    QTimer timeout_;
     std::vector<std::unique_ptr<Address>> addresses_;
     std::size_t next_ = 0;
     int fd_ = -1;

@@ -18,8 +18,12 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
         err << "line " << number << ": " << journal::visibleText(reason) << '\n';
         return status;
     };
-    while (std::getline(in, line)) {
-        ++number;
+    while (true) {
+        const journal::LineRead read = journal::readLine(in, line);
+        if (read == journal::LineRead::End) break;
+        ++number;  // the line that could not be read counts as one
+        if (read == journal::LineRead::Failed) return fail(kBadScenario, "the scenario could not be read");
+        if (read == journal::LineRead::TooLong) return fail(kBadScenario, journal::tooLongLine());
         try {
             if (const auto entry = journal::parseLine(line)) player_.play(*entry, out);
         } catch (...) {
@@ -27,10 +31,6 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
             return fail(f.status, f.reason);
         }
         if (!out) return fail(kBadScenario, "the output could not be written");
-    }
-    if (in.bad()) {
-        ++number;  // the line that could not be read
-        return fail(kBadScenario, "the scenario could not be read");
     }
     if (!out.flush()) return fail(kBadScenario, "the output could not be written");
     return kPassed;

@@ -379,6 +379,23 @@ inline constexpr std::array catalogue{
     // The languages, as the sentence above names them
     Entry{"русском", "Russian"},
     Entry{"английском", "English"},
+
+    // A network game that holds against strangers and dropped links: the host's and
+    // the guest's captions while they wait, and why a connection was cut
+    Entry{"{caption} — ждём соперника на порту {port}", "{caption} — waiting for an opponent on port {port}"},
+    Entry{"{caption} — подключение к {address}…", "{caption} — connecting to {address}…"},
+    Entry{"{caption} — связь потеряна, ждём соперника ещё {seconds} с",
+          "{caption} — link lost, waiting for the opponent for {seconds} s more"},
+    Entry{"{caption} — связь потеряна, переподключение к {address}, ещё {seconds} с (Esc — выйти)",
+          "{caption} — link lost, reconnecting to {address} for {seconds} s more (Esc gives up)"},
+    Entry{"ждём соперника на порту {port}", "waiting for an opponent on port {port}"},
+    Entry{"соперник не читает, что ему посылают", "your opponent does not read what is sent to it"},
+    Entry{"соперник не подтверждает ходы", "your opponent does not confirm the moves"},
+    Entry{"связь с соперником потеряна, ждём его {seconds} с", "the link to your opponent was lost; waiting {seconds} s for it"},
+    Entry{"соперник не вернулся за {seconds} с", "your opponent did not come back within {seconds} s"},
+    Entry{"хозяин ждёт возвращения другого соперника", "the host is holding the game for another opponent"},
+    Entry{"подключение к {address} отменено", "connecting to {address} was given up"},
+    Entry{"чужое соединение закрыто ({address}): {reason}", "a stranger's connection was closed ({address}): {reason}"},
 };
 // clang-format on
 

@@ -111,14 +111,31 @@ void Edit::type(std::string t) {
     setText(maxLength_ == 0 ? std::move(t) : firstCodePoints(std::move(t), maxLength_));
 }
 
+std::size_t utf8SequenceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead == 0xE0) length = 3, low = 0xA0;   // no overlong form
+    else if (lead == 0xED) length = 3, high = 0x9F;  // no surrogate
+    else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
+    else if (lead == 0xF0) length = 4, low = 0x90;
+    else if (lead == 0xF4) length = 4, high = 0x8F;  // nothing past U+10FFFF
+    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
 std::string firstCodePoints(std::string text, std::size_t n) {
-    // A code point starts at every byte that is not a continuation byte (10xxxxxx).
-    std::size_t starts = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && starts++ == n) {
-            text.resize(i);
-            break;
-        }
+    std::size_t i = 0;
+    for (std::size_t count = 0; count < n && i < text.size(); ++count)
+        i += std::max<std::size_t>(1, utf8SequenceLength(std::string_view(text).substr(i)));
+    if (i < text.size()) text.resize(i);
     return text;
 }
 

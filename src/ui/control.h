@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -136,8 +137,13 @@ private:
     std::size_t maxLength_ = 0;
 };
 
-// The first n code points of UTF-8 text (all of it when it is shorter).
+// The first n characters of UTF-8 text (all of it when it is shorter). A
+// well-formed sequence is one character; every other byte is a character of its
+// own (shown as U+FFFD), so no run of stray bytes slips past the count.
 std::string firstCodePoints(std::string text, std::size_t n);
+// The length of the well-formed UTF-8 sequence at the start of text (no overlong
+// form, no surrogate, nothing past U+10FFFF); 0 when none starts there.
+std::size_t utf8SequenceLength(std::string_view text);
 
 // A captioned frame with one radio item per line; one item is always selected.
 class RadioGroup : public Control {

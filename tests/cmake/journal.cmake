@@ -21,7 +21,14 @@ if(TARGET quillor-torvel)
   journal_refused(replay_missing
     "^quillor-torvel: cannot open .*no-such.journal: No such file or directory\n$"
     --replay ${journal_dir}/no-such.journal)
-  journal_refused(replay_empty "^quillor-torvel: cannot replay /dev/null: it holds no action of a game\n$"
+  # An empty file: /dev/null, once the example, is a device and refused as one below.
+  file(WRITE ${CMAKE_BINARY_DIR}/empty.journal "")
+  journal_refused(replay_empty "^quillor-torvel: cannot replay .*empty.journal: it holds no action of a game\n$"
+    --replay ${CMAKE_BINARY_DIR}/empty.journal)
+  # Endless input or a reader that never comes: refused before they are opened.
+  journal_refused(replay_device "^quillor-torvel: cannot replay /dev/zero: it is a device, not a file\n$"
+    --replay /dev/zero)
+  journal_refused(replay_null "^quillor-torvel: cannot replay /dev/null: it is a device, not a file\n$"
     --replay /dev/null)
   journal_refused(replay_folder "^quillor-torvel: cannot replay .*journal: it is a folder\n$"
     --replay ${journal_dir})
@@ -33,6 +40,9 @@ if(TARGET quillor-torvel)
   journal_refused(record_with_replay
     "^quillor-torvel: --record and --replay cannot be used together\\.\nUsage: quillor-torvel "
     --record ${CMAKE_BINARY_DIR}/never.journal --replay ${journal_dir}/unknown_control.journal)
+  add_test(NAME journal.special_files
+           COMMAND bash ${journal_dir}/special_files.sh $<TARGET_FILE:quillor-torvel>
+                   $<TARGET_FILE:quillor-torvel-script>)
   journal_refused(bad_delay "^quillor-torvel: --delay takes whole milliseconds"
     --replay ${journal_dir}/unknown_control.journal --delay soon)
 endif()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A host whose standard error goes to a pipe nobody reads any more (started as
+# `--host 2>&1 | head -1`) lives on when it has something to say: the first
+# network message used to end it with SIGPIPE. Its caption names the port.
+# Loopback only; every wait is bounded.
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+mkfifo "$work/err"
+exec 3<>"$work/err"  # a reader, so that the program's opening does not wait
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work" \
+    XDG_DATA_HOME="$work" "$program" --host 0 --listen 127.0.0.1 --language ru 2>"$work/err" 3>&- &
+pid=$!
+read -r -t 10 -u 3 waiting || fail "the host said nothing on standard error"
+port=${waiting##* }
+[[ "$port" =~ ^[0-9]+$ ]] || fail "the host named no port: $waiting"
+exec 3>&-  # the reader goes: every later line on standard error meets a closed pipe
+sleep 0.2
+
+# A guest says hello: the host writes "сетевая игра с 127.0.0.1" to standard error.
+exec 5<>"/dev/tcp/127.0.0.1/$port"
+printf 'hello 2 ru\n' >&5
+read -r -t 5 first <&5 || fail "the host said nothing"
+[ "$first" = "hello 2 ru" ] || fail "the host's first line is \"$first\""
+sleep 0.5
+printf 'bye\n' >&5
+exec 5>&-
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the host ended with status $? when standard error was a closed pipe"; }
+echo "ok: the host lives on with standard error a closed pipe"

@@ -1,0 +1,430 @@
+// A host on loopback against strangers, and a guest while it joins: connections
+// that never say hello leave the host's game and windows alone, a slow talker is
+// dropped at the hello deadline while a real guest joins, a guest that never reads
+// is let go at the outbox's limit, and the guest's clicks while it connects change
+// nothing. Every peer here is a plain socket on 127.0.0.1; every wait ends by itself.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/network_play.h"
+#include "app/network_table.h"
+#include "support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class Condition>
+bool waitUntil(Condition done, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    QTimer wake;
+    wake.start(20);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void spin(int ms) {
+    (void)waitUntil([] { return false; }, ms);
+}
+
+struct Player {
+    Player(net::Side side, std::uint32_t seed, qt::LineLink::Limits limits = {})
+        : play(side, table, window, limits) {
+        random.fallback(seed);
+        clock.set(1700000000 + seed);
+        QObject::connect(&play, &app::NetworkPlay::gameEnded, [this](const QString& r) { told.push_back(r); });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    platform::ScriptedRandom random;
+    platform::FixedClock clock;
+    platform::RecordingShell shell;
+    app::NetworkTable table{random, clock, shell, text::Language::Russian};
+    window::MainWindow& w = table.window();
+    qt::Window window{table.window()};
+    app::NetworkPlay play;
+    std::vector<QString> told;  // what the player was told
+};
+
+// A peer on a plain socket: what a stranger would use.
+struct Socket {
+    int fd = -1;
+    Socket() = default;
+    explicit Socket(std::uint16_t port, int receiveBuffer = 0) {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    }
+    ~Socket() { close(); }
+    void close() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    // Sends without waiting; false once the other end is gone.
+    bool say(const std::string& bytes) {
+        return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
+    }
+    // Every whole line read so far, and how many of them a wait has passed.
+    std::vector<std::string> lines;
+    std::size_t taken = 0;
+    std::string partial;
+    // The next line that starts with the prefix (empty after the wait); the lines
+    // before it are passed over, and stay in lines.
+    std::string awaitLine(const std::string& prefix) {
+        std::string found;
+        (void)waitUntil([&] {
+            char buffer[4096];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0) partial.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1))
+                lines.push_back(partial.substr(0, end));
+            for (; taken < lines.size(); ++taken)
+                if (lines[taken].rfind(prefix, 0) == 0) {
+                    found = lines[taken++];
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
+    // Whether the other end closed (what was sent before is read and dropped).
+    bool closedByPeer() {
+        char buffer[4096];
+        while (true) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 0) <= 0) return false;
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN)) return true;
+            if (n < 0) return false;
+        }
+    }
+};
+
+// The host plays "Мултиплеерная игра" on its own at "650 золотых монет".
+struct BusyHost : Player {
+    explicit BusyHost(qt::LineLink::Limits limits = {}) : Player(net::Side::Host, 11, limits) {
+        EXPECT_TRUE(play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
+        widget_tests::clickOn(window, w.MulGame);
+        widget_tests::clickOn(window, w.gold650);
+        EXPECT_TRUE(w.EditName1.visible());
+    }
+    std::uint16_t port() { return play.port(); }
+};
+
+TEST(NetworkStrangers, ConnectionsThatNeverSayHelloLeaveTheHostsGameAlone) {
+    BusyHost host;
+    const std::uint64_t before = host.table.digest();
+    const std::vector<std::string> strangers = {
+        "",                                            // opens and closes
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",  // a web browser
+        "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03",  // a TLS hello
+        "click Button6\n",                            // our own words, without a hello
+        "hello 9\n",                                  // a hello of another version
+        "hello 2 en\n",                               // of another language
+    };
+    for (int round = 0; round < 4; ++round)
+        for (const std::string& bytes : strangers) {
+            Socket s(host.port());
+            if (!bytes.empty()) s.say(bytes);
+            spin(5);
+        }
+    ASSERT_TRUE(waitUntil([&] { return host.play.newcomers() == 0 && !host.play.session().linked(); }));
+    spin(50);
+    EXPECT_EQ(host.table.digest(), before) << "the host's game is as it was";
+    EXPECT_TRUE(host.w.EditName1.visible());
+    EXPECT_TRUE(host.told.empty());
+    EXPECT_TRUE(host.window.findChildren<QMessageBox*>().isEmpty());
+    EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+    // As the program shows it, for a player who started from the desktop.
+    host.play.showWaitingInCaption();
+    const QString waiting = QStringLiteral("Quillor-Torvel — ждём соперника на порту %1").arg(host.port());
+    EXPECT_EQ(host.window.windowTitle(), waiting);
+
+    // Then a real guest joins the host's game where it stands.
+    {
+        Player guest(net::Side::Guest, 22);
+        guest.play.join(QStringLiteral("127.0.0.1"), host.port());
+        ASSERT_TRUE(waitUntil([&] { return guest.play.session().connected() && guest.table.digest() == host.table.digest(); }));
+        EXPECT_TRUE(guest.w.EditName1.visible());
+        EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel — сетевая игра с 127.0.0.1"));
+    }
+    ASSERT_TRUE(waitUntil([&] { return !host.play.session().linked(); }));
+    EXPECT_EQ(host.window.windowTitle(), waiting) << "waiting again once the guest left";
+}
+
+TEST(NetworkStrangers, OneBoxAboutTheNetworkAtATimeAndACrowdOfNewcomersIsBounded) {
+    BusyHost host;
+    app::showEnding(host.window, QStringLiteral("first"));
+    app::showEnding(host.window, QStringLiteral("second"));
+    const auto boxes = host.window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front()->text(), QStringLiteral("second"));
+    delete boxes.front();
+    // Newcomers that say nothing: no more than the bound wait at once.
+    std::vector<std::unique_ptr<Socket>> crowd;
+    for (std::size_t i = 0; i < 3 * app::NetworkPlay::kMaxNewcomers; ++i) {
+        crowd.push_back(std::make_unique<Socket>(host.port()));
+        spin(5);  // the host takes each from its short queue
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::count_if(crowd.begin(), crowd.end(), [](auto& s) { return s->closedByPeer(); }) >=
+               static_cast<std::ptrdiff_t>(2 * app::NetworkPlay::kMaxNewcomers);
+    }));
+    EXPECT_EQ(host.play.newcomers(), app::NetworkPlay::kMaxNewcomers);
+    EXPECT_TRUE(host.window.findChildren<QMessageBox*>().isEmpty());
+}
+
+TEST(NetworkStrangers, ASlowTalkerIsDroppedAtTheHelloDeadlineAndNeverHoldsTheGuestsPlace) {
+    BusyHost host;
+    host.play.setTimeouts({300ms, 10s});
+    Socket slow(host.port());
+    QDeadlineTimer dripping(2000);
+    // A byte now and then, never a line: the place of the guest stays free meanwhile.
+    Player guest(net::Side::Guest, 22);
+    guest.play.join(QStringLiteral("127.0.0.1"), host.port());
+    ASSERT_TRUE(waitUntil([&] {
+        slow.say("G");
+        return guest.play.session().connected();
+    }));
+    QDeadlineTimer started(0);
+    ASSERT_TRUE(waitUntil([&] {
+        slow.say("G");
+        return slow.closedByPeer() || dripping.hasExpired();
+    }));
+    EXPECT_FALSE(dripping.hasExpired()) << "the slow talker was not dropped";
+    EXPECT_EQ(host.play.newcomers(), 0u);
+    EXPECT_TRUE(guest.play.session().connected());
+    EXPECT_TRUE(host.told.empty() && guest.told.empty());
+}
+
+TEST(NetworkStrangers, AGuestThatNeverReadsIsLetGoAtTheOutboxLimit) {
+    qt::LineLink::Limits limits;
+    limits.maxQueuedBytes = 64 * 1024;
+    BusyHost host(limits);
+    Socket greedy(host.port(), 4096);
+    ASSERT_TRUE(greedy.say("hello 2 ru\n"));
+    ASSERT_TRUE(waitUntil([&] { return host.play.session().connected(); }));
+    // Clicks, never reading what comes back: the answers pile up on the host's side.
+    std::string burst;
+    for (int i = 0; i < 200; ++i) burst += i % 2 == 0 ? "click Button6\n" : "click MulGame\n";
+    const bool dropped = waitUntil(
+        [&] {
+            greedy.say(burst);
+            return !host.told.empty();
+        },
+        10000);
+    ASSERT_TRUE(dropped) << "the host holds what a guest never reads";
+    ASSERT_FALSE(host.told.empty());
+    EXPECT_EQ(host.told.back().toStdString(), net::reasons::kNotReading);
+    EXPECT_TRUE(host.w.Newgame.visible()) << "a game that ended goes back to the main menu";
+}
+
+TEST(NetworkStrangers, ASecondGuestRightAfterTheFirstSaidByeIsTaken) {
+    BusyHost host;
+    {
+        Socket first(host.port());
+        first.say("hello 2 ru\n");
+        ASSERT_TRUE(waitUntil([&] { return host.play.session().connected(); }));
+        // Bye and a new connection at once: the old one is read to its end before the newcomer is judged.
+        first.say("bye\n");
+        Socket second(host.port());
+        second.say("hello 2 ru\n");
+        ASSERT_TRUE(waitUntil([&] { return host.play.session().connected() && host.told.size() == 1; }));
+        EXPECT_FALSE(second.closedByPeer());
+    }
+}
+
+TEST(NetworkStrangers, ADroppedGuestComesBackToItsHeldPlaceAndAStrangerIsRefusedMeanwhile) {
+    BusyHost host;
+    host.play.keepDroppedGames(std::chrono::seconds(30));
+    std::string token, digest;
+    std::size_t lines = 0;
+    {
+        Socket guest(host.port());
+        guest.say("hello 2 ru\n");
+        const std::string seat = guest.awaitLine("seat ");
+        ASSERT_FALSE(seat.empty());
+        token = seat.substr(5);
+        digest = guest.awaitLine("digest ");
+        ASSERT_FALSE(digest.empty());
+        lines = host.play.session().history().size();  // the catch-up sent all of it
+        guest.say(digest + "\n");
+        ASSERT_TRUE(waitUntil([&] { return host.play.session().idle(); }));
+    }  // closed without a bye: a dropped link
+    ASSERT_TRUE(waitUntil([&] { return host.play.holding(); }));
+    EXPECT_TRUE(host.window.windowTitle().startsWith(QStringLiteral("Quillor-Torvel — связь потеряна, ждём соперника ещё ")))
+        << host.window.windowTitle().toStdString();
+    EXPECT_TRUE(host.told.empty());
+    // The host plays its own part meanwhile: its name.
+    widget_tests::typeInto(host.window, host.w.EditName1, QStringLiteral("Аня"));
+    {
+        Socket stranger(host.port());
+        stranger.say("hello 2 ru\n");
+        EXPECT_EQ(stranger.awaitLine("bye"), "bye хозяин ждёт возвращения другого соперника");
+    }
+    EXPECT_TRUE(host.play.holding());
+    // The guest comes back with its token and the count of lines it has.
+    Socket back(host.port());
+    back.say("hello 2 ru " + token + " " + std::to_string(lines) + "\n");
+    EXPECT_EQ(back.awaitLine("seat "), "seat " + token);
+    const std::size_t afterSeat = back.taken;
+    const std::string now = back.awaitLine("digest ");
+    // Between the seat and the digest came only what it missed: the host's typing.
+    const std::vector<std::string> missed(back.lines.begin() + static_cast<std::ptrdiff_t>(afterSeat),
+                                          back.lines.begin() + static_cast<std::ptrdiff_t>(back.taken) - 1);
+    EXPECT_EQ(missed.size(), host.play.session().history().size() - lines);
+    ASSERT_FALSE(missed.empty());
+    EXPECT_EQ(missed.back(), "type EditName1 Аня");
+    EXPECT_EQ(now, "digest " + [&] {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(host.table.digest()));
+        return std::string(hex);
+    }());
+    back.say(now + "\n");
+    ASSERT_TRUE(waitUntil([&] { return host.play.session().connected() && host.play.session().idle(); }));
+    EXPECT_FALSE(host.play.holding());
+    EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel — сетевая игра с 127.0.0.1"));
+    EXPECT_TRUE(host.told.empty());
+}
+
+// A host written here: a listening socket on loopback, answering a guest by hand.
+struct Listener {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::uint16_t port = 0;
+    Listener() {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        EXPECT_EQ(::listen(fd, 4), 0);
+        socklen_t length = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
+        port = ntohs(a.sin_port);
+    }
+    ~Listener() { ::close(fd); }
+    // The next connection, once one came (an empty socket after the wait).
+    std::unique_ptr<Socket> next(int ms = 5000) {
+        auto s = std::make_unique<Socket>();
+        (void)waitUntil(
+            [&] {
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 0) > 0) s->fd = ::accept(fd, nullptr, nullptr);
+                return s->fd >= 0;
+            },
+            ms);
+        return s;
+    }
+};
+
+TEST(NetworkStrangers, AGuestWhoseLinkDropsComesBackByItselfWithItsPlaceAndCountsDown) {
+    Listener host;
+    Player guest(net::Side::Guest, 22);
+    guest.play.keepDroppedGames(std::chrono::seconds(30));
+    guest.play.join(QStringLiteral("127.0.0.1"), host.port);
+    const std::string token = "0123456789abcdef0123456789abcdef";
+    {
+        auto first = host.next();
+        ASSERT_GE(first->fd, 0);
+        EXPECT_EQ(first->awaitLine("hello"), "hello 2 ru");
+        first->say("hello 2 ru\nseat " + token + "\nclick Newgame\n");
+        ASSERT_TRUE(waitUntil([&] { return guest.w.gold400.visible(); }));
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(guest.table.digest()));
+        first->say(std::string("digest ") + hex + "\n");
+        EXPECT_FALSE(first->awaitLine("digest ").empty());
+    }  // the host's end goes: a dropped link
+    ASSERT_TRUE(waitUntil([&] { return guest.play.holding(); }));
+    EXPECT_TRUE(guest.w.gold400.visible()) << "the game stays where it stood";
+    EXPECT_TRUE(guest.window.windowTitle().startsWith(
+        QStringLiteral("Quillor-Torvel — связь потеряна, переподключение к 127.0.0.1, ещё ")))
+        << guest.window.windowTitle().toStdString();
+    widget_tests::clickOn(guest.window, guest.w.gold400);
+    EXPECT_TRUE(guest.w.gold400.visible()) << "no game input while it comes back";
+    auto again = host.next();
+    ASSERT_GE(again->fd, 0);
+    EXPECT_EQ(again->awaitLine("hello"), "hello 2 ru " + token + " 1");
+    // Esc gives up: back to the main menu as today, told why.
+    QTest::keyClick(&guest.window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !guest.told.empty(); }));
+    EXPECT_FALSE(guest.play.holding());
+    EXPECT_TRUE(guest.w.Newgame.visible());
+    EXPECT_EQ(guest.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+}
+
+TEST(NetworkStrangers, TheGuestsClicksWhileItConnectsChangeNothingAndEscGivesUp) {
+    // A host whose queue of connections is full: the guest's attempt waits unanswered.
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listening, 0), 0);
+    socklen_t length = sizeof a;
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&a), &length);
+    const std::uint16_t port = ntohs(a.sin_port);
+    std::vector<std::unique_ptr<Socket>> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        (void)::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        spin(20);
+        auto s = std::make_unique<Socket>();
+        s->fd = fd;
+        fillers.push_back(std::move(s));
+    }
+    {
+        Player guest(net::Side::Guest, 22);
+        guest.play.setTimeouts({10s, 400ms});
+        const std::uint64_t before = guest.table.digest();
+        guest.play.join(QStringLiteral("127.0.0.1"), port);
+        EXPECT_TRUE(guest.play.joining());
+        EXPECT_EQ(guest.window.windowTitle(),
+                  QStringLiteral("Quillor-Torvel — подключение к 127.0.0.1:%1…").arg(port));
+        widget_tests::clickOn(guest.window, guest.w.Newgame);
+        widget_tests::clickOn(guest.window, guest.w.MulGame);
+        EXPECT_EQ(guest.table.digest(), before) << "a click while joining changed the game";
+        EXPECT_TRUE(guest.w.Newgame.visible());
+        // The attempt ends by itself at the timeout, with its reason.
+        ASSERT_TRUE(waitUntil([&] { return !guest.told.empty(); }, 5000));
+        EXPECT_TRUE(guest.told.front().startsWith(QStringLiteral("не удалось соединиться с 127.0.0.1:")))
+            << guest.told.front().toStdString();
+        EXPECT_FALSE(guest.play.joining());
+        EXPECT_EQ(guest.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+        widget_tests::clickOn(guest.window, guest.w.Newgame);
+        EXPECT_TRUE(guest.w.gold400.visible()) << "a local game once the attempt ended";
+    }
+    {
+        Player guest(net::Side::Guest, 23);
+        guest.play.join(QStringLiteral("127.0.0.1"), port);
+        QTest::keyClick(&guest.window, Qt::Key_Escape);
+        EXPECT_FALSE(guest.play.joining());
+        EXPECT_FALSE(guest.w.closed()) << "Esc gives up joining, not the program";
+        EXPECT_EQ(guest.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
+        spin(50);
+        EXPECT_TRUE(guest.told.empty());
+    }
+    ::close(listening);
+}
+
+}  // namespace
