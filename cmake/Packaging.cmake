@@ -1,11 +1,20 @@
-# Installation and packages. `cmake --install` puts the program in games/ (as
-# Debian does for games) and its manual page, desktop entry, icons, AppStream
-# metadata, copyright and changelog under share/; `cpack` makes the .deb and
-# `cpack --config CPackSourceConfig.cmake` the source tarball.
+# Installation and packages. `cmake --install` puts the program in games/ on Debian
+# and its derivatives (as they do for games; /usr/games is on their PATH) and in bin/
+# elsewhere (Fedora and Arch have no games folder on PATH), and its manual page,
+# desktop entry, icons, AppStream metadata, copyright and changelog under share/;
+# `cpack` makes the .deb and `cpack --config CPackSourceConfig.cmake` the source tarball.
 
 set(QUILLOR_HOMEPAGE "https://quillor-torvel.example.org/"
     CACHE STRING "The game's home page (the package's and the metadata's; the screenshots lie under it)")
-set(QUILLOR_INSTALL_GAMESDIR games CACHE PATH "Where the program is installed, under the prefix")
+if(EXISTS /etc/debian_version)
+  set(default_gamesdir games)
+else()
+  set(default_gamesdir ${CMAKE_INSTALL_BINDIR})
+endif()
+# A STRING, not a PATH: CMake turns a relative PATH given with -D into an absolute one
+# under the current folder, and the programs would be installed there.
+set(QUILLOR_INSTALL_GAMESDIR ${default_gamesdir}
+    CACHE STRING "Where the programs are installed, under the prefix (games on Debian, else bin)")
 
 # The home page is written into XML and into the package's control file: a plain
 # address only, no query, nothing that XML or a control field would read as markup.
@@ -28,13 +37,16 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/org.example.quillor_torvel.metainfo
 configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${packaging_dir}/copyright @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/quillor-torvel.6.in ${packaging_dir}/quillor-torvel.6 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/quillor-torvel.ru.6.in ${packaging_dir}/ru/quillor-torvel.6 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/quillor-torvel-script.6.in ${packaging_dir}/quillor-torvel-script.6 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/quillor-torvel-script.ru.6.in
+               ${packaging_dir}/ru/quillor-torvel-script.6 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${packaging_dir}/changelog COPYONLY)
 
 # Manual page and changelog compressed as Debian ships them; -n keeps the name and
 # the time out of the gzip header, so the same sources give the same bytes.
 find_program(GZIP gzip REQUIRED)
 set(compressed "")
-foreach(name quillor-torvel.6 ru/quillor-torvel.6 changelog)
+foreach(name quillor-torvel.6 ru/quillor-torvel.6 quillor-torvel-script.6 ru/quillor-torvel-script.6 changelog)
   add_custom_command(
     OUTPUT ${packaging_dir}/${name}.gz
     COMMAND ${GZIP} -9nkf ${packaging_dir}/${name}
@@ -47,21 +59,28 @@ add_custom_target(torvel_compressed_docs ALL DEPENDS ${compressed})
 set(QUILLOR_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quillor-torvel)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-if(TARGET quillor-torvel)
-  install(TARGETS quillor-torvel RUNTIME DESTINATION ${QUILLOR_INSTALL_GAMESDIR})
+# The game, and beside it the runner that checks a recorded game without a window
+# (what a player who reports a bug runs on the journal).
+foreach(program quillor-torvel quillor-torvel-script)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  install(TARGETS ${program} RUNTIME DESTINATION ${QUILLOR_INSTALL_GAMESDIR})
   # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes,
   # as Debian's own strip step does.
   if(CMAKE_STRIP)
     install(CODE "
       if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUILLOR_INSTALL_GAMESDIR}/quillor-torvel\"
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUILLOR_INSTALL_GAMESDIR}/${program}\"
           COMMAND_ERROR_IS_FATAL ANY)
       endif()")
   endif()
-endif()
-install(FILES ${packaging_dir}/quillor-torvel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${packaging_dir}/ru/quillor-torvel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
+endforeach()
+install(FILES ${packaging_dir}/quillor-torvel.6.gz ${packaging_dir}/quillor-torvel-script.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${packaging_dir}/ru/quillor-torvel.6.gz ${packaging_dir}/ru/quillor-torvel-script.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.quillor_torvel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_dir}/org.example.quillor_torvel.metainfo.xml

@@ -1,5 +1,7 @@
 # Shared by the scripts: installs Debian packages that are missing (through sudo
-# when not root) and configures a build tree.
+# when not root) and configures a build tree. Where there is no apt (Fedora, Arch,
+# a system set up by hand), or with QUILLOR_NO_INSTALL=1, nothing is installed and
+# CMake names what is missing; the README lists the packages of other distributions.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,14 +13,23 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
                 qt6-translations-l10n)
 # The tests' tools on top: GoogleTest, Google Benchmark (built, not run), DejaVu
 # (the font fallbacks are tested), Xvfb and the tools that drive the real window,
-# the validators of the desktop files, and what makes and checks the package.
+# the validators of the desktop files, what makes and checks the package, and
+# Clang, the second compiler the tree is built with.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
-               dpkg-dev file lintian)
+               dpkg-dev file lintian clang)
 # What CPack needs for the .deb: dpkg-shlibdeps and dpkg-buildflags, and file(1).
 PACKAGE_PACKAGES=(dpkg-dev file)
 
 install_packages() {
+    if [ -n "${QUILLOR_NO_INSTALL:-}" ] && [ "$QUILLOR_NO_INSTALL" != 0 ]; then
+        echo "QUILLOR_NO_INSTALL is set: installing nothing" >&2
+        return 0
+    fi
+    if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        echo "No apt-get here: installing nothing; CMake names what is missing (the README lists the packages)" >&2
+        return 0
+    fi
     local missing=()
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -45,7 +45,7 @@ CommandLine finish(int status, const QString& out, const QString& err) {
 // The journal's options, once the parser has read them; an error's text, or nothing.
 struct JournalFlags {
     QCommandLineOption record{QStringLiteral("record"),
-                              QStringLiteral("Play as usual and write the game to FILE, a journal that\n"
+                              QStringLiteral("Play as usual and write the game to FILE, a journal that "
                                              "--replay shows again and quillor-torvel-script checks."),
                               QStringLiteral("FILE")};
     QCommandLineOption replay{QStringLiteral("replay"),

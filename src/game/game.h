@@ -27,9 +27,9 @@ struct Links {
 
 class Game {
 public:
-    Game(window::MainWindow& window, platform::Random& random, platform::Clock& clock,
-         platform::Shell& shell, Links links, text::Language language = text::Language::Russian)
-        : w(window), random(random), clock(clock), shell(shell), links(std::move(links)),
+    Game(window::MainWindow& window, platform::Random& randomSource, platform::Clock& clockSource,
+         platform::Shell& desktopShell, Links versionLinks, text::Language language = text::Language::Russian)
+        : w(window), random(randomSource), clock(clockSource), shell(desktopShell), links(std::move(versionLinks)),
           lang(language) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

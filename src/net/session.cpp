@@ -130,8 +130,8 @@ void Digest::add(std::string_view text) {
         value_ ^= (n >> shift) & 0xFF;
         value_ *= 1099511628211ull;
     }
-    for (unsigned char c : text) {
-        value_ ^= c;
+    for (const char c : text) {
+        value_ ^= static_cast<unsigned char>(c);
         value_ *= 1099511628211ull;
     }
 }

@@ -156,7 +156,7 @@ Picture decodeJpeg(std::span<const std::uint8_t> bytes, PixelOrder order) {
     picture.width = reader.width();
     picture.height = reader.height();
     picture.pixels.resize(picture.stride() * static_cast<std::size_t>(picture.height));
-    for (int y = 0; y < picture.height; ++y) reader.readRow(picture.pixels.data() + picture.stride() * y);
+    for (int y = 0; y < picture.height; ++y) reader.readRow(picture.pixels.data() + picture.stride() * static_cast<std::size_t>(y));
     reader.finish();
     return picture;
 }

@@ -22,7 +22,9 @@ struct Entry {
 // Sentences hold placeholders in braces ({name}, {damage} …) that say() fills,
 // so that each language puts the values where its word order wants them.
 // clang-format off
-inline constexpr std::array catalogue{
+// to_array rather than a deduced std::array: Clang refuses to deduce one from
+// this many initialisers (its fold passes the nesting limit).
+inline constexpr auto catalogue = std::to_array<Entry>({
     // The main menu and the window-wide controls; the title's Latin words are
     // the design's, and English says them right
     Entry{"Quillor present...", "Quillor presents..."},
@@ -396,7 +398,7 @@ inline constexpr std::array catalogue{
     Entry{"хозяин ждёт возвращения другого соперника", "the host is holding the game for another opponent"},
     Entry{"подключение к {address} отменено", "connecting to {address} was given up"},
     Entry{"чужое соединение закрыто ({address}): {reason}", "a stranger's connection was closed ({address}): {reason}"},
-};
+});
 // clang-format on
 
 // Where a Russian text stands in the catalogue, found while compiling: a text

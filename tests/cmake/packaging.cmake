@@ -1,6 +1,6 @@
 # The desktop entry and AppStream metadata validate; an install into a temporary
 # prefix starts; the .deb holds its files, names its dependencies and passes lintian;
-# the source tarball holds the sources.
+# the source tarball holds the sources; the manual pages agree in both languages.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 if(DESKTOP_FILE_VALIDATE)
@@ -19,4 +19,7 @@ if(TARGET quillor-torvel)
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/packaging/deb.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(packaging.install_and_start packaging.deb PROPERTIES
                        SKIP_RETURN_CODE 77 RESOURCE_LOCK install_tree)
+  add_test(NAME packaging.manual_pages
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/packaging/manual_pages.sh ${CMAKE_SOURCE_DIR}
+                   $<TARGET_FILE:quillor-torvel>)
 endif()

@@ -80,4 +80,22 @@ for option in -h --help -v --version --record --replay --delay --host --listen -
     grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
 done
 grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }
+# Its lines fit 80 columns, and a description breaks only where the next word would
+# pass the longest line: a line broken early leaves a fragment on a line of its own.
+awk '
+    { line[NR] = $0; if (length($0) > widest) widest = length($0) }
+    END {
+        if (widest > 80) { print "FAIL: --help has a line of " widest " columns"; bad = 1 }
+        for (i = 2; i <= NR; i++) {
+            # A description goes on in column 25, below the one before it.
+            if (substr(line[i], 1, 24) !~ /^ +$/ || substr(line[i], 25, 1) == " ") continue
+            if (line[i - 1] == "" || line[i - 1] !~ /^ /) continue
+            split(substr(line[i], 25), words, " ")
+            if (length(line[i - 1]) + 1 + length(words[1]) <= widest) {
+                printf "FAIL: --help breaks line %d before \"%s\", which fits: %s\n", i - 1, words[1], line[i - 1]
+                bad = 1
+            }
+        }
+        exit bad
+    }' "$work/help" || failed=1
 exit $failed

@@ -101,8 +101,8 @@ TEST(JournalStreams, TheReaderCountsLinesAndTheWriterFlushesEach) {
     try {
         refused.write(Entry::close());
         ADD_FAILURE() << "a full disk took the line";
-    } catch (const journal::WriteError& e) {
-        EXPECT_STREQ(e.what(), "No space left on device");
+    } catch (const journal::WriteError& error) {
+        EXPECT_STREQ(error.what(), "No space left on device");
     }
 }
 

@@ -516,7 +516,7 @@ TEST(NetworkGame, TenThousandRandomActionsFromBothSidesKeepTheGamesEqual) {
                 shown.push_back(c);
         if (shown.empty()) return std::nullopt;
         const ui::Control* c = shown[rng() % shown.size()];
-        if (c->kind() == ui::Kind::Edit) return A::type(c->name(), std::string(rng() % 4, 'a' + rng() % 26));
+        if (c->kind() == ui::Kind::Edit) return A::type(c->name(), std::string(rng() % 4, static_cast<char>('a' + rng() % 26)));
         if (c->kind() == ui::Kind::RadioGroup) return A::select(c->name(), static_cast<int>(rng() % 10));
         return A::click(c->name());
     };

@@ -90,7 +90,7 @@ private:
         logBefore_ = w.Memo1.text().size();
         entriesBefore_ = entries(w.Memo1.text());
         inBattleBefore_ = w.Golova.visible();
-        const unsigned r = rng_() % 1000;
+        const auto r = static_cast<unsigned>(rng_() % 1000);
         if (r < 10) {
             w.pressEscape();
         } else if (r < 13) {

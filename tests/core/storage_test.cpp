@@ -32,7 +32,7 @@ struct TempDir {
 
 // Sets an environment variable for one test and puts it back afterwards.
 struct ScopedEnv {
-    ScopedEnv(const char* name, const char* value) : name(name) {
+    ScopedEnv(const char* variable, const char* value) : name(variable) {
         if (const char* old = std::getenv(name)) saved = old;
         if (value) ::setenv(name, value, 1); else ::unsetenv(name);
     }

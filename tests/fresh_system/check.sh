@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The first commands of a new player and a new developer, on a fresh minimal Debian 12:
-# a root file system made by `debootstrap --variant=minbase bookworm` from the archive
-# apt uses on this machine, a clone of the project's HEAD in it, and
+# The first commands of a new player and a new developer, on a fresh minimal Debian
+# (12 unless told otherwise): a root file system made by `debootstrap --variant=minbase
+# SUITE` from the archive apt uses on this machine, a clone of the project's HEAD in it, and
 #   1. scripts/play, as a user with sudo: installs what the game needs, builds the game
 #      alone and starts it on an Xvfb of this machine, whose socket is mounted inside;
 #      the window must appear; Esc closes it, and the command must end with status 0;
@@ -10,10 +10,21 @@
 #      same bytes; lintian (of this machine) checks the package.
 # Each command starts from the untouched minimal system, so none relies on another.
 # Needs root and the network; takes several minutes. scripts/test does not run it.
-#   tests/fresh_system/check.sh [WORK_DIR]   (default: a new folder under /var/tmp)
-# Set CMAKE_BUILD_PARALLEL_LEVEL to limit the build jobs inside.
+#   tests/fresh_system/check.sh [--suite SUITE] [WORK_DIR]
+# SUITE is a Debian suite debootstrap knows (default bookworm, Debian 12; trixie is
+# Debian 13); WORK_DIR defaults to a new folder under /var/tmp, and a WORK_DIR whose
+# base/ already holds a root of that suite is reused. Set CMAKE_BUILD_PARALLEL_LEVEL to
+# limit the build jobs inside; under `taskset -c 0,1` everything inside runs on two cores.
 source "$(dirname "$0")/../../scripts/common.sh"
 set +e -uo pipefail  # failures are reported by fail(), with what led to them
+
+suite=bookworm
+if [ "${1:-}" = --suite ]; then
+    [ -n "${2:-}" ] || { echo "usage: $0 [--suite SUITE] [WORK_DIR]" >&2; exit 2; }
+    suite=$2
+    shift 2
+fi
+[[ $suite =~ ^[a-z]+$ ]] || { echo "not a Debian suite name: $suite" >&2; exit 2; }
 
 [ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap, chroot and mount need it" >&2; exit 2; }
 install_packages debootstrap xvfb xdotool imagemagick lintian git
@@ -45,22 +56,43 @@ step() { echo; echo "== $*"; }
 # The archive apt uses here: the first Debian address of its sources.
 mirror=$(grep -hoE '^URIs: *[^ ]+' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{ print $2 }' |
          grep -v security | head -n 1)
-[ -n "$mirror" ] || mirror=$(grep -hoE '^deb +[^ ]+ +bookworm' /etc/apt/sources.list 2>/dev/null |
+[ -n "$mirror" ] || mirror=$(grep -hoE '^deb +[^ ]+ +[a-z]+' /etc/apt/sources.list 2>/dev/null | grep -v security |
                              awk '{ print $2 }' | head -n 1)
 mirror=${mirror:-http://deb.debian.org/debian}
 
-step "debootstrap --variant=minbase bookworm from $mirror"
+step "debootstrap --variant=minbase $suite from $mirror"
 base="$work/base"
+if [ -x "$base/usr/bin/apt-get" ] && ! grep -q "^VERSION_CODENAME=$suite$" "$base/etc/os-release"; then
+    fail "$base holds another suite: $(grep '^PRETTY_NAME=' "$base/etc/os-release")"
+fi
 if [ ! -x "$base/usr/bin/apt-get" ]; then
-    debootstrap --variant=minbase bookworm "$base" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    debootstrap --variant=minbase "$suite" "$base" "$mirror" >"$work/debootstrap.log" 2>&1 ||
         { tail -n 20 "$work/debootstrap.log"; fail "debootstrap"; }
 fi
-# The same suites as here (the updates and the security archive too), when apt here
-# describes them in deb822 form.
-if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+# The suite with its updates and its security archive, as an installed Debian has
+# them: this machine's own description when it is of the same suite in deb822 form.
+if [ -f /etc/apt/sources.list.d/debian.sources ] &&
+   grep -qE "^Suites:.* $suite( |$)" /etc/apt/sources.list.d/debian.sources; then
     cp /etc/apt/sources.list.d/debian.sources "$base/etc/apt/sources.list.d/"
-    rm -f "$base/etc/apt/sources.list"
+else
+    security=$(grep -hoE '^URIs: *[^ ]+' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{ print $2 }' |
+               grep security | head -n 1)
+    cat >"$base/etc/apt/sources.list.d/debian.sources" <<EOF
+Types: deb
+URIs: $mirror
+Suites: $suite $suite-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: ${security:-http://deb.debian.org/debian-security}
+Suites: $suite-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
 fi
+rm -f "$base/etc/apt/sources.list"
+grep '^PRETTY_NAME=' "$base/etc/os-release" | cut -d'"' -f2
 echo "$(chroot "$base" dpkg-query -W -f='.\n' | wc -l) packages installed"
 
 # fresh NAME: a new copy of the untouched base, with what a running system provides

@@ -21,7 +21,7 @@ deb=$(ls "$out"/a/*.deb)
 echo "package: $(basename "$deb")"
 
 # The files, exactly.
-dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | sort >"$out/files"
+dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | LC_ALL=C sort >"$out/files"
 diff -u "$(dirname "$0")/deb_files.txt" "$out/files" >"$out/files.diff" ||
     { fail "the package's files differ from deb_files.txt:"; cat "$out/files.diff"; }
 

@@ -6,8 +6,11 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# games/ on Debian, bin/ elsewhere, or what the build was told.
+gamesdir=$(sed -n 's/^QUILLOR_INSTALL_GAMESDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 
-for f in games/quillor-torvel share/man/man6/quillor-torvel.6.gz share/doc/quillor-torvel/copyright \
+for f in "$gamesdir/quillor-torvel" "$gamesdir/quillor-torvel-script" share/man/man6/quillor-torvel.6.gz \
+         share/man/man6/quillor-torvel-script.6.gz share/doc/quillor-torvel/copyright \
          share/applications/org.example.quillor_torvel.desktop \
          share/metainfo/org.example.quillor_torvel.metainfo.xml \
          share/icons/hicolor/48x48/apps/quillor-torvel.png \
@@ -16,10 +19,16 @@ for f in games/quillor-torvel share/man/man6/quillor-torvel.6.gz share/doc/quill
     [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 
+# The installed runner plays a scenario: an empty one, and one expectation that fails.
+"$prefix/$gamesdir/quillor-torvel-script" </dev/null || { echo "the installed runner refused an empty scenario"; exit 1; }
+status=0
+echo 'expect ochki1=19' | "$prefix/$gamesdir/quillor-torvel-script" 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || { echo "the installed runner ended a failed expectation with status $status, not 1"; exit 1; }
+
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$prefix/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$prefix/games/quillor-torvel" >"$prefix/out.log" 2>&1 &
+"$prefix/$gamesdir/quillor-torvel" >"$prefix/out.log" 2>&1 &
 pid=$!
 sleep 2
 if ! kill -0 "$pid" 2>/dev/null; then

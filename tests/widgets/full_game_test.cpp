@@ -35,10 +35,10 @@ struct PlayedGame : GameWindow {
     }
     // What the control's widget shows: a label's or button's caption, a memo's text.
     QString shows(const ui::Control& c) const {
-        QWidget* w = window.widget(c);
-        if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-        if (auto* button = qobject_cast<QPushButton*>(w)) return button->text();
-        if (auto* memo = qobject_cast<qt::MemoView*>(w)) return memo->text();
+        QWidget* view = window.widget(c);
+        if (auto* label = qobject_cast<QLabel*>(view)) return label->text();
+        if (auto* button = qobject_cast<QPushButton*>(view)) return button->text();
+        if (auto* memo = qobject_cast<qt::MemoView*>(view)) return memo->text();
         ADD_FAILURE() << c.name() << " shows no text";
         return {};
     }

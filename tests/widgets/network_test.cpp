@@ -61,8 +61,8 @@ qt::LineLink::Limits quick() {
 // One program: its game with scripted live services, its window, its network play.
 struct Player {
     Player(net::Side side, std::uint32_t seed, qt::LineLink::Limits limits = {}, bool shown = true,
-           text::Language language = text::Language::Russian)
-        : language(language), play(side, table, window, limits) {
+           text::Language gameLanguage = text::Language::Russian)
+        : language(gameLanguage), play(side, table, window, limits) {
         random.fallback(seed);
         clock.set(1700000000 + seed);
         QObject::connect(&play, &app::NetworkPlay::ended, [this](const QString& r) { endings.push_back(r); });
@@ -91,8 +91,8 @@ struct Player {
 
 struct Host : Player {
     explicit Host(qt::LineLink::Limits limits = {}, bool shown = true,
-                  text::Language language = text::Language::Russian)
-        : Player(net::Side::Host, 11, limits, shown, language) {
+                  text::Language gameLanguage = text::Language::Russian)
+        : Player(net::Side::Host, 11, limits, shown, gameLanguage) {
         EXPECT_TRUE(play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
     }
 };
@@ -531,7 +531,7 @@ TEST(NetworkWindows, TenThousandRandomActionsFromBothSides) {
                 shown.push_back(c);
         const ui::Control* c = shown[rng() % shown.size()];
         if (c->kind() == ui::Kind::Edit)
-            p.window.binding().submit(A::type(c->name(), std::string(1 + rng() % 3, 'a' + rng() % 26)));
+            p.window.binding().submit(A::type(c->name(), std::string(1 + rng() % 3, static_cast<char>('a' + rng() % 26))));
         else if (c->kind() == ui::Kind::RadioGroup)
             p.window.binding().submit(A::select(c->name(), static_cast<int>(rng() % 10)));
         else

@@ -28,13 +28,20 @@ fail() {
     exit 1
 }
 
+# Xvfb has written its display number: digits and the line's end.
+display_written() {
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && [ -z "$(tail -c 1 "$work/display")" ]
+}
+
 # Starts Xvfb (it picks a free display and writes its number to fd 3) with a
 # screen of $screen_size (1280x1024x24 unless set).
 start_xvfb() {
+    # A file left by an earlier server here would be read before this one writes it.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
-        grep -q '[0-9]' "$work/display" 2>/dev/null && break
+        display_written && break
         sleep 0.1
     done
     local display
@@ -173,4 +180,36 @@ region_differing() {
 # region_changes N X Y W H BEFORE FILE.
 region_changes() {
     [ "$(region_differing "$2" "$3" "$4" "$5" "$6" "$7")" -gt "$1" ]
+}
+
+# changes_after WHAT N X Y W H ACTION [ARGS...]: runs the action (a click, a key) and
+# waits until more than N pixels of the client rectangle X,Y,W,H differ from before it,
+# so that the next action starts only once this one has been applied. A script that
+# fires many actions and checks at the end loses one now and then on a slow machine.
+changes_after() {
+    local what=$1 n=$2 x=$3 y=$4 w=$5 h=$6
+    shift 6
+    shot "$work/before_action.png"
+    "$@"
+    await "$work/after_action.png" "$what" region_changes "$n" "$x" "$y" "$w" "$h" "$work/before_action.png"
+}
+
+# type_awaited X Y W H TEXT: types the text one character at a time into the focused
+# field whose client rectangle is X,Y,W,H, waiting for each character to show before
+# the next. A small letter, with the caret moved past it, changes about 24 pixels of
+# the field; the caret does not blink here (no window manager makes the window active).
+type_awaited() {
+    local x=$1 y=$2 w=$3 h=$4 letter
+    # Split by characters, not bytes, whatever locale the test runs in.
+    while IFS= read -r letter <&4; do
+        changes_after "the typed letter \"$letter\"" 10 "$x" "$y" "$w" "$h" type_text "$letter"
+    done 4< <(LC_ALL=C.UTF-8 grep -o . <<<"$5")
+}
+
+# Check for await: at most N pixels of the rectangle X,Y,W,H are not white (the caret
+# may blink there): blank_at N X Y W H FILE.
+blank_at() {
+    "$convert" "$6" -crop "${4}x${5}+${2}+${3}" +repage "$work/blank_region.png"
+    "$convert" -size "${4}x${5}" xc:'#FFFFFF' "$work/blank_white.png"
+    [ "$(differing "$work/blank_region.png" "$work/blank_white.png")" -le "$1" ]
 }

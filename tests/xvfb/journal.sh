@@ -19,6 +19,8 @@ training_done=(336 380)  # KonecProkachka
 helmet=(216 504)         # Art6
 hp_gauge=(82 20)         # inside the red pie of CGauge1
 battle_log=(137 289 512 311)
+name_text=(436 196 113 13)     # inside EditName1, within its frame
+training_labels=(8 96 490 56)  # HarProkachka1 and Ostalos1: the characteristics, the points left
 main_menu_button=(52 588)  # Button6, "В главное меню"
 
 # The pointer rests where no control is, so no button is lit and no hint is shown.
@@ -39,7 +41,8 @@ click $((120 + 92)) $((408 + 28))  # "400 золотых монет"
 await "$shots/names.png" "the names screen" names_shown
 click $((432 + 60)) $((192 + 10))  # into EditName1
 key ctrl+a BackSpace
-type_text "Вася"
+await "$work/name_cleared.png" "the cleared name" blank_at 20 436 196 113 13
+type_awaited "${name_text[@]}" "Вася"
 await "$shots/names_typed.png" "the typed name" region_changes 60 433 193 119 19 "$shots/names.png"
 click $((344 + 56)) $((312 + 20))  # "Запомнить имена"
 await "$shots/classes.png" "the class screen" colour_not_at "${name_field[@]}" '#FFFFFF'
@@ -47,7 +50,7 @@ click $((0 + 16)) $((320 + 19 + 6 * 22 + 11))  # "Друид"
 await "$shots/class_chosen.png" "the chosen class" region_changes 20 0 320 169 249 "$shots/classes.png"
 click $((344 + 56)) $((464 + 20))  # "Готово"
 await "$shots/training.png" "the training screen" training_shown
-for _ in $(seq 20); do click "${sila_button[@]}"; done
+for point in $(seq 20); do changes_after "training point $point" 10 "${training_labels[@]}" click "${sila_button[@]}"; done
 await "$shots/training_done.png" "\"Готово\" after the training" training_done_shown
 click "${training_done[@]}"
 await "$shots/shop.png" "the shop" shop_shown

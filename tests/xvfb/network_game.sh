@@ -32,7 +32,7 @@ window_of() {
 Xvfb -displayfd 3 -screen 0 1700x700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
-    grep -q '[0-9]' "$work/display" 2>/dev/null && break
+    display_written && break
     sleep 0.1
 done
 display=$(tr -dc '0-9' <"$work/display")
@@ -85,9 +85,28 @@ both() {
     on "$host_wid"; await "$work/host_now.png" "$what in the host's window" "$@"
     on "$guest_wid"; await "$work/guest_now.png" "$what in the guest's window" "$@"
 }
+# act WHAT N X Y W H CLICKER CX CY: a click in CLICKER's window, then the change of
+# more than N pixels of the rectangle X,Y,W,H awaited in both windows. The next click
+# comes only once both show this one: the guest's window learns of every action from
+# the host, and a click on a screen the window has not caught up with is not the one
+# the script meant.
+act() {
+    local what=$1 n=$2 x=$3 y=$4 w=$5 h=$6 clicker=$7
+    shift 7
+    on "$host_wid"; shot "$work/host_before.png"
+    on "$guest_wid"; shot "$work/guest_before.png"
+    on "$clicker"; click "$@"
+    on "$host_wid"
+    await "$work/host_now.png" "$what in the host's window" region_changes "$n" "$x" "$y" "$w" "$h" "$work/host_before.png"
+    on "$guest_wid"
+    await "$work/guest_now.png" "$what in the guest's window" region_changes "$n" "$x" "$y" "$w" "$h" "$work/guest_before.png"
+}
 konc1=(72 304)
 konc2=(576 304)
+training1=(8 96 490 56)    # HarProkachka1 and Ostalos1: player 1's characteristics, points left
+training2=(512 96 290 56)  # the same of player 2
 training_done=(336 380)
+shop_top=(0 8 805 318)  # the shopper's name and class, the gold, the characteristics; no button
 
 on "$host_wid"; click $((304 + 92)) $((232 + 28))     # "Мултиплеерная игра", by the host
 both "the gold screen" title_hidden
@@ -97,16 +116,14 @@ on "$guest_wid"; click $((344 + 56)) $((312 + 20))    # "Запомнить им
 both "the class screen" colour_not_at 545 202 '#FFFFFF'
 on "$host_wid"; click $((344 + 56)) $((464 + 20))     # "Готово", by the host
 both "the training screen" control_at "${konc1[@]}"
-for _ in $(seq 20); do
-    on "$host_wid"; click "${konc1[@]}"   # "+1 к концентрацие"
-    on "$guest_wid"; click "${konc2[@]}"
+for point in $(seq 20); do
+    act "player 1's training point $point" 10 "${training1[@]}" "$host_wid" "${konc1[@]}"  # "+1 к концентрацие"
+    act "player 2's training point $point" 10 "${training2[@]}" "$guest_wid" "${konc2[@]}"
 done
 both "\"Готово\" after the training" control_at "${training_done[@]}"
 on "$guest_wid"; click "${training_done[@]}"          # by the guest
 both "player 1's shop" no_control_at "${konc1[@]}"
-on "$host_wid"; click $((424 + 60)) $((552 + 16))     # "Готово" of player 1's shop
-on "$host_wid"; shot "$work/shop1.png"
-on "$guest_wid"; await "$work/shop2.png" "player 2's shop" pixel_changes 100 "$work/shop1.png"
+act "player 2's shop" 20 "${shop_top[@]}" "$host_wid" $((424 + 60)) $((552 + 16))  # "Готово" of player 1's shop
 on "$guest_wid"; click $((424 + 60)) $((552 + 16))    # "Готово" of player 2's shop
 both "the battle" battle_shown
 
@@ -117,10 +134,8 @@ fire_ball_guest=(736 512)
 head=(392 64)
 for move in $(seq 200); do
     if [ $((move % 2)) -eq 1 ]; then mover=$host_wid; ball=("${fire_ball_host[@]}"); else mover=$guest_wid; ball=("${fire_ball_guest[@]}"); fi
-    on "$mover"; shot "$work/before.png"
-    if [ $(((move + 1) / 2 % 2)) -eq 1 ]; then click "${ball[@]}"; else click "${head[@]}"; fi
-    on "$mover"; await "$work/after.png" "move $move" region_changes 100 "${battle_log[@]}" "$work/before.png"
-    on "$host_wid"; shot "$work/host_now.png"
+    if [ $(((move + 1) / 2 % 2)) -eq 1 ]; then target=("${ball[@]}"); else target=("${head[@]}"); fi
+    act "move $move" 100 "${battle_log[@]}" "$mover" "${target[@]}"
     battle_over "$work/host_now.png" && break
 done
 both "the main menu with the winner" battle_over

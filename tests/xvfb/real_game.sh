@@ -19,6 +19,8 @@ helmet=(216 504)       # Art6, "Шлем здоровья"
 hp_gauge=(82 20)       # inside the red pie of CGauge1
 shop_labels=(184 104 300 224)  # dengi1 and the nine characteristic labels
 battle_log=(137 289 512 311)   # the text of Memo1
+name_text=(436 196 113 13)     # inside EditName1, within its frame
+training_labels=(8 96 490 56)  # HarProkachka1 and Ostalos1: the characteristics, the points left
 
 names_shown() { colour_at "${name_field[@]}" '#FFFFFF' "$1"; }
 names_gone() { colour_not_at "${name_field[@]}" '#FFFFFF' "$1" && pixel_changes 5000 "$shots/game_names_typed.png" "$1"; }
@@ -40,7 +42,8 @@ await "$shots/game_names.png" "the names screen" names_shown
 
 click $((432 + 60)) $((192 + 10))  # into EditName1
 key ctrl+a BackSpace
-type_text "Вася"
+await "$work/name_cleared.png" "the cleared name" blank_at 20 436 196 113 13
+type_awaited "${name_text[@]}" "Вася"
 await "$shots/game_names_typed.png" "the typed name" region_changes 60 433 193 119 19 "$shots/game_names.png"
 
 click $((344 + 56)) $((312 + 20))  # "Запомнить имена"
@@ -54,8 +57,8 @@ await "$shots/game_class_chosen.png" "the chosen class" region_changes 20 0 320 
 click $((344 + 56)) $((464 + 20))  # "Готово"
 await "$shots/game_training.png" "the training screen" training_shown
 
-for _ in $(seq 20); do
-    click "${sila_button[@]}"  # "+1 к силе"
+for point in $(seq 20); do
+    changes_after "training point $point" 10 "${training_labels[@]}" click "${sila_button[@]}"  # "+1 к силе"
 done
 await "$shots/game_training_done.png" "\"Готово\" after twenty training points" training_done_shown
 
