@@ -20,10 +20,11 @@ function(torvel_compile_fail)
   endforeach()
 endfunction()
 
-# GCC: "cannot convert 'game::Player' to 'game::BodyPart'"; Clang: "no known
-# conversion from 'game::Player' to 'BodyPart'".
+# GCC: "cannot convert 'game::Player' to 'game::BodyPart'"; Clang: "cannot
+# initialize a parameter of type 'game::BodyPart' with an rvalue of type
+# 'game::Player'" (or "no known conversion from ... to ...").
 torvel_compile_fail(FILE compile_fail/typed_values.cpp LINK torvel_rules
-  EXPECT "(cannot convert|no known conversion from)[^\n]*(Player|BodyPart)"
+  EXPECT "(cannot convert|no known conversion from|cannot initialize a parameter of type)[^\n]*(Player|BodyPart)"
   MISTAKES MISTAKE_PLAYER_FOR_BODY_PART MISTAKE_BODY_PART_FOR_PLAYER MISTAKE_NUMBER_FOR_PLAYER
            MISTAKE_NUMBER_FOR_TRAINED_PLAYER)
 
