@@ -125,7 +125,8 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME quillor-torvel-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" binary_dir_regex "${CMAKE_BINARY_DIR}")
 set(CPACK_SOURCE_IGNORE_FILES
     "^${binary_dir_regex}/" "/build[^/]*/" "/_CPack_Packages/" "/\\.git/" "/\\.git$"
-    "/\\.cache/" "~$" "\\.swp$")
+    "/\\.cache/" "~$" "\\.swp$"
+    "/node_modules/")  # the browser tests' modules, installed by npm ci
 # Values as written here, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES YES)
 include(CPack)

@@ -14,12 +14,20 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
 # The tests' tools on top: GoogleTest, Google Benchmark (built, not run), DejaVu
 # (the font fallbacks are tested), Xvfb and the tools that drive the real window,
 # the validators of the desktop files, what makes and checks the package, and
+# the accessibility bus with its Python client (the screen reader's check), and
 # Clang, the second compiler the tree is built with.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
-               dpkg-dev file lintian clang)
+               dpkg-dev file lintian at-spi2-core python3-pyatspi dbus-x11
+               clang)
 # What CPack needs for the .deb: dpkg-shlibdeps and dpkg-buildflags, and file(1).
 PACKAGE_PACKAGES=(dpkg-dev file)
+
+# The web build (scripts/web): Emscripten (with Node), the fonts the page ships,
+# Python's http.server for --serve. Its tests add GoogleTest's sources (built for
+# WebAssembly), Debian's Chromium and npm for puppeteer-core (install_npm).
+WEB_PACKAGES=(emscripten nodejs fonts-liberation python3)
+TEST_PACKAGES+=(emscripten nodejs chromium)
 
 install_packages() {
     if [ -n "${QUILLOR_NO_INSTALL:-}" ] && [ "$QUILLOR_NO_INSTALL" != 0 ]; then
@@ -44,6 +52,19 @@ install_packages() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# npm comes with Node where Node is not Debian's own (NodeSource's nodejs, which
+# conflicts with Debian's npm package): installed only when the command is missing.
+install_npm() {
+    command -v npm >/dev/null 2>&1 || install_packages npm
+}
+
+# The web preset's tree (build-web/); the link step runs Node scripts that find
+# their modules through NODE_PATH (set by the preset's launchers as well).
+build_web() {  # build_web [cmake args...]
+    (cd "$ROOT" && cmake --preset web "$@" >/dev/null)
+    NODE_PATH=/usr/share/nodejs cmake --build "$ROOT/build-web" -j "$(njobs)"
 }
 
 # Parallel jobs: CMake's own CMAKE_BUILD_PARALLEL_LEVEL when set, else every core.

@@ -114,15 +114,43 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     const QCommandLineOption join(QStringLiteral("join"),
                                   QStringLiteral("Join the game of a host (port 47400 when none is given)."),
                                   QStringLiteral("host[:port]"));
+    const QCommandLineOption computer(
+        QStringLiteral("computer"),
+        QStringLiteral("The computer of a single-player game: as in the original (classic, the "
+                       "default), or a level that chooses its hero against yours."),
+        QStringLiteral("easy|normal|hard|classic"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
+    parser.addOption(computer);
     const JournalFlags journal;
     for (const QCommandLineOption* option : {&journal.record, &journal.replay, &journal.delay})
         parser.addOption(*option);
+    const QCommandLineOption resume(
+        QStringLiteral("resume"),
+        QStringLiteral("Continue an interrupted game: --resume [FILE] plays the journal FILE (the "
+                       "newest interrupted saved game when none is given) and goes on from its "
+                       "last line, written on to the same journal."));
+    parser.addOption(resume);
+    const QCommandLineOption askJoin(
+        QStringLiteral("ask-join"),
+        QStringLiteral("Start by asking for the address of a host to join, as the game menu's "
+                       "\"Connect...\" does (the desktop entry's action)."));
+    parser.addOption(askJoin);
     parser.addOption(host);
     parser.addOption(listen);
     parser.addOption(join);
+    const QCommandLineOption highContrast(
+        QStringLiteral("high-contrast"),
+        QStringLiteral("Take the desktop's colours, with high-contrast gauges and texts, as on a\n"
+                       "high-contrast desktop scheme (which the game follows by itself)."));
+    const QCommandLineOption textScale(
+        QStringLiteral("text-scale"),
+        QStringLiteral("Scale the texts, and the window with them, by FACTOR from 1 to 4 (1.5:\n"
+                       "half as large again). Without it the desktop's font size decides."),
+        QStringLiteral("FACTOR"));
+    parser.addOption(highContrast);
+    parser.addOption(textScale);
     for (const QtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
@@ -143,11 +171,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     if (parser.isSet(version))
         return finish(0, program + u' ' + QString::fromUtf8(kVersion.data(), kVersion.size()) + u'\n',
                       {});
-    // --host takes its port as the word after it, when there is one.
+    // --host takes its port as the word after it, when there is one; --resume its file.
     QStringList positional = parser.positionalArguments();
     net::NetworkArguments network;
     network.host = parser.isSet(host);
+    if (network.host && parser.isSet(resume))
+        return finish(2, {}, program + QStringLiteral(": --resume does not go with --host.\n") + usage());
     if (network.host && !positional.isEmpty()) network.port = positional.takeFirst().toStdString();
+    QString resumeFile;
+    if (parser.isSet(resume) && !positional.isEmpty()) resumeFile = positional.takeFirst();
     if (parser.isSet(listen)) network.listen = parser.value(listen).toStdString();
     if (parser.isSet(join)) network.join = parser.value(join).toStdString();
     if (!positional.isEmpty())
@@ -168,6 +200,38 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                       program + QStringLiteral(": --record and --replay do not go with --host or --join.\n") +
                           usage());
 
+    if (parser.isSet(resume) && (result.journal.mode != JournalOptions::Mode::Play ||
+                                 result.network.mode != net::NetworkOptions::Mode::Local))
+        return finish(2, {},
+                      program + QStringLiteral(": --resume does not go with --record, --replay or --join.\n") +
+                          usage());
+    result.start.resume = parser.isSet(resume);
+    result.start.resumeFile = QFile::encodeName(resumeFile).toStdString();
+    result.start.languageGiven = parser.isSet(language);
+    result.start.askJoin = parser.isSet(askJoin);
+    if (result.start.askJoin && (result.start.resume || result.journal.mode != JournalOptions::Mode::Play ||
+                                 result.network.mode != net::NetworkOptions::Mode::Local))
+        return finish(2, {}, program + QStringLiteral(": --ask-join goes with no other game option.\n") + usage());
+
+    if (parser.isSet(computer)) {
+        const auto level = game::parseLevel(parser.value(computer).toStdString());
+        if (!level)
+            return finish(2, {},
+                          program + QStringLiteral(": Unknown computer level '") + parser.value(computer) +
+                              QStringLiteral("'; the levels are easy, normal, hard and classic.\n") + usage());
+        // A journal names the level it was played with.
+        if (result.journal.mode == JournalOptions::Mode::Replay)
+            return finish(2, {},
+                          program + QStringLiteral(": --computer does not go with --replay: the journal names its level.\n") +
+                              usage());
+        // Both sides of a network game must run the same computer; their hello names
+        // no level yet, so a network game plays the original.
+        if (result.network.mode != net::NetworkOptions::Mode::Local)
+            return finish(2, {},
+                          program + QStringLiteral(": --computer does not go with --host or --join: a network game plays the original computer.\n") +
+                              usage());
+        result.level = *level;
+    }
     std::optional<std::string> option;
     if (parser.isSet(language)) option = parser.value(language).toStdString();
     std::vector<std::string> tags;
@@ -180,6 +244,19 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                           QString::fromStdString(text::codeList()) + QStringLiteral(".\n") +
                           usage());
     result.language = *chosen;
+
+    result.appearance.highContrast = parser.isSet(highContrast);
+    if (parser.isSet(textScale)) {
+        if (parser.values(textScale).size() > 1)
+            return finish(2, {}, program + QStringLiteral(": --text-scale is given twice.\n") + usage());
+        bool number = false;
+        const double factor = parser.value(textScale).toDouble(&number);
+        if (!number || !(factor >= 1.0 && factor <= 4.0))
+            return finish(2, {},
+                          program + QStringLiteral(": --text-scale takes a factor from 1 to 4, not '") +
+                              parser.value(textScale) + QStringLiteral("'.\n") + usage());
+        result.appearance.textScale = factor;
+    }
     return result;
 }
 

@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
         return commandLine.exitStatus;
     }
     return app::runGame(argc, argv, commandLine.journal, {}, commandLine.network,
-                        commandLine.language);
+                        commandLine.language, commandLine.start, commandLine.appearance,
+                        commandLine.level);
 }

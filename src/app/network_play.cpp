@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,6 +41,33 @@ QString qtSay(text::Language language, text::Source sentence, std::initializer_l
 }
 
 }  // namespace
+
+QString systemErrorText(const QString& error, text::Language language) {
+    // Matched against the same library's words in this process, so in whatever
+    // language the system speaks; the connector reports them as they come.
+    struct Known {
+        int code;
+        bool nameLookup;  // getaddrinfo's codes, not errno's
+        text::Source text;
+    };
+    static const Known known[] = {
+        {ECONNREFUSED, false, "в соединении отказано"},
+        {ETIMEDOUT, false, "время ожидания соединения истекло"},
+        {EHOSTUNREACH, false, "компьютер недоступен"},
+        {ENETUNREACH, false, "сеть недоступна"},
+        {EAI_NONAME, true, "такое имя не найдено"},
+    };
+    for (const Known& k : known) {
+        const char* system = k.nameLookup ? gai_strerror(k.code) : std::strerror(k.code);
+        if (error == QString::fromLocal8Bit(system)) return qt::toQString(std::string(text::tr(language, k.text)));
+    }
+    return error;
+}
+
+QString capitalised(QString text) {
+    if (!text.isEmpty()) text.replace(0, 1, text.at(0).toUpper());
+    return text;
+}
 
 // The session's view of the connection: a line link, while there is one.
 class NetworkPlay::SocketLink final : public net::Link {
@@ -143,7 +173,7 @@ void NetworkPlay::join(const QString& host, std::uint16_t port) {
         session_.setJoining(false);
         window_.binding().perform([this] { table_.window().setCaption(caption_); });
         const QString reason = qtSay(session_.language(), "не удалось соединиться с {address}: {error}",
-                                     {{"address", where.toStdString()}, {"error", error.toStdString()}});
+                                     {{"address", where.toStdString()}, {"error", systemErrorText(error, session_.language()).toStdString()}});
         report(qtSay(session_.language(), "соединение закрыто: {reason}", {{"reason", reason.toStdString()}}));
         emit ended(reason);
         emit gameEnded(reason);
@@ -397,6 +427,7 @@ void NetworkPlay::onEnded(const net::Ending& e) {
 }
 
 void NetworkPlay::report(const QString& line) const {
+    // A diagnostic after the program's name, as such lines go: not capitalised.
     std::fprintf(stderr, "quillor-torvel: %s\n", line.toUtf8().constData());
     std::fflush(stderr);
 }
@@ -421,10 +452,10 @@ void showEnding(QWidget& window, const QString& reason) {
     static const QString kName = QStringLiteral("quillorNetworkEnding");
     for (QMessageBox* open : window.findChildren<QMessageBox*>(kName, Qt::FindDirectChildrenOnly)) {
         if (!open->isVisible()) continue;
-        open->setText(reason);
+        open->setText(capitalised(reason));
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(), reason,
+    auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(), capitalised(reason),
                                 QMessageBox::Ok, &window);
     box->setObjectName(kName);
     box->setTextFormat(Qt::PlainText);

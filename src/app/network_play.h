@@ -132,6 +132,16 @@ private:
 // How a connection ended, in a box over the window that does not stop the game
 // behind it. The reason is shown as plain text: it may quote the opponent's line.
 // One such box at a time: a later reason replaces the text of one still open.
+// It begins with a capital, as a message does.
 void showEnding(QWidget& window, const QString& reason);
+
+// The system's words for why a connection failed, in the game's language for the
+// common errors (refused, timed out, host or network unreachable, no such name);
+// any other error in the system's own words.
+QString systemErrorText(const QString& error, text::Language language);
+
+// The text with its first letter a capital: the reasons are written to follow a colon,
+// and a message shown on its own begins with one.
+QString capitalised(QString text);
 
 }  // namespace app

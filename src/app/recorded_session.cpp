@@ -26,6 +26,8 @@ void RecordedSession::start(std::time_t now) {
     recorder.start({"Quillor-Torvel " + std::string(kVersion) + " journal, recorded " + when,
                     "Replay: quillor-torvel --replay FILE; check: quillor-torvel-script FILE"},
                    language == text::Language::Russian ? std::string_view() : text::code(language));
+    // The original is the runner's default; any other level is part of the game.
+    if (session.game.level != game::Level::Classic) recorder.computer(game::levelWord(session.game.level));
 }
 
 }  // namespace app

@@ -68,7 +68,8 @@ private:
     mutable std::optional<JournalLine> ahead_;
     mutable bool ended_ = false;
     journal::Player player_{session.window, session.game.s, random, clock, shell,
-                            [this](text::Language l) { session.useLanguage(l); }};
+                            [this](text::Language l) { session.useLanguage(l); },
+                            [this](const std::string& l) { return session.chooseComputer(l); }};
 };
 
 // Plays the whole journal without a window: nothing when it runs to its end with

@@ -1,7 +1,12 @@
 // One running game: the window, the rules and the services they use, wired together.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "app/bindings.h"
+#include "app/english_hints.h"
 #include "app/settings.h"
 #include "game/flow.h"
 #include "game/game.h"
@@ -16,6 +21,7 @@ struct Session {
             const window::Pictures& pictures = window::embeddedPictures(),
             text::Language language = text::Language::Russian)
         : window(pictures), game(window, random, clock, shell, links(), language) {
+        makeEnglishHints();
         // The captions that come from the rules' tables, before anything is shown.
         game::captionClasses(window);
         shop::captionArtifacts(window);
@@ -28,6 +34,16 @@ struct Session {
     void useLanguage(text::Language language) {
         game.lang = language;
         game::translateWindow(game);
+    }
+    // The level of the next single-player game, as "computer LEVEL" or --computer
+    // give it: refused (with the reason) off the main menu or for an unknown word.
+    std::optional<std::string> chooseComputer(std::string_view word) {
+        const auto level = game::parseLevel(word);
+        if (!level)
+            return "unknown level: " + std::string(word) + " (classic, easy, normal, hard)";
+        if (!window.Newgame.visible()) return std::string("computer: only on the main menu");
+        game.level = *level;
+        return std::nullopt;
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

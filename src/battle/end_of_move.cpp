@@ -1,5 +1,6 @@
 // The end of every move, and the end of the battle.
 #include "battle/battle.h"
+#include "game/opponent.h"
 #include "game/screens.h"
 
 namespace battle {
@@ -33,7 +34,8 @@ void endOfMove(game::Game& g) {
 
     // The computer's whole move, with its own endOfMove, runs here; everything
     // below reads the heroes afresh.
-    if (s.mode() == game::Mode::OnePlayer && s.mover() == game::Player::Two) computerMove(g);
+    if (s.mode() == game::Mode::OnePlayer && s.mover() == game::Player::Two)
+        game::opponentFor(g.playing).move(g);
 
     capAt(s.hero1.hp, s.hero1.hpMax);
     capAt(s.hero2.hp, s.hero2.hpMax);

@@ -6,8 +6,16 @@
 
 namespace game {
 
+#if defined(__wasm__)
+// WebAssembly has no x87: its long double is IEEE quadruple precision. The truncated
+// products come out the same on every value the rules form (the web build runs
+// the arithmetic test, which checks each one against the whole-number rules).
+static_assert(std::numeric_limits<long double>::digits == 113,
+              "the web build forms products in quadruple precision");
+#else
 static_assert(std::numeric_limits<long double>::digits == 64,
               "products must be formed with a 64-bit significand (x87 extended precision)");
+#endif
 
 // x × factor: the factor is the double nearest to its decimal value, the product
 // is rounded to a 64-bit significand, then truncated toward zero. So 30 × 0.3

@@ -22,6 +22,9 @@ public:
     virtual void gameStarted(Mode) {}
     virtual void battleStarted() {}
     virtual void battleEnded(const BattleEnd&) {}
+    // The computer is about to think for longer than a frame: a window paints
+    // the player's move now, so it shows before the computer's answer.
+    virtual void computerThinking() {}
 };
 
 // The listeners of one game, told in the order they subscribed. A listener
@@ -41,6 +44,9 @@ public:
     }
     void battleEnded(const BattleEnd& end) override {
         for (Events* l : std::vector(listeners_)) l->battleEnded(end);
+    }
+    void computerThinking() override {
+        for (Events* l : std::vector(listeners_)) l->computerThinking();
     }
 
 private:

@@ -43,6 +43,9 @@ public:
     text::Language lang;  // of every text the rules show; chosen before the game starts
     // How the computer of the next single-player game plays; chosen on the main menu.
     Level level = Level::Classic;
+    // The level of the game under way, taken from level when a single-player game
+    // starts (a two-player game ignores it), so a change on the menu waits for the next game.
+    Level playing = Level::Classic;
     // What the rules tell the world; anyone may subscribe.
     EventHub events;
     // The battle under way, for its end's report: a battle ends once, however

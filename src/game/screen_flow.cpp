@@ -9,6 +9,7 @@ void startGame(Game& g, Mode mode) {
     GameState& s = g.s;
     window::MainWindow& w = g.w;
     s.setMode(mode);
+    g.playing = mode == Mode::OnePlayer ? g.level : Level::Classic;
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->lastMagic = 0;
         h->artCount = 0;

@@ -17,6 +17,10 @@ void translateWindow(Game& g) {
             std::vector<std::string> items;
             for (const std::string& item : group->items()) items.push_back(in(item));
             group->setItems(std::move(items));
+        } else if (c->kind() == ui::Kind::Edit) {
+            // The name fields' default names.
+            auto* edit = static_cast<ui::Edit*>(c);
+            edit->setText(in(edit->text()));
         } else if (c->kind() == ui::Kind::Memo) {
             auto* memo = static_cast<ui::Memo*>(c);
             memo->setText(text::translateLines(g.lang, memo->text()));

@@ -33,11 +33,12 @@ struct Syntax {
     std::string_view range;   // for numbers
 };
 
-constexpr std::array<Syntax, 16> kSyntax{{
+constexpr std::array<Syntax, 17> kSyntax{{
     {Command::Draws, "draws", Shape::Numbers, "N ...", 0x7FFFFFFF, "0 <= N < 2^31"},
     {Command::Random, "random", Shape::Number, "S", 0xFFFFFFFF, "0 <= S < 2^32"},
     {Command::Clock, "clock", Shape::Number, "S", 0x7FFFFFFFFFFFFFFF, "0 <= S < 2^63"},
     {Command::Language, "language", Shape::Name, "L", 0, ""},
+    {Command::Computer, "computer", Shape::Name, "LEVEL", 0, ""},
     {Command::Click, "click", Shape::Name, "NAME", 0, ""},
     {Command::Press, "press", Shape::Name, "NAME", 0, ""},
     {Command::Type, "type", Shape::NameAndRest, "NAME TEXT", 0, ""},

@@ -19,6 +19,7 @@ enum class Command {
     Random,    // random S
     Clock,     // clock S
     Language,  // language L
+    Computer,  // computer LEVEL
     Click,     // click NAME
     Press,     // press NAME
     Type,      // type NAME TEXT
@@ -41,7 +42,7 @@ bool isAction(Command command);
 // One parsed line.
 struct Entry {
     Command command = Command::Close;
-    std::string name{};                 // control (click press type select show), key, language, expect's key
+    std::string name{};                 // control (click press type select show), key, language, level, expect's key
     std::string text{};                 // type: the text; expect: the value, unescaped
     std::string written{};              // expect: the value as written
     std::vector<std::int32_t> draws{};  // draws

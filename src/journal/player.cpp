@@ -50,6 +50,12 @@ void Player::play(const Entry& e, std::ostream& out) {
             useLanguage_(*language);
             return;
         }
+        case Command::Computer: {
+            if (form_.closed()) throw BadEntry{"the window is closed"};
+            if (!useComputer_) throw BadEntry{"computer: no single-player game here"};
+            if (auto refused = useComputer_(e.name)) throw BadEntry{*refused};
+            return;
+        }
         default: break;
     }
     if (isAction(e.command))

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -43,11 +44,14 @@ class Player {
 public:
     // useLanguage plays the game in the language of a first "language L".
     using UseLanguage = std::function<void(text::Language)>;
+    // useComputer takes the level of a "computer LEVEL" and answers why it cannot
+    // (an unknown level, not on the main menu), or nothing when it took it.
+    using UseComputer = std::function<std::optional<std::string>(const std::string& level)>;
     Player(ui::Form& form, const game::GameState& state, platform::ScriptedRandom& random,
            platform::FixedClock& clock, const platform::RecordingShell& shell,
-           UseLanguage useLanguage)
+           UseLanguage useLanguage, UseComputer useComputer = {})
         : form_(form), state_(state), random_(random), clock_(clock), shell_(shell),
-          useLanguage_(std::move(useLanguage)) {}
+          useLanguage_(std::move(useLanguage)), useComputer_(std::move(useComputer)) {}
 
     // Plays one entry; queries print to out. An action is checked whole before
     // anything of it runs. Throws BadEntry or Mismatch, and whatever the
@@ -65,6 +69,7 @@ private:
     platform::FixedClock& clock_;
     const platform::RecordingShell& shell_;
     UseLanguage useLanguage_;
+    UseComputer useComputer_;
     bool started_ = false;
 };
 

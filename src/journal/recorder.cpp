@@ -21,6 +21,15 @@ void Recorder::start(const std::vector<std::string>& comments, std::string_view 
     });
 }
 
+void Recorder::computer(std::string_view level) {
+    guarded([&] {
+        Entry e;
+        e.command = Command::Computer;
+        e.name = std::string(level);
+        writer_.write(e);
+    });
+}
+
 void Recorder::guarded(const std::function<void()>& writes) {
     if (!recording()) return;
     std::string reason;

@@ -34,6 +34,9 @@ public:
     // The header: one comment line each, then the game's language when it is not
     // the runner's own Russian (its code, or nothing).
     void start(const std::vector<std::string>& comments, std::string_view languageCode = {});
+    // The level of the next single-player game, chosen before its first action
+    // (the command line's, a menu's): "computer LEVEL".
+    void computer(std::string_view level);
 
     void beforeAction(const ui::UserAction& action) override;
     void afterAction(const ui::UserAction& action) override;

@@ -90,6 +90,16 @@ std::string outOfTurn(std::string_view line, Language language) {
     return text::say(language, "соперник сделал ход не в свою очередь: {line}", {{"line", quoted(line)}});
 }
 std::string theirFault(std::string_view reason, Language language) {
+    // The host's timeout speaks of us as the one who went quiet: the guest is told so plainly.
+    const std::string_view timeout = text::tr(language, "соперник не отвечает уже {seconds} с");
+    const std::size_t at = timeout.find("{seconds}");
+    const std::string_view before = timeout.substr(0, at), after = timeout.substr(at + 9);
+    if (reason.size() > before.size() + after.size() && reason.starts_with(before) && reason.ends_with(after)) {
+        const std::string_view seconds = reason.substr(before.size(), reason.size() - before.size() - after.size());
+        if (seconds.size() <= 6 && seconds.find_first_not_of("0123456789") == std::string_view::npos)
+            return text::say(language, "связь прервалась: соперник не получал от вас ответа {seconds} с",
+                             {{"seconds", seconds}});
+    }
     return text::say(language, "соперник закрыл соединение, у него: {reason}", {{"reason", quoted(reason)}});
 }
 

@@ -11,18 +11,23 @@
 #include <utility>
 
 #include "platform/jpeg.h"
+#include "qt/accessibility.h"
 #include "qt/application.h"
 #include "qt/binding_slot.h"
+#include "qt/clickable_label.h"
 #include "qt/convert.h"
+#include "qt/push_button.h"
+#include "qt/radio_group_box.h"
 #include "qt/tool_tip.h"
 
 namespace qt {
 
-Binding::Binding(ui::Form& form, QWidget* parent)
-    : QObject(parent), form_(form), parent_(parent) {
+Binding::Binding(ui::Form& form, QWidget* parent, double scale)
+    : QObject(parent), form_(form), parent_(parent), scale_(scale) {
     for (ui::Control* c : form.controls()) {
         auto slot = std::make_unique<Slot>();
         slot->control = c;
+        slot->scale = scale;
         slot->order = slots_.size();
         byControl_[c] = slot.get();
         slots_.push_back(std::move(slot));
@@ -140,6 +145,7 @@ void Binding::perform(const std::function<void()>& action) {
 }
 
 bool Binding::submit(const ui::Action& action) {
+    if (confirm_ && !confirm_(action)) return false;
     if (sink_) return sink_(action);
     // What the observer is told: the control the action names, or the key.
     const ui::Control* control = form_.find(action.control);
@@ -162,6 +168,7 @@ bool Binding::submit(const ui::Action& action) {
 void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
     bool shown = false, hidden = false;  // of controls that take the focus
+    bool moved = false;                  // a control came, went or changed its place
     for (auto& s : slots_) {
         if (s->applied && s->control->revision() == s->revision) continue;
         if (s->widget == nullptr) {
@@ -169,17 +176,107 @@ void Binding::refresh() {
             make(*s);
         }
         const bool was = s->applied && s->visible;
+        const ui::Rect bounds = s->bounds;
         apply(*s);
+        if (s->visible != was || (s->visible && !(s->bounds == bounds))) moved = true;
         if (!s->focusables.empty() && s->visible != was) (s->visible ? shown : hidden) = true;
     }
     appliedRevision_ = form_.revision();
+    if (moved) roomsValid_ = false;
+    fitCaptions();
     // Controls that take the focus went and others came: a new screen.
     if (shown && hidden) focusFirst();
+}
+
+namespace {
+
+void focusWidget(QWidget* parent, QWidget* target) {
+    // Focused by the keyboard, the focus shows while the keyboard is in use.
+    const bool keyboard = parent->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    // Typing replaces a field's text.
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+}
+
+}  // namespace
+
+// A label whose caption would run into the control to its right (or out of the
+// window) takes the room up to it and draws the rest elided; a label narrower
+// than its caption but with room beside it widens into the room. Buttons and
+// group titles too narrow for their captions draw them elided. Whatever is
+// drawn elided shows whole in its tooltip, above its hint, and as its accessible
+// name. The captions themselves stay the form's.
+void Binding::fitCaptions() {
+    const auto fits = [](const Slot& s) {
+        return s.widget && s.visible &&
+               (s.control->kind() == ui::Kind::Label || s.control->kind() == ui::Kind::Button ||
+                s.control->kind() == ui::Kind::RadioGroup);
+    };
+    if (!roomsValid_) {
+        // The room of every shown label: up to the nearest shown control (pictures
+        // aside) that starts to its right on its lines, or the window's edge.
+        std::vector<QRect> others;
+        for (const auto& o : slots_)
+            if (o->widget && o->visible && o->control->kind() != ui::Kind::Image)
+                others.push_back(QRect(o->widget->x(), o->widget->y(), std::max(1, o->widget->width()),
+                                       std::max(1, o->widget->height())));
+        for (auto& s : slots_) {
+            if (!fits(*s) || s->control->kind() != ui::Kind::Label) continue;
+            // In the window's pixels: at a text scale the widgets stand where the scale puts them.
+            const QRect r(s->widget->x(), s->widget->y(), 1, std::max(1, s->widget->height()));
+            int room = qRound(form_.clientWidth() * scale_) - r.left();
+            for (const QRect& og : others)
+                if (og.left() > r.left() && og.top() <= r.bottom() && og.bottom() >= r.top())
+                    room = std::min(room, og.left() - r.left());
+            s->room = room;
+        }
+        roomsValid_ = true;
+    }
+    for (auto& sp : slots_) {
+        Slot* s = sp.get();
+        if (!fits(*s)) continue;
+        bool elided = false;
+        switch (s->control->kind()) {
+            case ui::Kind::Label: {
+                auto* label = static_cast<ClickableLabel*>(s->widget);
+                const bool autoSize = static_cast<const ui::Label*>(s->control)->autoSize();
+                const int natural = label->sizeHint().width();
+                const int design = autoSize ? natural : qRound(s->bounds.width * scale_);
+                const int width = autoSize ? std::min(natural, s->room)
+                                           : std::max(design, std::min(natural, s->room));
+                if (width != label->width()) label->resize(width, label->height());
+                elided = label->elided();
+                break;
+            }
+            case ui::Kind::Button: elided = static_cast<PushButton*>(s->widget)->elided(); break;
+            default: elided = static_cast<RadioGroupBox*>(s->widget)->elided(); break;
+        }
+        // The tooltip and the accessible name again only when what they show changed.
+        if (elided == s->fittedElided && s->hint == s->fittedHint && (!elided || s->caption == s->fittedCaption))
+            continue;
+        s->fittedElided = elided;
+        s->fittedHint = s->hint;
+        s->fittedCaption = s->caption;
+        const QString hint = toQString(s->hint);
+        const QString caption = toQString(s->caption);
+        const QString tip = !elided ? hint : hint.isEmpty() ? caption : caption + QLatin1Char('\n') + hint;
+        if (s->widget->toolTip() != tip) s->widget->setToolTip(tip);
+        // A name of the accessible side's own ("Player1: +1 к силе") already holds the
+        // whole caption; otherwise an elided caption is named whole.
+        if (accessibleTexts_ && !accessibleTexts_(*s->control).name.empty()) continue;
+        const QString name = elided ? caption : QString();
+        if (s->widget->accessibleName() != name) s->widget->setAccessibleName(name);
+    }
 }
 
 // The first control of the screen in tab order, but not the way back to the menu:
 // the focus Qt would pass on lies wherever the last screen left it.
 void Binding::focusFirst() {
+    if (firstFocus_)
+        if (const ui::Control* first = firstFocus_()) {
+            const auto it = byControl_.find(first);
+            if (it != byControl_.end() && first->visible() && focusControl(*it->second)) return;
+        }
     for (auto& s : slots_) {
         if (!s->control->visible() || s->control == form_.homeButton()) continue;
         QWidget* target = nullptr;
@@ -190,13 +287,23 @@ void Binding::focusFirst() {
             if (target == nullptr || (button && button->isCheckable() && button->isChecked())) target = w;
         }
         if (target == nullptr) continue;
-        // Focused by the keyboard, the focus shows while the keyboard is in use.
-        const bool keyboard = parent_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-        target->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-        // Typing replaces a field's text.
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+        focusWidget(parent_, target);
         return;
     }
+}
+
+bool Binding::focus(const ui::Control& control) {
+    const auto it = byControl_.find(&control);
+    return it != byControl_.end() && control.visible() && it->second->widget && focusControl(*it->second);
+}
+
+bool Binding::focusControl(const Slot& s) {
+    for (QWidget* w : s.focusables)
+        if (w->isVisibleTo(parent_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            focusWidget(parent_, w);
+            return true;
+        }
+    return false;
 }
 
 bool Binding::pressEnter(QWidget* focus) {
@@ -240,6 +347,31 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* Binding::createWidget(Slot& s) { return createWidgetFor(*this, s, parent_); }
 
-void Binding::apply(Slot& s) { applyTo(s); }
+void Binding::apply(Slot& s) {
+    applyTo(s);
+    if (accessibleTexts_) applyAccessibleTexts(s);
+}
+
+void Binding::refreshAccessibleTexts() {
+    if (!accessibleTexts_) return;
+    for (auto& s : slots_)
+        if (s->widget) applyAccessibleTexts(*s);
+}
+
+void Binding::applyAccessibleTexts(Slot& s) {
+    const AccessibleTexts texts = accessibleTexts_(*s.control);
+    QWidget* w = s.widget;
+    // Set only when changed: each change is an event for the screen reader.
+    // No name of its own: an elided caption is still named whole.
+    const QString name = !texts.name.empty() ? toQString(texts.name) : s.fittedElided ? toQString(s.caption) : QString();
+    if (w->accessibleName() != name) w->setAccessibleName(name);
+    if (const QString d = toQString(texts.description); w->accessibleDescription() != d)
+        w->setAccessibleDescription(d);
+    if (auto* group = qobject_cast<RadioGroupBox*>(w))
+        for (int i = 0; i < group->count() && i < static_cast<int>(texts.items.size()); ++i) {
+            const QString d = toQString(texts.items[static_cast<std::size_t>(i)]);
+            if (group->item(i)->accessibleDescription() != d) group->item(i)->setAccessibleDescription(d);
+        }
+}
 
 }  // namespace qt

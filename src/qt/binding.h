@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -23,9 +24,10 @@ class Binding : public QObject {
     Q_OBJECT
 public:
     // Decodes every picture and creates the widgets of the shown controls as
-    // children of parent, with every property applied.
+    // children of parent, with every property applied. scale: the factor of every
+    // place, size and font (and picture), for large text; 1 is the design's.
     // Throws platform::JpegError for a picture that cannot be decoded.
-    Binding(ui::Form& form, QWidget* parent);
+    Binding(ui::Form& form, QWidget* parent, double scale = 1.0);
     ~Binding() override;
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
@@ -56,6 +58,7 @@ public:
     // control has not been shown yet; null for a control of another form.
     QWidget* widget(const ui::Control& control) const;
     ui::Form& form() const { return form_; }
+    double scale() const { return scale_; }
 
     // Enter or Return with the focus on focus: presses a focused button; from a
     // text field goes to the next field, or from the last presses the button that
@@ -64,6 +67,32 @@ public:
 
     // What was last applied to one control's widget (defined with the binding's code).
     struct Slot;
+
+    // What a screen reader says of a control beside its caption: a name that tells
+    // it apart from its twin of the other player, a description (empty: its hint),
+    // and for a radio group one description per item. The captions on the screen
+    // stay as they are.
+    struct AccessibleTexts {
+        std::string name;
+        std::string description;
+        std::vector<std::string> items;
+    };
+    // Asked whenever a control changed; null: Qt's defaults (caption, hint).
+    void setAccessibleTexts(std::function<AccessibleTexts(const ui::Control&)> texts) {
+        accessibleTexts_ = std::move(texts);
+    }
+    // Asks again for every made widget (after a change the controls do not show,
+    // such as the shop passing to the other player).
+    void refreshAccessibleTexts();
+    // Asked before a user's action is taken up; false: the action is dropped, as
+    // if it had never been made (the sink and the observer are not told).
+    void setConfirmation(std::function<bool(const ui::Action&)> confirm) { confirm_ = std::move(confirm); }
+    // The control a new screen gives the focus to, when it names one that takes
+    // it; null or nothing named: the screen's first control in tab order.
+    void setFirstFocus(std::function<const ui::Control*()> first) { firstFocus_ = std::move(first); }
+    // Gives the focus to the control's widget, as a new screen would; false when
+    // it is hidden or takes no focus.
+    bool focus(const ui::Control& control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,14 +107,22 @@ private:
     void restoreFocusOrder();
     void focusFirst();
     void apply(Slot& slot);
+    void applyAccessibleTexts(Slot& slot);
+    bool focusControl(const Slot& slot);
+    void fitCaptions();
 
     ui::Form& form_;
     QWidget* parent_;
     std::vector<std::unique_ptr<Slot>> slots_;  // stable addresses: the connections hold them
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
+    double scale_ = 1.0;
+    bool roomsValid_ = false;  // the labels' rooms hold for what is shown where
     ActionSink sink_;
     ui::ActionObserver* observer_ = nullptr;
+    std::function<AccessibleTexts(const ui::Control&)> accessibleTexts_;
+    std::function<bool(const ui::Action&)> confirm_;
+    std::function<const ui::Control*()> firstFocus_;
 };
 
 }  // namespace qt

@@ -18,6 +18,7 @@ namespace qt {
 // What was last applied to one widget.
 struct Binding::Slot {
     ui::Control* control = nullptr;
+    double scale = 1.0;                  // the binding's, for the adapters
     std::size_t order = 0;               // place in the form's creation order
     QWidget* widget = nullptr;           // made when first shown or asked for
     std::vector<QWidget*> focusables;    // the widget and its parts that take the focus, in chain order
@@ -34,6 +35,12 @@ struct Binding::Slot {
     int index = -1;              // RadioGroup
     int min = 0, max = 0, progress = 0;  // PieGauge
     std::uint32_t fill = 0;
+    // Captions fitted to the room beside them: the room up to the next control on
+    // the right, which only a change of what is shown where can change, and what
+    // the tooltip and accessible name were last made for.
+    int room = 0;
+    bool fittedElided = false;
+    std::string fittedCaption, fittedHint;
     QSize picture;               // Image: the size its header gives
     std::span<const std::uint8_t> picture2x;  // Image: at twice that size, if it has one
 };

@@ -6,10 +6,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "qt/accessibility.h"
 #include "qt/binding_slot.h"
 #include "qt/clickable_label.h"
+#include "qt/contrast.h"
 #include "qt/convert.h"
+#include "qt/link_label.h"
 #include "qt/memo_view.h"
 #include "qt/picture_view.h"
 #include "qt/pie_gauge.h"
@@ -22,19 +27,29 @@ namespace {
 
 // Starts from the window's palette, not the widget's: the desktop's theme may hand
 // buttons or edits colours of their own.
-void applyFont(QWidget* w, const ui::Control& c, const QPalette& window) {
+void applyFont(QWidget* w, const ui::Control& c, const QPalette& window, double scale) {
     const ui::Font& font = c.font();
-    w->setFont(toQFont(font));
+    if (scale == 1.0) {
+        w->setFont(toQFont(font));
+    } else {
+        ui::Font larger = font;
+        larger.height = qRound(font.height * scale);
+        w->setFont(toQFont(larger));
+    }
     QPalette p = window;
     // Information boxes wear the scroll-bar colour of the system; the battle log
     // keeps the white of an edit.
     if (c.kind() == ui::Kind::Memo &&
         static_cast<const ui::Memo&>(c).background() == ui::Memo::Background::ScrollBar)
         p.setColor(QPalette::Base, p.color(QPalette::Button));
-    const QColor colour = toQColor(font.color);
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    p.setColor(QPalette::Text, colour);
+    // In the high-contrast look the desktop's text colours serve, but for the
+    // few colours that mean something (the winner's red, a link).
+    const QColor colour = highContrast() ? highContrastText(font.color, window) : toQColor(font.color);
+    if (colour.isValid()) {
+        p.setColor(QPalette::WindowText, colour);
+        p.setColor(QPalette::ButtonText, colour);
+        p.setColor(QPalette::Text, colour);
+    }
     w->setPalette(p);
 }
 
@@ -86,12 +101,17 @@ void noOwnProperties(Slot&, bool) {}
 QWidget* createLabel(Binding& b, Slot& s, QWidget* parent) {
     auto* w = plainLabel(parent);
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The design lays the title line over the title picture, whose light ground the
+    // desktop's light text does not read on: in the high-contrast look a label
+    // stands on the scheme's own ground.
+    if (highContrast()) w->setAutoFillBackground(true);
     forwardClicks(b, w, &ClickableLabel::clicked, s.control);
     return w;
 }
 
 QWidget* createLink(Binding& b, Slot& s, QWidget* parent) {
-    auto* w = plainLabel(parent);
+    auto* w = new LinkLabel(parent);
+    w->setTextFormat(Qt::PlainText);
     w->setFrameStyle(QFrame::Box | QFrame::Plain);
     w->setLineWidth(1);
     w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -173,25 +193,56 @@ QWidget* createMemo(Binding&, Slot& s, QWidget* parent) {
     return w;
 }
 
+// The entries that begin in front of the last tailFrom bytes of the text (all
+// of them for 0), marked on the box by their distance to the end in its own
+// UTF-16 units. front: the text's first size - tailFrom bytes. One pass over the
+// front part only: the log can be long.
+void markEntries(MemoView& box, const ui::Memo& memo, std::string_view front, std::size_t tailFrom) {
+    const std::size_t size = memo.size();
+    const auto& tails = memo.entryTails();  // oldest first: growing
+    std::vector<std::size_t> starts;        // byte offsets, from the newest entry
+    for (auto it = tails.rbegin(); it != tails.rend() && *it > tailFrom; ++it)
+        if (*it <= size) starts.push_back(size - *it);
+    const qsizetype total = box.text().size();
+    qsizetype units = 0;  // UTF-16 units before byte i
+    std::size_t i = 0;
+    for (const std::size_t start : starts) {
+        for (; i < start && i < front.size(); ++i) {
+            const auto b = static_cast<unsigned char>(front[i]);
+            if ((b & 0xC0) != 0x80) ++units;
+            if (b >= 0xF0) ++units;  // past U+FFFF: two units
+        }
+        box.markEntryStart(total - units);
+    }
+}
+
 void applyMemo(Slot& s, bool all) {
     const auto& memo = static_cast<const ui::Memo&>(*s.control);
     auto* box = static_cast<MemoView*>(s.widget);
     const std::size_t size = memo.size();
     if (all || memo.lastSetRevision() > s.revision || size < s.textLength) {
-        box->setText(toQString(memo.text()));
+        const QString before = box->text();  // shared, not copied
+        const std::string& text = memo.text();
+        box->setText(toQString(text));
+        if (!all) textReplaced(box, before);
+        markEntries(*box, memo, text, 0);
     } else if (size > s.textLength) {
         // Only prepends since the last refresh: the shown text is the tail, so
         // only the new front part is converted and handed over. The box goes
         // to its front, where the new text is (the top of it laid out alone).
         box->verticalScrollBar()->setValue(0);
         const std::string front = memo.front(size - s.textLength);
-        box->prependText(QString::fromUtf8(front.data(), static_cast<qsizetype>(front.size())));
+        const QString shown = QString::fromUtf8(front.data(), static_cast<qsizetype>(front.size()));
+        box->prependText(shown);
+        textInserted(box, 0, shown);
+        markEntries(*box, memo, front, s.textLength);
     }
     s.textLength = size;
 }
 
 QWidget* createImage(Binding& b, Slot& s, QWidget* parent) {
     auto* w = new PictureView(static_cast<ui::Image*>(s.control)->jpeg(), s.picture, s.picture2x, parent);
+    w->setScale(s.scale);
     forwardClicks(b, w, &PictureView::clicked, s.control);
     return w;
 }
@@ -212,7 +263,7 @@ void applyPieGauge(Slot& s, bool all) {
         s.progress = gauge.progress();
     }
     if (all || gauge.fillColor() != s.fill) {
-        pie->setFillColor(toQColor(gauge.fillColor()));
+        pie->setFillColor(highContrast() ? highContrastGauge(gauge.fillColor()) : toQColor(gauge.fillColor()));
         s.fill = gauge.fillColor();
     }
 }
@@ -244,7 +295,7 @@ bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
     const ui::Control& c = *s.control;
     bool resize = false;
     if (all || c.font() != s.font) {
-        applyFont(s.widget, c, s.widget->parentWidget()->palette());
+        applyFont(s.widget, c, s.widget->parentWidget()->palette(), s.scale);
         s.font = c.font();
         resize = true;
     }
@@ -256,19 +307,27 @@ bool applyFontAndCaption(Slot& s, const Adapter& adapter, bool all) {
     return resize;
 }
 
+// A rectangle of the design at the scale: neighbours that touch keep touching.
+QRect scaled(const ui::Rect& r, double scale) {
+    if (scale == 1.0) return {r.left, r.top, r.width, r.height};
+    const int left = qRound(r.left * scale), top = qRound(r.top * scale);
+    return {left, top, qRound((r.left + r.width) * scale) - left, qRound((r.top + r.height) * scale) - top};
+}
+
 void applyBounds(Slot& s, bool all, bool resize) {
     const ui::Control& c = *s.control;
     QWidget* w = s.widget;
     const bool autoLabel = c.kind() == ui::Kind::Label && static_cast<const ui::Label&>(c).autoSize();
     if (!all && c.bounds() == s.bounds && !(autoLabel && resize)) return;
     const ui::Rect r = c.bounds();
+    const QRect place = scaled(r, s.scale);
     if (autoLabel) {
-        w->move(r.left, r.top);
+        w->move(place.topLeft());
         w->adjustSize();
     } else if (c.kind() == ui::Kind::Image && static_cast<const ui::Image&>(c).autoSize()) {
-        w->setGeometry(QRect(QPoint(r.left, r.top), s.picture));
+        w->setGeometry(QRect(place.topLeft(), s.scale == 1.0 ? s.picture : (QSizeF(s.picture) * s.scale).toSize()));
     } else {
-        w->setGeometry(r.left, r.top, r.width, r.height);
+        w->setGeometry(place);
     }
     s.bounds = r;
 }

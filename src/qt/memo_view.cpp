@@ -52,6 +52,7 @@ MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
 void MemoView::setText(const QString& text) {
     text_ = text;
     anchorTail_ = cursorTail_ = 0;
+    entryTails_.clear();
     newlines_ = text_.count(QLatin1Char('\n'));
     verticalScrollBar()->setValue(0);
     invalidate();

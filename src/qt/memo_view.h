@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qt {
@@ -31,6 +32,11 @@ public:
     void setText(const QString& text);
     // Puts text in front of the shown text.
     void prependText(const QString& front);
+    // Marks where an entry of the text begins, by its distance to the end of the
+    // text; setText() forgets the marks. A copy puts each entry on a line of its
+    // own, without the blank that parts it from the next: a log that is one
+    // paragraph on screen pastes as one entry a line.
+    void markEntryStart(qsizetype tail);
 
     // The wrapped lines as shown, line 0 at the top of the text: every paragraph
     // takes at least one line (an empty one for an empty paragraph). lineCount()
@@ -44,7 +50,13 @@ public:
 
     // The selection, in the text's own order ('\n' between paragraphs).
     QString selectedText() const;
+    // The selection as a copy gives it: one entry a line.
+    QString copiedText() const;
     void selectAll();
+    // The selection as [start, end) from the start of the text, and a selection
+    // set so (for screen readers, which count from the start).
+    std::pair<qsizetype, qsizetype> selectionRange() const;
+    void selectRange(qsizetype start, qsizetype end) { setSelection(start, end); }
     // Puts the selected text on the clipboard (and the mouse selection's, where there is one).
     void copy() const;
 
@@ -144,6 +156,7 @@ private:
     // text put in front leaves alone; equal when nothing is selected.
     qsizetype anchorTail_ = 0;
     qsizetype cursorTail_ = 0;
+    std::vector<qsizetype> entryTails_;  // the entries' starts, by their distance to the end
     bool selecting_ = false;
 };
 

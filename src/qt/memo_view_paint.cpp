@@ -52,7 +52,8 @@ QTextLayout& MemoView::wholeLayout(Shaped& entry, QStringView text) const {
     entry.layout = std::make_unique<QTextLayout>(text.toString(), font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
+    // The paragraph's direction is the window's, whatever direction a name in it has.
+    option.setTextDirection(layoutDirection());
     entry.layout->setTextOption(option);
     entry.layout->beginLayout();
     entry.layout->createLine();
@@ -134,10 +135,42 @@ QString MemoView::selectedText() const {
     return text_.mid(from, std::abs(anchorTail_ - cursorTail_));
 }
 
+void MemoView::markEntryStart(qsizetype tail) {
+    if (tail > 0 && tail <= text_.size()) entryTails_.push_back(tail);
+}
+
+QString MemoView::copiedText() const {
+    const qsizetype size = text_.size();
+    const qsizetype from = size - std::max(anchorTail_, cursorTail_);
+    const qsizetype to = size - std::min(anchorTail_, cursorTail_);
+    std::vector<qsizetype> starts;
+    for (const qsizetype tail : entryTails_)
+        if (size - tail > from && size - tail < to) starts.push_back(size - tail);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    starts.push_back(to);
+    QString out;
+    qsizetype at = from;
+    for (const qsizetype end : starts) {
+        QStringView entry = QStringView(text_).mid(at, end - at);
+        // The blank an entry ends with only parts it from the next one.
+        if (!entryTails_.empty() && entry.endsWith(QLatin1Char(' '))) entry.chop(1);
+        if (at != from) out += QLatin1Char('\n');
+        out += entry;
+        at = end;
+    }
+    return out;
+}
+
 void MemoView::selectAll() { setSelection(0, text_.size()); }
 
+std::pair<qsizetype, qsizetype> MemoView::selectionRange() const {
+    const qsizetype size = text_.size();
+    return {size - std::max(anchorTail_, cursorTail_), size - std::min(anchorTail_, cursorTail_)};
+}
+
 void MemoView::copy() const {
-    const QString text = selectedText();
+    const QString text = copiedText();
     if (text.isEmpty()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
@@ -172,7 +205,7 @@ void MemoView::mouseReleaseEvent(QMouseEvent* event) {
     selecting_ = false;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && anchorTail_ != cursorTail_)
-        clipboard->setText(selectedText(), QClipboard::Selection);
+        clipboard->setText(copiedText(), QClipboard::Selection);
 }
 
 void MemoView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -26,15 +26,23 @@ PictureView::PictureView(std::span<const std::uint8_t> jpeg, QSize size,
                          std::span<const std::uint8_t> jpeg2x, QWidget* parent)
     : ClickableLabel(parent), jpeg_(jpeg), size_(size), jpeg2x_(jpeg2x) {}
 
-int PictureView::pictureScale() const { return devicePixelRatioF() > 1 && !jpeg2x_.empty() ? 2 : 1; }
+int PictureView::pictureScale() const { return devicePixelRatioF() * scale_ > 1 && !jpeg2x_.empty() ? 2 : 1; }
 
 void PictureView::paintEvent(QPaintEvent* event) {
     const int scale = pictureScale();
+    // The damaged part in the design's pixels, where the window is drawn larger.
+    const QRect damaged = scale_ == 1 ? event->rect()
+                                      : QRectF(QPointF(event->rect().topLeft()) / scale_,
+                                               QSizeF(event->rect().size()) / scale_).toAlignedRect();
     // In the picture's own pixels.
-    const QRect area(((event->rect() & QRect(QPoint(), size_)).topLeft()) * scale,
-                     (event->rect() & QRect(QPoint(), size_)).size() * scale);
+    const QRect area(((damaged & QRect(QPoint(), size_)).topLeft()) * scale,
+                     (damaged & QRect(QPoint(), size_)).size() * scale);
     if (area.isEmpty()) return;
     QPainter painter(this);
+    if (scale_ != 1) {
+        painter.scale(scale_, scale_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     try {
         // In the layout of the window's own pixels, so the strips are copied as they are.
         constexpr bool little = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;

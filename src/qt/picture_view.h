@@ -22,10 +22,12 @@ public:
                 QWidget* parent = nullptr);
 
     QSize pictureSize() const { return size_; }
+    // The picture drawn larger by this factor (a window scaled for large text); 1 by default.
+    void setScale(qreal scale) { scale_ = scale; }
     // How many of the picture's pixels a pixel of the widget takes now: 2 where the
     // double-size picture is painted, else 1.
     int pictureScale() const;
-    QSize sizeHint() const override { return size_; }
+    QSize sizeHint() const override { return scale_ == 1 ? size_ : (QSizeF(size_) * scale_).toSize(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +36,7 @@ private:
     std::span<const std::uint8_t> jpeg_;
     QSize size_;
     std::span<const std::uint8_t> jpeg2x_;
+    qreal scale_ = 1;
 };
 
 }  // namespace qt

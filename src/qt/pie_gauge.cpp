@@ -1,6 +1,7 @@
 // Drawing of the pie gauge.
 #include "qt/pie_gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +16,9 @@ void PieGaugeWidget::setValues(int minValue, int maxValue, int progress) {
     max_ = maxValue;
     progress_ = progress;
     update();
+    // A screen reader hears the new value as from a progress bar.
+    QAccessibleValueChangeEvent event(this, progress_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PieGaugeWidget::setFillColor(const QColor& color) {

@@ -58,6 +58,28 @@ void PushButton::resumeUpdates() {
     if (!updatesEnabled()) setUpdatesEnabled(true);  // which schedules the paint
 }
 
+QRect PushButton::captionRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QString PushButton::shownText() const {
+    const QString whole = text();
+    if (whole.isEmpty() || whole.contains(QLatin1Char('\n')) || whole.contains(QLatin1Char('&'))) return whole;
+    // Measured again only when the text, the font or the size changed.
+    if (whole != fitText_ || font() != fitFont_ || size() != fitSize_) {
+        fitText_ = whole;
+        fitFont_ = font();
+        fitSize_ = size();
+        const int room = captionRect().width();
+        fitShown_ = fontMetrics().horizontalAdvance(whole) <= room
+                        ? whole
+                        : fontMetrics().elidedText(whole, Qt::ElideRight, room);
+    }
+    return fitShown_;
+}
+
 // What the style's push button element draws, in its three parts.
 void PushButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
@@ -69,6 +91,7 @@ void PushButton::paintEvent(QPaintEvent*) {
 
     QStyleOptionButton caption = option;
     caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    caption.text = shownText();
     if (!drawCaption(painter, caption)) painter.drawControl(QStyle::CE_PushButtonLabel, caption);
 
     if (option.state & QStyle::State_HasFocus) {

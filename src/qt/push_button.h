@@ -5,6 +5,7 @@
 // - its caption is laid out once and kept until the text or the font changes;
 // - a press and a release show in the next paint, with whatever the click
 //   changed, instead of a paint and a flush of their own before it.
+// A caption too wide for the button is drawn elided; text() stays whole.
 #pragma once
 
 #include <QPushButton>
@@ -18,6 +19,11 @@ class PushButton : public QPushButton {
 public:
     explicit PushButton(QWidget* parent = nullptr);
 
+    // Where the caption goes, and the caption as drawn there.
+    QRect captionRect() const;
+    QString shownText() const;
+    bool elided() const { return shownText() != text(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,6 +35,9 @@ private:
     bool drawCaption(QPainter& painter, const QStyleOptionButton& option);
     void resumeUpdates();
 
+    mutable QString fitText_, fitShown_;  // the caption as last fitted into the button
+    mutable QFont fitFont_;
+    mutable QSize fitSize_;
     std::unique_ptr<QTextLayout> caption_;
     QString captionText_;
     QFont captionFont_;

@@ -2,6 +2,8 @@
 #include "qt/radio_group_box.h"
 
 #include <QEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 #include "qt/convert.h"
 
@@ -30,6 +32,38 @@ void RadioGroupBox::resizeEvent(QResizeEvent* event) {
 void RadioGroupBox::changeEvent(QEvent* event) {
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange) arrange();
+}
+
+QRect RadioGroupBox::titleRect() const {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.text = shownTitle();
+    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+}
+
+QString RadioGroupBox::shownTitle() const {
+    const QString whole = title();
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    if (whole.isEmpty() || label.right() < width() - label.left()) return whole;
+    // As much as leaves the same margin on the right as the title has on the left.
+    const int extra = label.width() - fontMetrics().horizontalAdvance(whole);
+    const int room = width() - 2 * label.left() - std::max(0, extra);
+    return fontMetrics().elidedText(whole, Qt::ElideRight, std::max(0, room));
+}
+
+void RadioGroupBox::paintEvent(QPaintEvent* event) {
+    const QString shown = shownTitle();
+    if (shown == title()) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.text = shown;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 void RadioGroupBox::arrange() {

@@ -1,4 +1,5 @@
 // A captioned frame with one radio item per line, spread evenly over its height.
+// A title too wide for the frame is drawn elided; title() stays whole.
 #pragma once
 
 #include <QButtonGroup>
@@ -19,6 +20,11 @@ public:
     int count() const { return static_cast<int>(buttons_.size()); }
     QRadioButton* item(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
 
+    // The title as drawn, and where.
+    QString shownTitle() const;
+    bool elided() const { return shownTitle() != title(); }
+    QRect titleRect() const;
+
 signals:
     // The user chose an item (by mouse or keyboard).
     void chosen(int index);
@@ -26,6 +32,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void arrange();

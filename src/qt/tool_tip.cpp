@@ -1,5 +1,7 @@
 // Qt shows a plain tooltip on one line however long it is, and takes text that
 // looks like markup as rich text; its tip is a label, which is told otherwise.
+// Qt places the tip for its one-line width, so after wrapping it is placed again:
+// a long hint would otherwise stay where Qt pushed it, at the screen's far edge.
 #include "qt/tool_tip.h"
 
 #include <QApplication>
@@ -9,6 +11,27 @@
 #include <algorithm>
 
 namespace qt {
+
+namespace {
+
+// Qt's tip sits this far right of the pointer's hot spot and one pointer's height
+// below it (a pointer's usual size, which Qt assumes too when it knows no other).
+constexpr QPoint kBelowPointer(2, 16);
+// Flipped to the other side, it keeps clear of the pointer by these margins.
+constexpr int kLeftMargin = 4;
+constexpr int kAboveMargin = 24;
+
+}  // namespace
+
+QPoint placeToolTip(const QPoint& pointer, const QSize& tip, const QRect& screen) {
+    QPoint p = pointer + kBelowPointer;
+    if (p.x() + tip.width() > screen.x() + screen.width()) p.rx() -= kLeftMargin + tip.width();
+    if (p.y() + tip.height() > screen.y() + screen.height()) p.ry() -= kAboveMargin + tip.height();
+    // Still outside (a tip as wide as the screen): pushed in, the top-left corner first.
+    p.setX(std::max(screen.x(), std::min(p.x(), screen.x() + screen.width() - tip.width())));
+    p.setY(std::max(screen.y(), std::min(p.y(), screen.y() + screen.height() - tip.height())));
+    return p;
+}
 
 void showToolTip(QWidget* widget, const QPoint& globalPos) {
     QToolTip::showText(globalPos, widget->toolTip(), widget, QRect(), widget->toolTipDuration());
@@ -22,14 +45,9 @@ void showToolTip(QWidget* widget, const QPoint& globalPos) {
     tip->setMaximumWidth(kToolTipWidth + std::max(0, frame));
     tip->setWordWrap(true);
     tip->resize(tip->sizeHint());
-    // Taller now, it may reach past the bottom of the screen.
-    if (const QScreen* screen = tip->screen()) {
-        const QRect area = screen->availableGeometry();
-        QRect r = tip->geometry();
-        if (r.bottom() > area.bottom()) r.moveBottom(std::max(area.top() + r.height() - 1, area.bottom()));
-        if (r.right() > area.right()) r.moveRight(std::max(area.left() + r.width() - 1, area.right()));
-        tip->move(r.topLeft());
-    }
+    const QScreen* screen = QGuiApplication::screenAt(globalPos);
+    if (screen == nullptr) screen = tip->screen();
+    if (screen != nullptr) tip->move(placeToolTip(globalPos, tip->size(), screen->availableGeometry()));
 }
 
 }  // namespace qt

@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <string>
 
+#include "qt/contrast.h"
 #include "qt/convert.h"
+#include "qt/hints.h"
+#include "qt/scale.h"
 #include "qt/palette.h"
 
 namespace qt {
@@ -23,22 +26,35 @@ namespace {
 // The texts have fixed colours (black, navy, red, link blue) and the pictures a light
 // ground: they are made for the window's own colours, which neither the desktop's
 // palette nor the style's may replace. Set before the widgets exist, as they take
-// theirs from the window when they are created.
+// theirs from the window when they are created. A high-contrast desktop is the
+// exception: its player needs its colours more than the design's.
 QWidget* withDesignPalette(QWidget* window) {
-    window->setPalette(designPalette());
+    window->setPalette(highContrast() ? QGuiApplication::palette() : designPalette());
     return window;
+}
+
+// The text scale asked for, as far as the window then fits its screen's free area
+// with a title bar and a frame. Said nowhere: the window is simply as large as fits.
+double windowScale(const ui::Form& form) {
+    const double wanted = textScale();
+    if (wanted == 1.0) return 1.0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return wanted;
+    constexpr int kFrameWidth = 8, kFrameHeight = 40;
+    const QSize room = screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight);
+    return fittedScale(QSize(form.clientWidth(), form.clientHeight()), room, wanted);
 }
 
 }  // namespace
 
 Window::Window(ui::Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), binding_(form, withDesignPalette(this)) {
+    : QWidget(parent), form_(form), binding_(form, withDesignPalette(this), windowScale(form)) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint;
     if (form.stayOnTop()) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    setFixedSize(form.clientWidth(), form.clientHeight());
+    setFixedSize(qRound(form.clientWidth() * binding_.scale()), qRound(form.clientHeight() * binding_.scale()));
     caption_ = form.caption();
     setWindowTitle(toQString(caption_));
 
@@ -109,6 +125,12 @@ void Window::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    // The hint shows once the key is let go: a tip hides at any key that reaches the window.
+    if (event->key() == Qt::Key_F1 && modifiers == Qt::ShiftModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) hintAsked_ = true;
+        return;
+    }
     std::string name;
     if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
         name = std::string(1, static_cast<char>('1' + (event->key() - Qt::Key_1)));
@@ -123,6 +145,16 @@ void Window::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && hintAsked_ && !event->isAutoRepeat()) {
+        hintAsked_ = false;
+        event->accept();
+        showHintOf(focusWidget());
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

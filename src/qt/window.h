@@ -25,6 +25,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +40,7 @@ private:
     std::string caption_;
     bool shownOnce_ = false;
     bool closing_ = false;  // in closeEvent: the form's closing must not close again
+    bool hintAsked_ = false;  // Shift+F1 is down: its release shows the focused control's hint
 };
 
 }  // namespace qt

@@ -39,7 +39,8 @@ public:
 
 private:
     journal::Player player_{session.window, session.game.s, random, clock, shell,
-                            [this](text::Language l) { session.useLanguage(l); }};
+                            [this](text::Language l) { session.useLanguage(l); },
+                            [this](const std::string& l) { return session.chooseComputer(l); }};
 };
 
 }  // namespace script

@@ -1,4 +1,5 @@
 // The shop's "Готово": hand-over to player 2, the computer's purchases, then the battle start.
+#include "game/opponent.h"
 #include "shop/shop.h"
 
 namespace shop {
@@ -25,7 +26,7 @@ void konecShop1Click(game::Game& g) {
     else if (g.s.mode() != game::Mode::OnePlayer)
         handOverShop(g);
     else
-        computerShopping(g);
+        game::opponentFor(g.playing).shop(g);
 }
 
 void handOverShop(game::Game& g) {

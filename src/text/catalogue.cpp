@@ -1,7 +1,11 @@
 // Looking texts up in the catalogue and filling in their placeholders.
 #include "text/catalogue.h"
 
+#include <functional>
+#include <map>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace text {
 
@@ -45,7 +49,17 @@ std::string fill(std::string_view pattern, std::initializer_list<Value> values) 
     return out;
 }
 
+// Written once while the game starts, before any window, then only read.
+std::map<std::string, std::string, std::less<>>& madeEnglish() {
+    static std::map<std::string, std::string, std::less<>> made;
+    return made;
+}
+
 }  // namespace
+
+void setMadeEnglish(std::string_view russian, std::string english) {
+    madeEnglish().insert_or_assign(std::string(russian), std::move(english));
+}
 
 std::string_view tr(Language language, Source text) {
     return pick(language, catalogue[text.index]);
@@ -53,12 +67,20 @@ std::string_view tr(Language language, Source text) {
 
 std::string_view translate(Language language, std::string_view russian) {
     if (language == Language::Russian) return russian;
+    const auto& made = madeEnglish();
+    if (!made.empty())
+        if (const auto it = made.find(russian); it != made.end()) return it->second;
     const auto& index = byRussian();
     const auto it = index.find(russian);
     return it == index.end() ? russian : it->second->en;
 }
 
 std::string translateLines(Language language, std::string_view text) {
+    // A text the catalogue holds whole reads as one: its lines are only the design's breaks.
+    if (language != Language::Russian && text.find('\n') != std::string_view::npos) {
+        const auto& index = byRussian();
+        if (const auto it = index.find(text); it != index.end()) return std::string(it->second->en);
+    }
     std::string out;
     std::size_t start = 0;
     while (true) {

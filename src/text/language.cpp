@@ -26,6 +26,15 @@ std::string_view code(Language language) {
     return "ru";
 }
 
+bool rightToLeft(Language language) {
+    switch (language) {
+        case Language::Russian:
+        case Language::English:
+            break;
+    }
+    return false;
+}
+
 std::optional<Language> fromCode(std::string_view c) {
     for (const Language l : kLanguages)
         if (sameCode(c, code(l))) return l;

@@ -13,6 +13,10 @@ enum class Language { Russian, English };
 
 inline constexpr Language kLanguages[] = {Language::Russian, Language::English};
 
+// Whether the language is written from right to left: the direction of every
+// paragraph the game lays out, whatever direction a name inside it has.
+bool rightToLeft(Language language);
+
 // "ru", "en": the codes of the command line, the scenarios and the locale.
 std::string_view code(Language language);
 // A code as the player writes it ("en", "EN"); nothing for a language the game lacks.

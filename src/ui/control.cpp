@@ -189,6 +189,7 @@ void Memo::setText(std::string t) {
     tail_ = std::move(t);
     fronts_.clear();
     size_ = tail_.size();
+    entryTails_.clear();
     touch();
     lastSet_ = revision();
 }
@@ -201,6 +202,7 @@ void Memo::prepend(const std::string& t) {
     if (t.empty()) return;
     fronts_.push_back(t);
     size_ += t.size();
+    entryTails_.push_back(size_);
     touch();
 }
 

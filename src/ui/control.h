@@ -186,6 +186,10 @@ public:
     void setBackground(Background b);
     // Revision of the last setText(); prepends after it keep the old text as the tail.
     std::uint64_t lastSetRevision() const { return lastSet_; }
+    // Where each text put in front since the last setText() begins, by its distance
+    // in bytes to the end of the text (which later prepends leave alone), oldest
+    // first: the battle log's entries, which a copy puts one on a line.
+    const std::vector<std::size_t>& entryTails() const { return entryTails_; }
 
 private:
     // The text is fronts_ (newest last) read backwards, then tail_. Reading the
@@ -193,6 +197,7 @@ private:
     mutable std::string tail_;
     mutable std::vector<std::string> fronts_;
     std::size_t size_ = 0;
+    std::vector<std::size_t> entryTails_;
     bool scrollBar_;
     Background background_ = Background::Window;
     std::uint64_t lastSet_ = 0;

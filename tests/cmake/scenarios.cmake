@@ -33,6 +33,12 @@ if(TARGET quillor-torvel-script)
   runner_status_test(unknown_language_exits_2 2
                      -DSCENARIO=${scenario_dir}/failing/unknown_language.scn
                      "-DERROR=^line 2: unknown language: de \\(ru, en\\)")
+  runner_status_test(computer_off_the_main_menu_exits_2 2
+                     -DSCENARIO=${scenario_dir}/failing/computer_off_menu.scn
+                     "-DERROR=^line 5: computer: only on the main menu")
+  runner_status_test(unknown_computer_exits_2 2
+                     -DSCENARIO=${scenario_dir}/failing/unknown_computer.scn
+                     "-DERROR=^line 2: unknown level: expert \\(classic, easy, normal, hard\\)")
   runner_status_test(late_language_exits_2 2
                      -DSCENARIO=${scenario_dir}/failing/late_language.scn
                      "-DERROR=^line 4: language: only as the first command")

@@ -12,10 +12,14 @@ if(TARGET torvel_qt)
   # Screenshots of every screen the tests visit, for a person to look at.
   target_compile_definitions(torvel_widget_tests PRIVATE
                              TORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-  gtest_discover_tests(torvel_widget_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-HighDpi.*")
+  gtest_discover_tests(torvel_widget_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-HighDpi.*:WideScreen.*")
   # The window at a device pixel ratio of 2 (the tests skip themselves at 1).
   add_test(NAME widgets.high_dpi COMMAND torvel_widget_tests --gtest_filter=HighDpi.*)
   set_tests_properties(widgets.high_dpi PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2;QT_QPA_PLATFORM=offscreen")
+  # The window on a 1280-wide screen, where a long hint reaches the screen's edge.
+  add_test(NAME widgets.wide_screen COMMAND torvel_widget_tests --gtest_filter=WideScreen.*)
+  set_tests_properties(widgets.wide_screen PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/widgets/data/screen_1280.json")
 endif()
 # The recorded games are checked by the runner.
 if(TARGET torvel_widget_tests AND TARGET torvel_script)

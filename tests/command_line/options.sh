@@ -17,6 +17,7 @@ check() {
     local want=$1 out_re=$2 err_re=$3
     shift 3
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
+        XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data" \
         timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
     local status=$? why=""
     [ "$status" -eq "$want" ] || why="exit status $status, expected $want"
@@ -73,10 +74,24 @@ check 2 "" "^quillor-torvel: Missing value after '--language'\.$" --language
 # A network game takes the language option like any game, and refuses an unknown one.
 check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --host --language de
 check 2 "" "^quillor-torvel: Unknown language 'xx'; the game speaks ru, en\.$" --join 127.0.0.1 --language xx
+# The look: a text scale from 1 to 4, written as a number.
+check 0 "^quillor-torvel " "" --high-contrast --text-scale 1.5 --version
+for bad in 0.5 4.5 abc 1,5 nan inf ""; do
+    check 2 "" "^quillor-torvel: --text-scale takes a factor from 1 to 4, not '$bad'\.$" --text-scale "$bad"
+done
+check 2 "" "^quillor-torvel: --text-scale is given twice\.$" --text-scale 1 --text-scale 2
+check 2 "" "^quillor-torvel: Missing value after '--text-scale'\.$" --text-scale
+# The computer's level: one of four words; a journal names its own, a network game plays the original.
+check 0 "^quillor-torvel " "" --computer hard --version
+check 2 "" "^quillor-torvel: Unknown computer level 'expert'; the levels are easy, normal, hard and classic\.$" --computer expert
+check 2 "" "^quillor-torvel: Missing value after '--computer'\.$" --computer
+check 2 "" "^quillor-torvel: --computer does not go with --replay: the journal names its level\.$" --replay a --computer easy
+check 2 "" "^quillor-torvel: --computer does not go with --host or --join: " --host --computer normal
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"
-for option in -h --help -v --version --record --replay --delay --host --listen --join --language; do
+for option in -h --help -v --version --record --replay --delay --host --listen --join --language \
+    --high-contrast --text-scale; do
     grep -Eq -- "(^|[ ,])$option([ ,]|$)" "$work/help" || { echo "FAIL: --help does not name $option"; failed=1; }
 done
 grep -q -- '-platform' "$work/help" && { echo "FAIL: --help lists Qt's -platform"; failed=1; }

@@ -535,4 +535,24 @@ TEST(NetworkGame, TenThousandRandomActionsFromBothSidesKeepTheGamesEqual) {
     EXPECT_GT(taken, 3000) << "too few actions were taken up to mean anything";
 }
 
+// The host's timeout, sent to the guest, speaks of the guest as the one who went
+// quiet: the guest reads it plainly, in either language; any other reason of the
+// opponent's is quoted as it came.
+TEST(NetworkSession, TheHostsTimeoutIsToldToTheGuestPlainly) {
+    using text::Language;
+    EXPECT_EQ(net::reasons::theirFault(net::reasons::silent(30)),
+              "связь прервалась: соперник не получал от вас ответа 30 с");
+    EXPECT_EQ(net::reasons::theirFault(net::reasons::silent(30, Language::English), Language::English),
+              "the connection broke: your opponent had no answer from you for 30 s");
+    // Only the timeout itself: no number, or more than a number, is quoted.
+    EXPECT_EQ(net::reasons::theirFault("соперник не отвечает уже  с"),
+              "соперник закрыл соединение, у него: соперник не отвечает уже  с");
+    EXPECT_EQ(net::reasons::theirFault("соперник не отвечает уже 3 0 с"),
+              "соперник закрыл соединение, у него: соперник не отвечает уже 3 0 с");
+    FakeGuest g;
+    g.greet();
+    g.say("bye " + net::reasons::silent(45));
+    EXPECT_EQ(g.ending(), "связь прервалась: соперник не получал от вас ответа 45 с");
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ echo 'expect ochki1=19' | "$prefix/$gamesdir/quillor-torvel-script" 2>/dev/null 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$prefix/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME=$prefix/config XDG_STATE_HOME=$prefix/state XDG_DATA_HOME=$prefix/data
 "$prefix/$gamesdir/quillor-torvel" >"$prefix/out.log" 2>&1 &
 pid=$!
 sleep 2

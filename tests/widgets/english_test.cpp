@@ -173,7 +173,7 @@ TEST(English, TwoPlayersFromTheMainMenuToTheWinner) {
     g.click(g.w.KonecShop1);
 
     g.click(g.w.Art14);  // Healer's Boots: Healing
-    g.click(g.w.Art16);  // Antimage Sabre: Mana Burn
+    g.click(g.w.Art16);  // Anti-Mage Sabre: Mana Burn
     g.click(g.w.Art8);   // Sword of Truth: Mighty Blow
     EXPECT_EQ(g.w.atakshop.caption(), "Attack 147");
     g.screen("shop_2");
@@ -210,14 +210,14 @@ TEST(English, TwoPlayersFromTheMainMenuToTheWinner) {
     EXPECT_EQ(g.log().rfind("Bob struck the legs for ", 0), 0u) << g.log();
     g.draws({100});
     g.click(g.w.Golova);
-    EXPECT_EQ(g.log().rfind("Аня swung at the jaw and missed. ", 0), 0u) << g.log();
+    EXPECT_EQ(g.log().rfind("Аня swung at the head and missed. ", 0), 0u) << g.log();
     g.screen("battle_early");
 
     g.fightToTheEnd(g.w.Grud, g.w.Zivot);
     EXPECT_TRUE(g.w.Label5.visible());
     EXPECT_EQ(g.w.Label5.caption(),
               (g.s.hero1.hp - g.s.hero1.hpreg <= 0 ? "Bob" : "Аня") +
-                  std::string(" wins! Congratulations on a glorious victory!"));
+                  std::string(" wins a glorious victory!"));
     EXPECT_EQ(g.w.Label5.hint(), "Congratulations");
     g.screen("winner");
 }
@@ -255,7 +255,7 @@ TEST(English, OnePlayerAgainstTheComputerToTheEnd) {
     g.screen("single_battle_early");
 
     g.fightToTheEnd(g.w.Golova, g.w.Grud);
-    EXPECT_TRUE(g.w.Label5.caption().ends_with(" wins! Congratulations on a glorious victory!"));
+    EXPECT_TRUE(g.w.Label5.caption().ends_with(" wins a glorious victory!"));
     g.screen("single_winner");
 }
 

@@ -12,6 +12,11 @@ int main(int argc, char** argv) {
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // The game keeps settings, statistics and saved games under the XDG folders:
+    // here a folder of the tests' own, never a real home.
+    QTemporaryDir home;
+    for (const char* place : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+        qputenv(place, (home.path() + u'/' + QString::fromLatin1(place)).toLocal8Bit());
     qt::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillor-Torvel"));
     return RUN_ALL_TESTS();

@@ -180,7 +180,7 @@ TEST(NetworkStrangers, OneBoxAboutTheNetworkAtATimeAndACrowdOfNewcomersIsBounded
     app::showEnding(host.window, QStringLiteral("second"));
     const auto boxes = host.window.findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes.front()->text(), QStringLiteral("second"));
+    EXPECT_EQ(boxes.front()->text(), QStringLiteral("Second"));  // a message begins with a capital
     delete boxes.front();
     // Newcomers that say nothing: no more than the bound wait at once.
     std::vector<std::unique_ptr<Socket>> crowd;

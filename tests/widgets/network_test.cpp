@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <netdb.h>
 #include <memory>
 #include <random>
 
@@ -464,7 +467,7 @@ TEST(NetworkWindows, AnEnglishGameShowsItsCaptionAndMessagesInEnglish) {
         app::showEnding(host.window, host.endings.back());
         auto* box = host.window.findChild<QMessageBox*>();
         ASSERT_TRUE(box);
-        EXPECT_EQ(box->text(), reason);
+        EXPECT_EQ(box->text(), app::capitalised(reason));
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         for (const QAbstractButton* button : box->buttons()) EXPECT_TRUE(english(button->text()));
         EXPECT_FALSE(testing_support::hasCyrillic(box->windowTitle().toStdString()));
@@ -515,6 +518,48 @@ TEST(NetworkWindows, ANoHostToJoinIsReported) {
     guest.play.join(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(waitUntil([&] { return !guest.endings.empty(); }, kWaitMs));
     EXPECT_TRUE(guest.endings.front().startsWith(QStringLiteral("не удалось соединиться с 127.0.0.1:")));
+    // The refusal in the game's language, not the system's.
+    EXPECT_TRUE(guest.endings.front().endsWith(QStringLiteral(": в соединении отказано")))
+        << guest.endings.front().toStdString();
+    Player english(net::Side::Guest, 10, {}, false, text::Language::English);
+    english.play.join(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(waitUntil([&] { return !english.endings.empty(); }, kWaitMs));
+    EXPECT_EQ(english.endings.front(), QStringLiteral("could not connect to 127.0.0.1:%1: the connection was refused").arg(port));
+}
+
+// The common system errors come from the catalogue in the game's language; any
+// other keeps the system's words. A message shown to the player begins with a capital.
+TEST(NetworkWindows, SystemErrorsInTheGamesLanguageAndMessagesWithACapital) {
+    struct Case {
+        int code;
+        bool nameLookup;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {ECONNREFUSED, false, "в соединении отказано", "the connection was refused"},
+        {ETIMEDOUT, false, "время ожидания соединения истекло", "the connection timed out"},
+        {EHOSTUNREACH, false, "компьютер недоступен", "the computer cannot be reached"},
+        {ENETUNREACH, false, "сеть недоступна", "the network cannot be reached"},
+        {EAI_NONAME, true, "такое имя не найдено", "no computer has that name"},
+    };
+    for (const Case& c : cases) {
+        const QString system = QString::fromLocal8Bit(c.nameLookup ? gai_strerror(c.code) : std::strerror(c.code));
+        SCOPED_TRACE(system.toStdString());
+        EXPECT_EQ(app::systemErrorText(system, text::Language::Russian), QString::fromUtf8(c.russian));
+        EXPECT_EQ(app::systemErrorText(system, text::Language::English), QString::fromUtf8(c.english));
+    }
+    const QString other = QString::fromLocal8Bit(std::strerror(EACCES));
+    EXPECT_EQ(app::systemErrorText(other, text::Language::Russian), other);
+
+    EXPECT_EQ(app::capitalised(QStringLiteral("соединение закрыто: x")), QStringLiteral("Соединение закрыто: x"));
+    EXPECT_EQ(app::capitalised(QStringLiteral("connection closed")), QStringLiteral("Connection closed"));
+    EXPECT_EQ(app::capitalised(QString()), QString());
+    QWidget window;
+    app::showEnding(window, QStringLiteral("соперник вышел из игры"));
+    auto* box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Соперник вышел из игры"));
+    box->close();
 }
 
 // Random actions through both windows' bindings, sometimes at once: never a digest

@@ -12,6 +12,8 @@ for tool in "$convert" /usr/bin/compare /usr/bin/import; do
 done
 
 work=$(mktemp -d)
+# The game's settings and saved games go to the check's own folder, never a real home.
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 xvfb_pid=
 game_pid=
 wid=
@@ -57,7 +59,7 @@ start_program() {
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel( — .*)?$' | head -n 1)
     [ -n "$wid" ] || fail "no window titled Quillor-Torvel appeared: $(cat "$work/game.log")"
     local geometry
     geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')

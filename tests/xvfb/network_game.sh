@@ -38,6 +38,7 @@ done
 display=$(tr -dc '0-9' <"$work/display")
 [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 mkdir -p "$work/runtime" "$shots"
 chmod 700 "$work/runtime"
 

@@ -1,0 +1,308 @@
+// The game menu, its dialogs and the keys that open it.
+#include "app/game_menu.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/settings.h"
+#include "app/version.h"
+#include "game/classes_table.h"
+#include "net/options.h"
+#include "text/catalogue.h"
+
+namespace app {
+
+namespace {
+
+QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QString levelName(text::Language l, game::Level level) {
+    switch (level) {
+        case game::Level::Classic: return q(text::tr(l, "как в &оригинале"));
+        case game::Level::Easy: return q(text::tr(l, "&лёгкий"));
+        case game::Level::Normal: return q(text::tr(l, "&средний"));
+        case game::Level::Hard: break;
+    }
+    return q(text::tr(l, "&трудный"));
+}
+
+// A widget that has a menu of its own (an edit's) or acts on a click keeps the
+// right-click; the game menu opens on the rest: the window's ground, its labels
+// and pictures.
+bool hasMenuOfItsOwn(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+}  // namespace
+
+bool validJoinAddress(const QString& address) {
+    net::NetworkArguments a;
+    a.join = address.trimmed().toStdString();
+    return !address.trimmed().isEmpty() && std::holds_alternative<net::NetworkOptions>(net::networkOptions(a));
+}
+
+QStringList statisticsLines(const Statistics& s, text::Language l) {
+    QStringList lines;
+    if (s.empty()) return {q(text::tr(l, "Боёв ещё не было."))};
+    const auto n = [](std::int64_t v) { return std::to_string(v); };
+    if (s.twoPlayers.games > 0)
+        lines << q(text::say(l, "Вдвоём — боёв: {games}, побед левого игрока: {wins}",
+                             {{"games", n(s.twoPlayers.games)}, {"wins", n(s.twoPlayers.wins)}}));
+    if (s.onePlayer.games > 0)
+        lines << q(text::say(l, "Против компьютера — боёв: {games}, побед: {wins}",
+                             {{"games", n(s.onePlayer.games)}, {"wins", n(s.onePlayer.wins)}}));
+    for (const auto& [level, t] : s.levels) {
+        const std::string name = levelName(l, level).remove(u'&').toStdString();
+        lines << q(text::say(l, "Компьютер «{level}» — боёв: {games}, побед: {wins}",
+                             {{"level", name}, {"games", n(t.games)}, {"wins", n(t.wins)}}));
+    }
+    if (s.longest && s.shortest)
+        lines << q(text::say(l, "Ходов в самом долгом бою: {moves}, в самом коротком: {shortest}",
+                             {{"moves", n(*s.longest)}, {"shortest", n(*s.shortest)}}));
+    if (!s.classes.empty()) {
+        lines << QString() << q(text::tr(l, "Классы"));
+        for (const auto& [id, t] : s.classes) {
+            const game::HeroClass* c = game::findClass(id);
+            lines << q(text::say(l, "{class} — боёв: {games}, побед: {wins}",
+                                 {{"class", text::translate(l, c ? c->name : "?")},
+                                  {"games", n(t.games)}, {"wins", n(t.wins)}}));
+        }
+    }
+    if (!s.names.empty()) {
+        lines << QString() << q(text::tr(l, "Игроки (вдвоём)"));
+        for (const auto& [name, t] : s.names)
+            lines << q(text::say(l, "{name} — боёв: {games}, побед: {wins}",
+                                 {{"name", name}, {"games", n(t.games)}, {"wins", n(t.wins)}}));
+    }
+    return lines;
+}
+
+GameMenu::GameMenu(QWidget& window, MenuHost& host, text::Language language)
+    : QObject(&window), window_(window), host_(host), language_(language) {
+    qApp->installEventFilter(this);
+}
+
+GameMenu::~GameMenu() {
+    qApp->removeEventFilter(this);
+    delete menu_;
+}
+
+QMenu* GameMenu::build() {
+    delete menu_;
+    menu_ = new QMenu(&window_);
+    menu_->setToolTipsVisible(true);
+    const MenuState state = host_.menuState();
+    const Preferences& p = host_.preferences();
+    const text::Language l = language_;
+    const bool newStart = state.mainMenu && !state.network && !state.replaying;
+
+    QMenu* computer = menu_->addMenu(q(text::tr(l, "&Компьютер")));
+    computer->setEnabled(newStart);
+    auto* levels = new QActionGroup(computer);
+    for (const std::string_view word : game::kLevelWords) {
+        const game::Level level = *game::parseLevel(word);
+        QAction* a = computer->addAction(levelName(l, level));
+        a->setCheckable(true);
+        a->setChecked(p.level == level);
+        a->setData(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+        levels->addAction(a);
+        connect(a, &QAction::triggered, this, [this, level] { host_.chooseLevel(level); });
+    }
+
+    QMenu* network = menu_->addMenu(q(text::tr(l, "&Сетевая игра")));
+    network->setEnabled(!state.replaying);
+    network->addAction(q(text::tr(l, "&Ждать соперника…")), this, &GameMenu::askHost)->setEnabled(newStart);
+    network->addAction(q(text::tr(l, "&Подключиться…")), this, &GameMenu::askJoin)->setEnabled(newStart);
+    network->addAction(q(text::tr(l, "П&окинуть сетевую игру")), this, [this] { host_.leaveNetworkGame(); })
+        ->setEnabled(state.network);
+
+    QMenu* recordings = menu_->addMenu(q(text::tr(l, "&Записи")));
+    recordings->setToolTipsVisible(true);
+    recordings->setEnabled(!state.replaying);
+    recordings->addAction(q(text::tr(l, "&Посмотреть запись…")), this, &GameMenu::askRecording)
+        ->setEnabled(newStart);
+    QAction* resume = recordings->addAction(q(text::tr(l, "П&родолжить прерванную игру")), this,
+                                            [this] { host_.resumeGame(); });
+    resume->setToolTip(q(text::tr(l, "Сетевая игра так не продолжается")));
+    resume->setEnabled(newStart && state.canResume);
+    recordings->addAction(q(text::tr(l, "&Реванш: те же герои")), this, [this] { host_.rematch(); })
+        ->setEnabled(newStart && state.canRematch);
+    QAction* record = recordings->addAction(q(text::tr(l, "&Записывать каждую игру")));
+    record->setCheckable(true);
+    record->setChecked(p.recordGames);
+    record->setToolTip(q(text::tr(l, "Со следующего запуска игры")));
+    connect(record, &QAction::toggled, this, [this](bool on) {
+        Preferences changed = host_.preferences();
+        changed.recordGames = on;
+        host_.changePreferences(changed);
+    });
+
+    QMenu* languages = menu_->addMenu(q(text::tr(l, "&Язык")));
+    languages->setEnabled(newStart);
+    auto* group = new QActionGroup(languages);
+    // Each language by its own name, whatever the language of the menu.
+    for (const auto& [language, name] : {std::pair{text::Language::Russian, QStringLiteral("&Русский")},
+                                         std::pair{text::Language::English, QStringLiteral("&English")}}) {
+        QAction* a = languages->addAction(name);
+        a->setCheckable(true);
+        a->setChecked(language == language_);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, language = language] {
+            if (language != language_) host_.chooseLanguage(language);
+        });
+    }
+
+    menu_->addSeparator();
+    menu_->addAction(q(text::tr(l, "С&татистика…")), this, &GameMenu::showStatistics);
+    menu_->addAction(q(text::tr(l, "&Клавиши…")), this, &GameMenu::showKeys);
+    menu_->addAction(q(text::tr(l, "О &программе…")), this, &GameMenu::showAbout);
+    return menu_;
+}
+
+void GameMenu::open(const QPoint& where) {
+    QMenu* menu = build();
+    menu->popup(where);
+}
+
+bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) return false;
+    QWidget* w = static_cast<QWidget*>(watched);
+    if (w->window() != &window_) return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+            open(window_.mapToGlobal(QPoint(8, 8)));
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::ContextMenu) return false;
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    if (hasMenuOfItsOwn(w)) return false;
+    // The Menu key opens it wherever the focus is, but a right-click only on the
+    // ground, the labels and pictures (a button does not take a right-click).
+    if (menuEvent->reason() == QContextMenuEvent::Mouse && w != &window_ && qobject_cast<QAbstractButton*>(w))
+        return false;
+    const QPoint where = menuEvent->reason() == QContextMenuEvent::Mouse
+                             ? menuEvent->globalPos()
+                             : w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
+    open(where);
+    return true;
+}
+
+void GameMenu::askHost() {
+    const Preferences& p = host_.preferences();
+    QDialog dialog(&window_);
+    dialog.setWindowTitle(q(text::tr(language_, "Ждать соперника")));
+    auto* form = new QFormLayout(&dialog);
+    auto* port = new QSpinBox(&dialog);
+    port->setRange(1, 65535);
+    port->setValue(p.hostPort);
+    port->setObjectName(QStringLiteral("port"));
+    form->addRow(q(text::tr(language_, "Порт:")), port);
+    auto* local = new QCheckBox(q(text::tr(language_, "Только с этого компьютера")), &dialog);
+    local->setChecked(p.hostLocalOnly);
+    local->setObjectName(QStringLiteral("localOnly"));
+    form->addRow(local);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Preferences changed = p;
+    changed.hostPort = static_cast<std::uint16_t>(port->value());
+    changed.hostLocalOnly = local->isChecked();
+    host_.changePreferences(changed);
+    host_.hostGame(changed.hostPort, changed.hostLocalOnly);
+}
+
+void GameMenu::askJoin() {
+    QInputDialog dialog(&window_);
+    dialog.setWindowTitle(q(text::tr(language_, "Подключиться")));
+    dialog.setLabelText(q(text::tr(language_, "Адрес соперника (хост[:порт]):")));
+    // Accepted only for an address the network game can take.
+    const auto check = [&dialog](const QString& text) {
+        if (auto* box = dialog.findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setEnabled(validJoinAddress(text));
+    };
+    connect(&dialog, &QInputDialog::textValueChanged, &dialog, check);
+    dialog.setTextValue(QString::fromStdString(host_.preferences().joinAddress));
+    check(dialog.textValue());
+    if (dialog.exec() != QDialog::Accepted || !validJoinAddress(dialog.textValue())) return;
+    const QString address = dialog.textValue().trimmed();
+    Preferences changed = host_.preferences();
+    changed.joinAddress = address.toStdString();
+    host_.changePreferences(changed);
+    host_.joinGame(address);
+}
+
+void GameMenu::askRecording() {
+    const QString file = QFileDialog::getOpenFileName(
+        &window_, q(text::tr(language_, "Посмотреть запись")), host_.savedGamesFolder(),
+        q(text::tr(language_, "Записи игр (*.journal);;Все файлы (*)")));
+    if (!file.isEmpty()) host_.watchRecording(file);
+}
+
+void GameMenu::showStatistics() {
+    QDialog dialog(&window_);
+    dialog.setWindowTitle(q(text::tr(language_, "Статистика")));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(&dialog);
+    label->setTextFormat(Qt::PlainText);  // names are shown as they were typed
+    label->setObjectName(QStringLiteral("statistics"));
+    label->setText(statisticsLines(host_.statistics(), language_).join(u'\n'));
+    layout->addWidget(label);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* reset = buttons->addButton(q(text::tr(language_, "Сбросить")), QDialogButtonBox::ResetRole);
+    QPushButton* close = buttons->addButton(q(text::tr(language_, "Закрыть")), QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    connect(reset, &QPushButton::clicked, &dialog, [&] {
+        host_.resetStatistics();
+        label->setText(statisticsLines(host_.statistics(), language_).join(u'\n'));
+    });
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+void GameMenu::showKeys() {
+    QMessageBox box(QMessageBox::NoIcon, q(text::tr(language_, "Клавиши")),
+                    q(text::tr(language_,
+                               "В бою:\n1–5 — удар: голова, грудь, живот, руки, ноги\nF1–F8 — заклинания из слотов\n"
+                               "Enter — нажать кнопку с фокусом\nEsc — выход\n\nМеню игры:\nF10, клавиша меню или "
+                               "правый щелчок по окну\n\nПросмотр записи:\nПробел — пауза, + и − — скорость, "
+                               "→ — шаг в паузе, Esc — выход")),
+                    QMessageBox::Close, &window_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void GameMenu::showAbout() {
+    const std::string version(kVersion);
+    QMessageBox box(QMessageBox::NoIcon, q(text::tr(language_, "О программе")),
+                    q(text::say(language_,
+                                "Quillor-Torvel {version}\nПошаговая дуэль двух героев.\nСвободная программа: {licence}.",
+                                {{"version", version}, {"licence", "MIT (Expat)"}})),
+                    QMessageBox::Close, &window_);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QString::fromStdString(std::string(kDownloadUrl) + "\n" + std::string(kMailAddress)));
+    box.exec();
+}
+
+}  // namespace app

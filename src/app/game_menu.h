@@ -1,0 +1,87 @@
+// The game menu: everything beyond the original's window, opened by a right-click
+// on the window's ground, F10 or the Menu key. It never touches the form: what it
+// asks for, the program does (a new game over the network, a recording shown, the
+// language changed), and the items that cannot act now are greyed out.
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "app/preferences.h"
+#include "app/statistics.h"
+#include "game/level.h"
+#include "text/language.h"
+
+namespace app {
+
+// What the window shows now, as far as the menu's items care.
+struct MenuState {
+    bool mainMenu = false;   // the main menu of a local game: a new start is possible
+    bool network = false;    // a network game (connected or waiting)
+    bool canResume = false;  // an interrupted game is saved
+    bool replaying = false;  // a recording is being watched
+    bool canRematch = false; // a battle has just ended, its set-up is known
+};
+
+// What the menu's items do; the program implements it.
+class MenuHost {
+public:
+    virtual ~MenuHost() = default;
+    virtual MenuState menuState() = 0;
+    virtual const Preferences& preferences() = 0;
+    virtual void changePreferences(const Preferences& changed) = 0;
+    virtual void chooseLevel(game::Level level) = 0;  // the next single-player game's
+    virtual void hostGame(std::uint16_t port, bool localOnly) = 0;
+    virtual void joinGame(const QString& address) = 0;  // host[:port], checked by the caller
+    virtual void leaveNetworkGame() = 0;
+    virtual void watchRecording(const QString& file) = 0;
+    virtual void resumeGame() = 0;
+    virtual void rematch() = 0;
+    virtual void chooseLanguage(text::Language language) = 0;
+    virtual const Statistics& statistics() = 0;
+    virtual void resetStatistics() = 0;
+    virtual QString savedGamesFolder() = 0;
+};
+
+class GameMenu : public QObject {
+    Q_OBJECT
+public:
+    // Watches window for the keys and the right-click that open the menu.
+    GameMenu(QWidget& window, MenuHost& host, text::Language language);
+    ~GameMenu() override;
+
+    // The menu as it would open now (built afresh each time, so its states are current).
+    QMenu* build();
+    // Opens it at a point of the window (global coordinates).
+    void open(const QPoint& where);
+
+    // The dialogs, as the items open them; public so that tests can drive them.
+    void askHost();
+    void askJoin();
+    void askRecording();
+    void showStatistics();
+    void showKeys();
+    void showAbout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& window_;
+    MenuHost& host_;
+    text::Language language_;
+    QPointer<QMenu> menu_;
+};
+
+// The statistics as the dialog shows them, one line each.
+QStringList statisticsLines(const Statistics& statistics, text::Language language);
+
+// Whether a join address is one the network game takes: host[:port].
+bool validJoinAddress(const QString& address);
+
+}  // namespace app

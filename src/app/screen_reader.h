@@ -1,0 +1,45 @@
+// What a screen reader hears of the game beside what the window shows: names
+// that tell the two players' controls apart, the text boxes' purpose, each class
+// in full, and after every action one short sentence (the new log entries and
+// whose move it is, the winner, the shop's player, a newly opened screen). Plain
+// text from the game's state and window, in the game's language; the Qt side
+// hands it to the accessibility layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "window/main_window.h"
+
+namespace app {
+
+struct ControlTexts {
+    std::string name;         // empty: the caption, as Qt says it
+    std::string description;  // empty: the hint
+    std::vector<std::string> items;  // a radio group's, one per item
+};
+
+// What the reader says of a control of the window.
+ControlTexts controlTexts(const window::MainWindow& w, const game::Game& g, const ui::Control& c);
+
+// The screen shown now, by name; empty for none the reader names.
+std::string screenName(const window::MainWindow& w, const game::Game& g);
+
+// What an announcement compares: the window as an action found and left it.
+struct Moment {
+    std::string screen;
+    std::size_t logSize = 0;
+    std::uint64_t logSet = 0;  // the log's last replacement
+    std::string winner;        // the winner's message, while shown
+    std::int32_t shopPlayer = 0;  // while the shop is shown
+};
+Moment moment(const window::MainWindow& w, const game::Game& g);
+
+// The sentence to announce after an action that took the window from before to
+// now; empty when nothing worth saying changed.
+std::string announcement(const Moment& before, const Moment& now, const window::MainWindow& w,
+                         const game::Game& g);
+
+}  // namespace app

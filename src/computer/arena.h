@@ -1,0 +1,93 @@
+// The computer's trial ground: a scratch game with its own window, generator and
+// clock, into which a state is copied and played on by the game's own battle
+// rules. Nothing it does reaches the game being played.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "computer/builds.h"
+#include "game/game.h"
+#include "platform/scripted.h"
+
+namespace computer {
+
+// A move of the side whose turn it is: a body part 0..4 or a slot 1..8.
+struct Move {
+    bool spell = false;
+    int k = 1;
+    bool operator==(const Move&) const = default;
+};
+
+// Player p makes the move in g: a cast from slot k, or a strike at body part k
+// (in the order of game::kBodyParts).
+void makeMove(game::Game& g, game::Player p, const Move& m);
+
+// The moves player p may make now: the five body parts and every slot whose cast
+// would succeed (at most 13).
+std::vector<Move> legalMoves(const game::GameState& s, int p);
+
+// A digest of the state: the seed of the computer's generator for a decision.
+std::uint32_t digest(const game::GameState& s);
+// The digest of what a set-up depends on: player 1's finished hero and the gold.
+std::uint32_t setupDigest(const game::GameState& s);
+// A seed derived from a digest and indices (a rollout's, a trial's).
+std::uint32_t mix(std::uint32_t a, std::uint32_t b);
+
+// Whether a hero has lost, as the battle's end test sees it.
+inline bool beaten(const game::chel& h) { return h.hp - h.hpreg <= 0; }
+
+// Player p's share of the two heroes' hit points, each as a share of its cap: 0..1.
+double hpShare(const game::GameState& s, int p);
+
+class Arena {
+public:
+    Arena();
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+
+    // The scratch game; its state is whatever was last loaded and played.
+    game::Game& game() { return game_; }
+    const game::GameState& state() const { return game_.s; }
+
+    // Copies a battle state in; the scratch game plays both sides itself.
+    void load(const game::GameState& s);
+    void seed(std::uint32_t value) { random_.seed(value); }
+    // The side whose turn it is makes the move, through the battle's handlers.
+    void play(const Move& m);
+    bool over() const { return beaten(game_.s.hero1) || beaten(game_.s.hero2); }
+
+    // The move with the best expected gain for player p now (spells at their mean roll).
+    Move greedy(const game::GameState& s, int p);
+
+    // Greedy play for both sides from the loaded state, for at most maxMoves
+    // moves; player p's score: 1 won, 0 lost, else its hit-point share.
+    double playOut(int p, int maxMoves);
+
+    // Player 2's hero made from a build on a copy of a shop state (player 1 has
+    // finished), and the battle started: the battle's first state.
+    game::GameState prepared(const game::GameState& shop, const Build& b);
+
+private:
+    // The fixed draw of the greedy estimate: every roll is 50, the mean.
+    class MeanRandom final : public platform::Random {
+    public:
+        void seed(std::uint32_t) override {}
+        std::int32_t next() override { return 50; }
+    };
+
+    window::MainWindow window_;
+    platform::StdRandom random_;
+    platform::FixedClock clock_;
+    platform::RecordingShell shell_;
+    game::Game game_;
+    window::MainWindow estimateWindow_;
+    MeanRandom mean_;
+    game::Game estimate_;
+};
+
+// The hero of a build given to player p of a game in its shop (the gold still
+// unspent): class, training and purchases, through the shop's own purchase.
+void applyBuild(game::Game& g, int p, const Build& b);
+
+}  // namespace computer

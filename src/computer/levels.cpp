@@ -1,0 +1,168 @@
+// The four opponents of a single-player game: the original, unchanged, and the
+// levels that choose their hero by trial battles and their moves by estimate or search.
+#include "computer/levels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "battle/battle.h"
+#include "game/opponent.h"
+#include "shop/shop.h"
+
+namespace computer {
+
+using game::GameState;
+using game::Level;
+
+Arena& arena() {
+    thread_local Arena a;
+    return a;
+}
+
+Move greedyMove(const GameState& s, int p) { return arena().greedy(s, p); }
+
+Build chooseBuild(Level level, const GameState& shop) {
+    Arena& a = arena();
+    const int gold = std::max(0, goldIndex(shop.hero2.dengi));
+    const auto table = level == Level::Hard ? strongBuilds(gold) : casualBuilds(gold);
+    const double target = level == Level::Easy ? kEasyTarget : kNormalTarget;
+    const std::uint32_t seed = setupDigest(shop);
+    std::size_t chosen = 0;
+    double bestFit = 1e300;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const GameState start = a.prepared(shop, table[i]);
+        double score = 0;
+        // The same trial seeds for every build: the builds are compared on the same luck.
+        for (int t = 0; t < kTrialsPerBuild; ++t) {
+            a.load(start);
+            a.seed(mix(seed, static_cast<std::uint32_t>(t)));
+            score += a.playOut(2, kTrialMoves);
+        }
+        const double rate = score / kTrialsPerBuild;
+        const double fit = level == Level::Hard ? -rate : std::abs(rate - target);
+        if (fit < bestFit) {
+            bestFit = fit;
+            chosen = i;
+        }
+    }
+    return table[chosen];
+}
+
+Move searchMove(const GameState& s, int p) {
+    Arena& a = arena();
+    const std::vector<Move> moves = legalMoves(s, p);
+    const Move greedy = a.greedy(s, p);
+    if (moves.size() == 1) return greedy;
+    const std::uint32_t seed = digest(s);
+
+    // scores[i][j]: move i's rollout j; rollout j has the same seed for every move.
+    std::vector<std::vector<double>> scores(moves.size());
+    std::vector<std::size_t> alive(moves.size());
+    std::iota(alive.begin(), alive.end(), 0);
+    const std::size_t greedyIndex =
+        static_cast<std::size_t>(std::find(moves.begin(), moves.end(), greedy) - moves.begin());
+    const auto mean = [&](std::size_t i) {
+        const auto& v = scores[i];
+        return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    };
+
+    int rounds = 0;
+    for (std::size_t n = moves.size(); n > 1; n = (n + 1) / 2) ++rounds;
+    std::uint32_t rollout = 0;
+    for (int r = 0; r < rounds && alive.size() > 1; ++r) {
+        const int each = std::max(1, kRollouts / rounds / static_cast<int>(alive.size()));
+        for (int j = 0; j < each; ++j, ++rollout)
+            for (std::size_t i : alive) {
+                a.load(s);
+                a.seed(mix(seed, rollout));
+                a.play(moves[i]);
+                scores[i].push_back(a.playOut(p, kRolloutMoves));
+            }
+        // Keep the better half, and always the greedy move, the one to beat.
+        std::stable_sort(alive.begin(), alive.end(),
+                         [&](std::size_t x, std::size_t y) { return mean(x) > mean(y); });
+        std::vector<std::size_t> next(alive.begin(),
+                                      alive.begin() + static_cast<std::ptrdiff_t>((alive.size() + 1) / 2));
+        if (std::find(next.begin(), next.end(), greedyIndex) == next.end()) next.push_back(greedyIndex);
+        alive = next;
+    }
+    const std::size_t best = *std::max_element(alive.begin(), alive.end(), [&](std::size_t x, std::size_t y) {
+        return mean(x) < mean(y);
+    });
+    if (best == greedyIndex) return greedy;
+    // Paired over the rollouts both ran (the same seeds): switch only on a clear gain.
+    const std::size_t n = std::min(scores[best].size(), scores[greedyIndex].size());
+    if (n < 2) return greedy;
+    double sum = 0, squares = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double d = scores[best][j] - scores[greedyIndex][j];
+        sum += d;
+        squares += d * d;
+    }
+    const double m = sum / static_cast<double>(n);
+    const double variance = (squares - static_cast<double>(n) * m * m) / static_cast<double>(n - 1);
+    const double standardError = std::sqrt(std::max(0.0, variance) / static_cast<double>(n));
+    return m > standardError ? moves[best] : greedy;
+}
+
+namespace {
+
+// A move of the computer in the game itself: what the button's handler runs.
+void make(game::Game& g, const Move& m) { makeMove(g, game::Player::Two, m); }
+
+class Original final : public game::Opponent {
+public:
+    void shop(game::Game& g) override { shop::computerShopping(g); }
+    void move(game::Game& g) override { battle::computerMove(g); }
+};
+
+class Chosen final : public game::Opponent {
+public:
+    explicit Chosen(Level level) : level_(level) {}
+
+    void shop(game::Game& g) override {
+        game::GameState& s = g.s;
+        window::MainWindow& w = g.w;
+        w.ClasProkachka1.setVisible(false);
+        w.ClasProkachka2.setVisible(true);
+        w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero2.name}}));
+        s.shopPlayer = 2;
+        shop::refreshHeroTexts(g, s.hero2);
+        // The game's own draws as the original makes them, so a game's generator
+        // runs the same course whatever the level.
+        game::seedFromClock(g);
+        s.compVariant = g.random.next() % 2;
+        g.events.computerThinking();
+        applyBuild(g, 2, chooseBuild(level_, s));
+        shop::konecShop1Click(g);
+    }
+
+    void move(game::Game& g) override {
+        if (level_ == Level::Hard) {
+            g.events.computerThinking();
+            make(g, searchMove(g.s, 2));
+        } else {
+            make(g, greedyMove(g.s, 2));
+        }
+    }
+
+private:
+    Level level_;
+};
+
+}  // namespace
+
+}  // namespace computer
+
+game::Opponent& game::opponentFor(Level level) {
+    static computer::Original original;
+    static computer::Chosen easy(Level::Easy), normal(Level::Normal), hard(Level::Hard);
+    switch (level) {
+        case Level::Easy: return easy;
+        case Level::Normal: return normal;
+        case Level::Hard: return hard;
+        case Level::Classic: break;
+    }
+    return original;
+}

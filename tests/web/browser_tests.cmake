@@ -1,0 +1,11 @@
+# The web page in headless Chromium (tests/web/game_test.js), for the web preset:
+# each case a test, skipped (77) where Node, its modules (npm ci in tests/web) or
+# Chromium are missing.
+set(browser_cases menu two_players computer journal)
+foreach(case IN LISTS browser_cases)
+  add_test(NAME browser.${case}
+           COMMAND sh -c "command -v node >/dev/null 2>&1 || { echo 'SKIPPED: no node'; exit 77; }; exec node \"$0\" \"$@\""
+                   ${CMAKE_CURRENT_LIST_DIR}/game_test.js ${case} ${CMAKE_BINARY_DIR}/site
+                   $<TARGET_FILE:quillor-torvel-script>)
+  set_tests_properties(browser.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RESOURCE_LOCK chromium)
+endforeach()

@@ -1,0 +1,274 @@
+// The game menu in the real window: how it opens, its items per screen in both
+// languages, and that each item asks the program for what its option does.
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "app/game_menu.h"
+#include "core/setup_steps.h"
+#include "support.h"
+
+namespace {
+
+using widget_tests::GameWindow;
+
+// The program's side, as the menu sees it: what the window shows, and what was asked.
+struct FakeHost final : app::MenuHost {
+    explicit FakeHost(window::MainWindow& form) : w(form) {}
+    app::MenuState menuState() override {
+        app::MenuState s;
+        s.mainMenu = w.Newgame.visible();
+        s.network = network;
+        s.canResume = canResume;
+        s.canRematch = canRematch;
+        return s;
+    }
+    const app::Preferences& preferences() override { return prefs; }
+    void changePreferences(const app::Preferences& p) override {
+        prefs = p;
+        asked.push_back("preferences");
+    }
+    void chooseLevel(game::Level l) override { asked.push_back("level " + std::string(game::levelWord(l))); }
+    void hostGame(std::uint16_t port, bool local) override {
+        asked.push_back("host " + std::to_string(port) + (local ? " local" : ""));
+    }
+    void joinGame(const QString& a) override { asked.push_back("join " + a.toStdString()); }
+    void leaveNetworkGame() override { asked.push_back("leave"); }
+    void watchRecording(const QString& f) override { asked.push_back("watch " + f.toStdString()); }
+    void resumeGame() override { asked.push_back("resume"); }
+    void rematch() override { asked.push_back("rematch"); }
+    void chooseLanguage(text::Language l) override { asked.push_back("language " + std::string(text::code(l))); }
+    const app::Statistics& statistics() override { return stats; }
+    void resetStatistics() override {
+        stats = {};
+        asked.push_back("reset");
+    }
+    QString savedGamesFolder() override { return QDir::tempPath(); }
+
+    window::MainWindow& w;
+    bool network = false;
+    bool canResume = true;
+    bool canRematch = false;
+    app::Preferences prefs;
+    app::Statistics stats;
+    std::vector<std::string> asked;
+};
+
+// The menu's items as "Menu/Item" with their state: '+' enabled, '-' disabled,
+// '*' a checked item.
+std::vector<std::string> items(QMenu* menu, const QString& prefix = {}) {
+    std::vector<std::string> out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const QString name = prefix + a->text();
+        out.push_back(name.toStdString() + " " + (a->isEnabled() ? "+" : "-") + (a->isChecked() ? "*" : ""));
+        if (a->menu())
+            for (const std::string& sub : items(a->menu(), name + u'/')) out.push_back(sub);
+    }
+    return out;
+}
+
+QAction* item(QMenu* menu, const QString& path) {
+    const QStringList parts = path.split(u'/');
+    QAction* found = nullptr;
+    for (const QString& part : parts) {
+        found = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == part) found = a;
+        if (!found) return nullptr;
+        if (found->menu()) menu = found->menu();
+    }
+    return found;
+}
+
+bool has(const std::vector<std::string>& all, const std::string& one) {
+    return std::find(all.begin(), all.end(), one) != all.end();
+}
+
+// Runs then on the next modal dialog as soon as it is up (for at most two seconds).
+void onDialog(const std::function<void(QWidget*)>& then, int triesLeft = 200) {
+    QTimer::singleShot(10, [then, triesLeft] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) return then(modal);
+        if (triesLeft > 0) return onDialog(then, triesLeft - 1);
+        ADD_FAILURE() << "no dialog came up";
+        // Whatever did come up is closed, so the test ends instead of waiting.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    });
+}
+
+struct GameMenuTest : ::testing::Test {
+    GameWindow g;
+    FakeHost host{g.w};
+    app::GameMenu menu{g.window, host, text::Language::Russian};
+};
+
+TEST_F(GameMenuTest, OnTheMainMenuEverythingActsAndInABattleOnlyWhatCanActThere) {
+    std::vector<std::string> all = items(menu.build());
+    for (const char* expected :
+         {"&Компьютер +", "&Компьютер/как в &оригинале +*", "&Компьютер/&трудный +",
+          "&Сетевая игра/&Ждать соперника… +", "&Сетевая игра/&Подключиться… +",
+          "&Сетевая игра/П&окинуть сетевую игру -", "&Записи/&Посмотреть запись… +",
+          "&Записи/П&родолжить прерванную игру +", "&Записи/&Реванш: те же герои -",
+          "&Записи/&Записывать каждую игру +*",
+          "&Язык +", "&Язык/&Русский +*", "&Язык/&English +", "С&татистика… +", "&Клавиши… +",
+          "О &программе… +"})
+        EXPECT_TRUE(has(all, expected)) << expected;
+
+    steps::toShop(g.w, false, 1, {}, 2, {});
+    g.w.KonecShop1.click();
+    g.w.KonecShop1.click();
+    ASSERT_TRUE(g.w.Golova.visible());
+    host.canResume = true;
+    all = items(menu.build());
+    for (const char* expected :
+         {"&Компьютер -", "&Сетевая игра/&Ждать соперника… -", "&Сетевая игра/&Подключиться… -",
+          "&Записи/&Посмотреть запись… -", "&Записи/П&родолжить прерванную игру -",
+          "&Записи/&Записывать каждую игру +*", "&Язык -", "С&татистика… +", "&Клавиши… +"})
+        EXPECT_TRUE(has(all, expected)) << expected;
+
+    host.network = true;
+    all = items(menu.build());
+    EXPECT_TRUE(has(all, "&Сетевая игра/П&окинуть сетевую игру +"));
+}
+
+TEST(GameMenuLanguage, TheMenuSpeaksTheGamesLanguageWithMnemonics) {
+    GameWindow g(text::Language::English);
+    FakeHost host{g.w};
+    host.prefs.recordGames = false;
+    host.prefs.level = game::Level::Easy;
+    app::GameMenu menu{g.window, host, text::Language::English};
+    const std::vector<std::string> all = items(menu.build());
+    for (const char* expected : {"&Computer/&easy +*", "&Network game/&Wait for an opponent… +",
+                                 "&Recordings/&Record every game +", "&Language/&English +*",
+                                 "&Language/&Русский +", "&Statistics… +", "&About… +"})
+        EXPECT_TRUE(has(all, expected)) << expected;
+    QMenu* built = menu.build();
+    built->popup(g.window.mapToGlobal(QPoint(100, 100)));
+    QTest::qWait(50);
+    widget_tests::screenshot(*built, QStringLiteral("game_menu_en"));
+    built->hide();
+}
+
+TEST_F(GameMenuTest, F10TheMenuKeyAndARightClickOnTheGroundOpenItButAnEditKeepsItsOwn) {
+    const auto openedAndClosed = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        const bool ours = popup && qobject_cast<QMenu*>(popup) && popup->parentWidget() != nullptr &&
+                          qobject_cast<QMenu*>(popup)->actions().size() == 8;
+        if (popup) popup->close();
+        return ours;
+    };
+    g.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g.window));
+    QTest::keyClick(&g.window, Qt::Key_F10);
+    EXPECT_TRUE(openedAndClosed()) << "F10";
+
+    QContextMenuEvent keyMenu(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              g.widget(g.w.Newgame)->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(g.widget(g.w.Newgame), &keyMenu);
+    EXPECT_TRUE(openedAndClosed()) << "the Menu key on a button";
+
+    QContextMenuEvent ground(QContextMenuEvent::Mouse, QPoint(5, 5), g.window.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&g.window, &ground);
+    EXPECT_TRUE(openedAndClosed()) << "a right-click on the ground";
+
+    g.w.Newgame.click();
+    g.w.gold650.click();
+    QWidget* edit = g.widget(g.w.EditName1);
+    ASSERT_NE(qobject_cast<QLineEdit*>(edit), nullptr);
+    QContextMenuEvent onEdit(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QTimer::singleShot(50, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QApplication::sendEvent(edit, &onEdit);
+    EXPECT_TRUE(host.asked.empty());
+    EXPECT_FALSE(openedAndClosed()) << "an edit's own menu is not the game menu";
+}
+
+TEST_F(GameMenuTest, EachItemAsksForWhatItsOptionDoes) {
+    QMenu* m = menu.build();
+    item(m, QStringLiteral("&Компьютер/&трудный"))->trigger();
+    item(m, QStringLiteral("&Язык/&English"))->trigger();
+    item(m, QStringLiteral("&Язык/&Русский"))->trigger();  // the language already played: nothing
+    item(m, QStringLiteral("&Записи/П&родолжить прерванную игру"))->trigger();
+    item(m, QStringLiteral("&Записи/&Записывать каждую игру"))->trigger();
+    host.canRematch = true;
+    item(menu.build(), QStringLiteral("&Записи/&Реванш: те же герои"))->trigger();
+    EXPECT_FALSE(host.prefs.recordGames);
+    host.network = true;
+    item(menu.build(), QStringLiteral("&Сетевая игра/П&окинуть сетевую игру"))->trigger();
+
+    // --host PORT [--listen 127.0.0.1], from its dialog.
+    onDialog([](QWidget* dialog) {
+        dialog->findChild<QSpinBox*>(QStringLiteral("port"))->setValue(47411);
+        dialog->findChild<QCheckBox*>(QStringLiteral("localOnly"))->setChecked(true);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    menu.askHost();
+    EXPECT_EQ(host.prefs.hostPort, 47411);
+    EXPECT_TRUE(host.prefs.hostLocalOnly);
+
+    // --join HOST[:PORT]: a bad address cannot be accepted; a good one is remembered.
+    host.prefs.joinAddress = "127.0.0.1:47402";
+    onDialog([](QWidget* dialog) {
+        auto* input = static_cast<QInputDialog*>(dialog);
+        EXPECT_EQ(input->textValue(), QStringLiteral("127.0.0.1:47402"));
+        QPushButton* ok = input->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        input->setTextValue(QStringLiteral("no such host:port"));
+        EXPECT_FALSE(ok->isEnabled());
+        input->setTextValue(QStringLiteral("[::1]:47403"));
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+    });
+    menu.askJoin();
+    EXPECT_EQ(host.prefs.joinAddress, "[::1]:47403");
+
+    EXPECT_EQ(host.asked, (std::vector<std::string>{"level hard", "language en", "resume", "preferences",
+                                                    "rematch", "leave", "preferences", "host 47411 local",
+                                                    "preferences", "join [::1]:47403"}));
+}
+
+TEST_F(GameMenuTest, TheStatisticsDialogShowsTheTalliesAndResetsThem) {
+    host.stats.twoPlayers = {3, 2};
+    host.stats.onePlayer = {2, 1};
+    host.stats.levels[game::Level::Classic] = {2, 1};
+    host.stats.classes[1] = {4, 3};
+    host.stats.names["<b>Аня</b>"] = {3, 2};
+    host.stats.longest = 31;
+    host.stats.shortest = 6;
+    const QStringList lines = app::statisticsLines(host.stats, text::Language::Russian);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Вдвоём — боёв: 3, побед левого игрока: 2"))) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Компьютер «как в оригинале» — боёв: 2, побед: 1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Ходов в самом долгом бою: 31, в самом коротком: 6")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("<b>Аня</b> — боёв: 3, побед: 2")));
+    onDialog([](QWidget* dialog) {
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("statistics"));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        widget_tests::screenshot(*dialog, QStringLiteral("statistics_dialog"));
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Сбросить")) b->click();
+        EXPECT_EQ(label->text(), QStringLiteral("Боёв ещё не было."));
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    menu.showStatistics();
+    EXPECT_EQ(host.asked, std::vector<std::string>{"reset"});
+
+    QMenu* built = menu.build();
+    built->popup(g.window.mapToGlobal(QPoint(100, 100)));
+    QTest::qWait(50);
+    widget_tests::screenshot(*built, QStringLiteral("game_menu_ru"));
+    built->hide();
+}
+
+}  // namespace

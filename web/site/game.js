@@ -1,0 +1,661 @@
+// The window of the game in HTML. It draws any form the bridge describes, as the
+// desktop's Qt binding does: every control at its place and size, in its font and
+// colour; it sends the user's actions to the rules and then refreshes only the
+// controls that changed. Every text is set as text, never parsed as markup.
+"use strict";
+
+(function () {
+  // The page's own words (the game's are the rules').
+  const WORDS = {
+    ru: {
+      newGame: "Новая игра", save: "Скачать запись игры", open: "Открыть запись игры…",
+      closed: "Окно игры закрыто. «Новая игра» начинает другую.",
+      replaying: "Запись игры проигрывается (Esc прекращает).",
+      replayed: "Запись игры проиграна до конца.",
+      refused: "Эту запись нельзя проиграть: ", unreadable: "Файл не читается: ",
+      error: "Ошибка игры: ", unknownLanguage: "Неизвестный язык: ",
+    },
+    en: {
+      newGame: "New game", save: "Download the game's journal", open: "Open a game's journal…",
+      closed: "The game's window is closed. \"New game\" starts another.",
+      replaying: "Replaying the game's journal (Esc stops it).",
+      replayed: "The journal has been replayed to its end.",
+      refused: "This journal cannot be replayed: ", unreadable: "The file cannot be read: ",
+      error: "The game failed: ", unknownLanguage: "Unknown language: ",
+    },
+  };
+  // One replayed action every 600 ms, as the desktop's --replay; ?delay=MS as its --delay.
+  const REPLAY_DELAY_MS = (() => {
+    const asked = Number(new URLSearchParams(location.search).get("delay"));
+    return Number.isInteger(asked) && asked >= 0 && asked <= 60000 && asked !== 0 ? asked : 600;
+  })();
+
+  const formEl = document.getElementById("form");
+  const titleEl = document.getElementById("title");
+  const statusEl = document.getElementById("status");
+  const tipEl = document.getElementById("tip");
+  tipEl.hidden = true;
+
+  let M = null;          // the module
+  let api = null;        // its functions
+  let lang = "ru";
+  let form = null;       // what the bridge said of the window
+  const views = new Map();  // name -> view: the element and what was applied to it
+  let replayTimer = null;
+  let keyboardInUse = false;
+
+  // ---- calling the module -------------------------------------------------
+
+  function withStrings(strings, call) {
+    const ptrs = strings.map((s) => {
+      const n = M.lengthBytesUTF8(s) + 1;
+      const p = M._malloc(n);
+      M.stringToUTF8(s, p, n);
+      return p;
+    });
+    try { return call(...ptrs); } finally { ptrs.forEach((p) => M._free(p)); }
+  }
+  const text = (ptr) => M.UTF8ToString(ptr);
+
+  function bind() {
+    api = {
+      start: (option, preferred) => withStrings([option, preferred], (a, b) => text(M._game_start(a, b))),
+      form: () => JSON.parse(text(M._game_form())),
+      changes: () => JSON.parse(text(M._game_changes())),
+      submit: (kind, name, value, index) =>
+        withStrings([kind, name, value], (k, n, v) => M._game_submit(k, n, v, index)),
+      key: (name) => withStrings([name], (k) => M._game_key(k)),
+      journal: () => text(M._game_journal()),
+      replayOpen: (journal) => withStrings([journal], (j) => text(M._game_replay_open(j))),
+      replayStep: () => M._game_replay_step(),
+      replaying: () => M._game_replaying() === 1,
+      picture: (name, twice) => withStrings([name], (n) => {
+        const size = M._game_picture_size(n, twice);
+        if (size === 0) return null;
+        const at = M._game_picture(n, twice);
+        return M.HEAPU8.slice(at, at + size);
+      }),
+    };
+  }
+
+  // ---- words of the page --------------------------------------------------
+
+  function words() { return WORDS[lang] || WORDS.en; }
+  function say(message) { statusEl.textContent = message; }
+  function labelPage() {
+    const w = words();
+    document.documentElement.lang = lang;
+    document.getElementById("new-game").textContent = w.newGame;
+    document.getElementById("save-journal").textContent = w.save;
+    document.getElementById("open-journal-text").textContent = w.open;
+    document.getElementById("language").value = lang;
+  }
+
+  // ---- fonts and colours --------------------------------------------------
+
+  function colour(rgb) { return "#" + (rgb >>> 0).toString(16).padStart(6, "0"); }
+  function family(name) {
+    if (name === "Times New Roman") return '"Quillor Serif", "Liberation Serif", serif';
+    return '"Quillor Sans", "Liberation Sans", sans-serif';
+  }
+  function applyFont(el, f) {
+    el.style.fontFamily = family(f.family);
+    el.style.fontSize = Math.max(1, f.height) + "px";
+    el.style.fontWeight = f.bold ? "700" : "400";
+    el.style.fontStyle = f.italic ? "italic" : "normal";
+    el.style.textDecoration = f.underline ? "underline" : "none";
+    el.style.color = colour(f.color);
+  }
+
+  // ---- pictures: the browser decodes the JPEGs ----------------------------
+
+  const pictureUrls = new Map();
+  function pictureUrl(name, twice) {
+    const key = name + (twice ? "@2x" : "");
+    if (!pictureUrls.has(key)) {
+      const bytes = api.picture(name, twice ? 1 : 0);
+      pictureUrls.set(key, bytes ? URL.createObjectURL(new Blob([bytes], { type: "image/jpeg" })) : "");
+    }
+    return pictureUrls.get(key);
+  }
+
+  // ---- the pie gauge ------------------------------------------------------
+
+  function drawGauge(view) {
+    const c = view.state;
+    const canvas = view.el;
+    const w = c.bounds[2], h = c.bounds[3];
+    const ratio = window.devicePixelRatio || 1;
+    if (canvas.width !== Math.round(w * ratio) || canvas.height !== Math.round(h * ratio)) {
+      canvas.width = Math.round(w * ratio);
+      canvas.height = Math.round(h * ratio);
+    }
+    const g = canvas.getContext("2d");
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.fillStyle = "#000";
+    g.fillRect(0, 0, w, h);
+    const range = c.max - c.min;
+    const share = range > 0 ? Math.min(1, Math.max(0, (c.progress - c.min) / range)) : 0;
+    const percent = range > 0 ? Math.min(100, Math.max(0, Math.trunc(((c.progress - c.min) * 100) / range))) : 0;
+    if (share > 0) {
+      const side = Math.min(w, h) - 4;
+      g.fillStyle = colour(c.fill);
+      g.beginPath();
+      g.moveTo(w / 2, h / 2);
+      // From twelve o'clock, clockwise.
+      g.arc(w / 2, h / 2, side / 2, -Math.PI / 2, -Math.PI / 2 + share * 2 * Math.PI);
+      g.closePath();
+      g.fill();
+    }
+    g.fillStyle = "#fff";
+    g.font = "700 " + Math.max(8, Math.trunc(h / 8)) + 'px "Quillor Sans", "Liberation Sans", sans-serif';
+    g.textAlign = "center";
+    g.textBaseline = "middle";
+    g.fillText(percent + "%", w / 2, h / 2);
+  }
+
+  // ---- hints: on hover and on keyboard focus ------------------------------
+
+  let tipTimer = null;
+  function showTip(el, hint) {
+    clearTimeout(tipTimer);
+    if (!hint) { tipEl.hidden = true; return; }
+    tipEl.textContent = hint;
+    tipEl.hidden = false;
+    const r = el.getBoundingClientRect();
+    const tip = tipEl.getBoundingClientRect();
+    let x = r.left + 8, y = r.bottom + 4;
+    if (x + tip.width > window.innerWidth) x = Math.max(0, window.innerWidth - tip.width - 4);
+    if (y + tip.height > window.innerHeight) y = Math.max(0, r.top - tip.height - 4);
+    tipEl.style.left = x + "px";
+    tipEl.style.top = y + "px";
+  }
+  function hideTip() { clearTimeout(tipTimer); tipEl.hidden = true; }
+  function hintEvents(view, el) {
+    el.addEventListener("mouseenter", () => {
+      clearTimeout(tipTimer);
+      tipTimer = setTimeout(() => showTip(el, view.state.hint), 500);
+    });
+    el.addEventListener("mouseleave", hideTip);
+    el.addEventListener("mousedown", hideTip);
+    el.addEventListener("focus", () => { if (keyboardInUse) showTip(el, view.state.hint); });
+    el.addEventListener("blur", hideTip);
+  }
+
+  // ---- actions ------------------------------------------------------------
+
+  function act(kind, name, value, index) {
+    if (!form || form.closed) return false;
+    const done = api.submit(kind, name, value || "", index || 0) === 1;
+    refresh();
+    return done;
+  }
+
+  // Opens an address of the game in a new tab, as the desktop hands it to its
+  // browser: one address, checked to be a web page or a mail address.
+  function openAddress(address) {
+    let url;
+    try { url = new URL(address); } catch (e) { return; }
+    if (!["http:", "https:", "mailto:"].includes(url.protocol)) return;
+    window.open(url.href, "_blank", "noopener,noreferrer");
+  }
+
+  // ---- making and refreshing the controls ---------------------------------
+
+  function make(c, order, pictureRank) {
+    let el;
+    const view = { name: c.name, kind: c.kind, state: {}, el: null, order };
+    switch (c.kind) {
+      case "Label":
+        el = document.createElement("div");
+        el.className = "c label" + (c.autoSize ? "" : " fixed");
+        break;
+      case "Button":
+        el = document.createElement("button");
+        el.type = "button";
+        el.className = "c button";
+        el.addEventListener("click", () => act("click", c.name));
+        break;
+      case "LinkText":
+        el = document.createElement("div");
+        el.className = "c link";
+        el.tabIndex = 0;
+        el.setAttribute("role", "link");
+        el.addEventListener("click", () => act("click", c.name));
+        el.addEventListener("keydown", (e) => {
+          if ((e.key === "Enter" || e.key === " ") && !e.altKey && !e.ctrlKey && !e.metaKey) {
+            e.preventDefault();
+            e.stopPropagation();
+            act("click", c.name);
+          }
+        });
+        break;
+      case "Edit":
+        el = document.createElement("input");
+        el.type = "text";
+        el.className = "c edit";
+        el.spellcheck = false;
+        el.autocomplete = "off";
+        el.addEventListener("input", () => {
+          const typed = el.value;
+          act("type", c.name, typed);
+          // The rules may keep less than was typed (a name's length): show what they hold.
+          const held = view.state.text;
+          if (held !== typed) {
+            const caret = Math.min(el.selectionStart || 0, held.length);
+            el.value = held;
+            el.setSelectionRange(caret, caret);
+          }
+        });
+        break;
+      case "RadioGroup": {
+        // A frame with its title on the top line, as a group box draws it.
+        el = document.createElement("div");
+        el.className = "c radio";
+        el.setAttribute("role", "radiogroup");
+        const frame = document.createElement("div");
+        frame.className = "frame";
+        const legend = document.createElement("span");
+        legend.className = "title";
+        el.append(frame, legend);
+        view.legend = legend;
+        view.radios = c.items.map((item, i) => {
+          const label = document.createElement("label");
+          const input = document.createElement("input");
+          input.type = "radio";
+          input.name = "radio-" + c.name;
+          input.value = String(i);
+          input.addEventListener("change", () => {
+            if (!input.checked) return;
+            if (!act("select", c.name, "", i)) setRadio(view, view.state.index);
+          });
+          hintEvents(view, input);
+          const span = document.createElement("span");
+          span.textContent = item;
+          label.append(input, span);
+          el.appendChild(label);
+          return input;
+        });
+        view.labels = [...el.querySelectorAll("label")];
+        break;
+      }
+      case "Memo":
+        el = document.createElement("div");
+        el.className = "c memo";
+        // Where the box stands, known without asking the layout for it.
+        el.addEventListener("scroll", () => { view.scrolled = el.scrollTop > 0; }, { passive: true });
+        el.tabIndex = 0;
+        el.setAttribute("role", "textbox");
+        el.setAttribute("aria-readonly", "true");
+        el.setAttribute("aria-multiline", "true");
+        break;
+      case "Image": {
+        el = document.createElement("div");
+        el.className = "c image" + (c.autoSize ? " auto" : "");
+        const img = document.createElement("img");
+        img.alt = "";
+        img.draggable = false;
+        img.decoding = "async";
+        img.src = pictureUrl(c.name, false);
+        if (c.twice) img.srcset = img.src + " 1x, " + pictureUrl(c.name, true) + " 2x";
+        el.appendChild(img);
+        el.style.zIndex = String(pictureRank);
+        break;
+      }
+      case "PieGauge":
+        el = document.createElement("canvas");
+        el.className = "c gauge";
+        break;
+      default:
+        el = document.createElement("div");
+        el.className = "c";
+    }
+    if (c.kind !== "Image") el.style.zIndex = String(1000 + order);
+    if (c.kind === "Label" || c.kind === "Image" || c.kind === "PieGauge") {
+      el.addEventListener("click", () => { if (view.state.clickable) act("click", c.name); });
+    }
+    el.dataset.name = c.name;
+    view.el = el;
+    if (c.kind !== "RadioGroup") hintEvents(view, el);
+    views.set(c.name, view);
+    formEl.appendChild(el);
+    return view;
+  }
+
+  // A memo's text is one paragraph that grows at its front (the battle log): the
+  // browser would lay all of it out and paint it again on every move. The newest
+  // moves are kept in a block of their own and older ones in blocks laid out only
+  // when scrolled to, so a move costs the same after a thousand moves as after one.
+  // Blocks part between two moves' entries, so an older block begins with an entry.
+  const MEMO_HEAD = 1024;
+  function setMemo(view, text) {
+    view.el.replaceChildren();
+    view.head = document.createElement("div");
+    view.head.appendChild(document.createTextNode(""));
+    view.el.appendChild(view.head);
+    view.parts = [];
+    // A whole text set at once parts after a blank (or a line's end).
+    const chunks = [];
+    while (text.length > 2 * MEMO_HEAD) {
+      const found = text.slice(MEMO_HEAD).search(/[ \n]/);
+      if (found < 0) break;
+      chunks.push(text.slice(0, MEMO_HEAD + found + 1));
+      text = text.slice(MEMO_HEAD + found + 1);
+    }
+    chunks.push(text);
+    view.head.firstChild.data = chunks[0];
+    view.parts = [chunks[0].length];
+    for (let i = chunks.length - 1; i > 0; --i) view.head.after(olderBlock(chunks[i]));
+  }
+  function olderBlock(text) {
+    const block = document.createElement("div");
+    block.className = "older";
+    block.textContent = text;
+    return block;
+  }
+  function prependMemo(view, part) {
+    const node = view.head.firstChild;
+    let text = part + node.data;
+    view.parts.unshift(part.length);
+    let total = text.length;
+    if (total > 2 * MEMO_HEAD && view.parts.length > 1) {
+      // The oldest moves of the head go to a block of their own.
+      let keep = 0, kept = 0;
+      while (kept < view.parts.length - 1 && keep + view.parts[kept] <= MEMO_HEAD) keep += view.parts[kept++];
+      if (kept === 0) { keep = view.parts[0]; kept = 1; }
+      view.head.after(olderBlock(text.slice(keep)));
+      text = text.slice(0, keep);
+      view.parts.length = kept;
+    }
+    node.data = text;
+  }
+  function memoText(view) { return view.el.textContent; }
+
+  function setRadio(view, index) {
+    view.radios.forEach((r, i) => { r.checked = i === index; });
+  }
+
+  function arrangeRadio(view, c) {
+    const [, , w, h] = c.bounds;
+    const top = Math.ceil(c.font.height * 1.15) + 4;
+    const each = Math.max(1, Math.floor((h - top - 4) / view.radios.length));
+    view.labels.forEach((label, i) => {
+      label.style.left = "8px";
+      label.style.top = top + i * each + "px";
+      label.style.width = Math.max(1, w - 16) + "px";
+      label.style.height = each + "px";
+    });
+  }
+
+  const focusable = (kind) => kind === "Button" || kind === "Edit" || kind === "RadioGroup" ||
+                              kind === "Memo" || kind === "LinkText";
+
+  // Sets what changed of one control; a change of visibility is reported.
+  function apply(view, c) {
+    const old = view.state;
+    const el = view.el;
+    const first = old.name === undefined;
+    const changed = (k) => first || JSON.stringify(old[k]) !== JSON.stringify(c[k]);
+    if (changed("font")) applyFont(el, c.font);
+    if (changed("bounds") || changed("autoSize")) {
+      const [x, y, w, h] = c.bounds;
+      el.style.left = x + "px";
+      el.style.top = y + "px";
+      const sized = !((c.kind === "Label" || c.kind === "Image") && c.autoSize);
+      el.style.width = sized ? w + "px" : "";
+      el.style.height = sized ? h + "px" : "";
+    }
+    if (c.caption !== undefined && changed("caption")) {
+      if (view.kind === "RadioGroup") {
+        view.legend.textContent = c.caption;
+        view.legend.hidden = c.caption === "";
+        el.setAttribute("aria-label", c.caption);
+      }
+      else el.textContent = c.caption;
+    }
+    if (changed("cursor")) el.style.cursor = c.cursor === "default" ? "" : c.cursor;
+    if (view.kind === "Edit" && changed("text") && el.value !== c.text) el.value = c.text;
+    if (view.kind === "RadioGroup") {
+      if (changed("index")) setRadio(view, c.index);
+      if (changed("bounds") || changed("font")) arrangeRadio(view, c);
+    }
+    if (view.kind === "Memo") {
+      if (changed("scrollBar")) el.classList.toggle("scroll", c.scrollBar);
+      if (changed("background")) el.classList.toggle("ground", c.background === "scrollbar");
+      if (c.prepend !== undefined) {
+        // Only the new front part is added; the box goes to its front, where it is.
+        if (c.prepend) prependMemo(view, c.prepend);
+        if (view.scrolled) el.scrollTop = 0;
+      } else if (first || memoText(view) !== c.text) {
+        setMemo(view, c.text);
+        el.scrollTop = 0;
+      }
+    }
+    let shownOrHidden = 0;
+    if (changed("visible")) {
+      el.hidden = !c.visible;
+      if (!first && focusable(view.kind)) shownOrHidden = c.visible ? 1 : -1;
+      if (!c.visible && el.contains(document.activeElement)) document.activeElement.blur();
+    }
+    if (view.kind === "PieGauge" && c.visible &&
+        (changed("min") || changed("max") || changed("progress") || changed("fill") || changed("bounds") || changed("visible")))
+      view.gaugeDirty = true;
+    const state = Object.assign({}, c);
+    if (view.kind === "Memo") { delete state.prepend; delete state.text; }
+    view.state = state;
+    if (view.gaugeDirty && c.visible) { view.gaugeDirty = false; drawGauge(view); }
+    return shownOrHidden;
+  }
+
+  // The first control of a new screen takes the focus, but not the way back to
+  // the menu; a field's text is selected, so typing replaces it.
+  function focusFirst() {
+    for (const view of views.values()) {
+      const c = view.state;
+      if (!c.visible || !focusable(view.kind) || c.name === form.home) continue;
+      let target = view.el;
+      if (view.kind === "RadioGroup") target = view.radios.find((r) => r.checked) || view.radios[0];
+      target.focus({ preventScroll: true });
+      if (view.kind === "Edit") view.el.select();
+      return;
+    }
+  }
+
+  function build() {
+    hideTip();
+    form = api.form();
+    views.clear();
+    formEl.replaceChildren();
+    formEl.style.width = form.width + "px";
+    formEl.style.height = form.height + "px";
+    applyFont(formEl, form.font);
+    // Pictures lie underneath, the last one lowest, so labels over them stay readable.
+    const pictures = form.controls.filter((c) => c.kind === "Image").map((c) => c.name);
+    form.controls.forEach((c, i) => {
+      const view = make(c, i, 1 + pictures.length - pictures.indexOf(c.name));
+      apply(view, c);
+    });
+    setCaption(form.caption);
+    setClosed(form.closed);
+    focusFirst();
+  }
+
+  function setCaption(caption) {
+    form.caption = caption;
+    titleEl.textContent = caption;
+    document.title = caption;
+  }
+  function setClosed(closed) {
+    form.closed = closed;
+    formEl.classList.toggle("closed", closed);
+    if (closed) { hideTip(); say(words().closed); }
+  }
+
+  // Applies what the rules changed since the last refresh.
+  function refresh() {
+    const ch = api.changes();
+    let shown = false, hidden = false;
+    for (const c of ch.controls) {
+      const view = views.get(c.name);
+      if (!view) continue;
+      const s = apply(view, c);
+      if (s > 0) shown = true;
+      if (s < 0) hidden = true;
+    }
+    if (ch.caption !== undefined) setCaption(ch.caption);
+    if (ch.closed !== undefined) setClosed(ch.closed);
+    if (ch.open) ch.open.forEach(openAddress);
+    if (ch.error) say(words().error + ch.error);
+    if (shown && hidden) focusFirst();
+  }
+
+  // ---- the keyboard -------------------------------------------------------
+
+  // Enter in a field goes on to the next field, and from the last one presses the
+  // button that follows, as on the desktop.
+  function enterFrom(name) {
+    let after = false;
+    for (const view of views.values()) {
+      if (view.name === name) { after = true; continue; }
+      if (!after || !view.state.visible || !focusable(view.kind)) continue;
+      if (view.kind === "Edit") { view.el.focus(); view.el.select(); return true; }
+      if (view.kind === "Button") { view.el.click(); return true; }
+      return false;
+    }
+    return false;
+  }
+
+  function keyName(e) {
+    if (/^F([1-9]|1[0-2])$/.test(e.key)) return e.key;
+    if (/^Digit[1-9]$/.test(e.code) || /^Numpad[1-9]$/.test(e.code)) return e.code.slice(-1);
+    return null;
+  }
+
+  document.addEventListener("keydown", (e) => {
+    keyboardInUse = true;
+    document.body.classList.add("keys");
+    const plain = !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey;
+    if (e.key === "Escape" && plain) {
+      hideTip();
+      e.preventDefault();
+      if (replayTimer !== null || (api && api.replaying())) { newGame(); return; }
+      if (form && !form.closed) act("escape", "");
+      return;
+    }
+    if (!form || form.closed || !plain) return;
+    const target = e.target;
+    const inEdit = target instanceof HTMLInputElement && target.type === "text";
+    if (e.key === "Enter" && inEdit) {
+      const name = target.dataset.name;
+      if (name && views.has(name)) { e.preventDefault(); enterFrom(name); }
+      return;
+    }
+    const name = keyName(e);
+    // A digit typed into a field is the field's; F-keys and digits elsewhere are the battle's.
+    if (name === null || e.repeat || (inEdit && !name.startsWith("F"))) return;
+    if (api.key(name) === 1) {
+      e.preventDefault();
+      refresh();
+    }
+  }, true);
+  document.addEventListener("mousedown", () => {
+    keyboardInUse = false;
+    document.body.classList.remove("keys");
+  }, true);
+
+  // ---- journals: save, open, replay ---------------------------------------
+
+  function saveJournal() {
+    const blob = new Blob([api.journal()], { type: "text/plain;charset=utf-8" });
+    const a = document.createElement("a");
+    const stamp = new Date().toISOString().replace(/[-:]/g, "").replace(/\..*$/, "").replace("T", "-");
+    a.href = URL.createObjectURL(blob);
+    a.download = "quillor-torvel-" + stamp + ".journal";
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  function stopReplay() {
+    if (replayTimer !== null) clearInterval(replayTimer);
+    replayTimer = null;
+  }
+
+  function replayJournal(content) {
+    const why = api.replayOpen(content);
+    if (why !== "") { say(words().refused + why); return; }
+    stopReplay();
+    build();
+    say(words().replaying);
+    replayTimer = setInterval(() => {
+      const more = api.replayStep();
+      refresh();
+      if (more <= 0) {
+        stopReplay();
+        if (more === 0) say(words().replayed);
+      }
+    }, REPLAY_DELAY_MS);
+  }
+
+  function openFile(file) {
+    if (!file) return;
+    file.text().then(replayJournal, (e) => say(words().unreadable + e));
+  }
+
+  // ---- starting ------------------------------------------------------------
+
+  function preferredLanguages() {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return list.filter((l) => l && !l.includes(",")).join(",");
+  }
+
+  function newGame() {
+    stopReplay();
+    say("");
+    const option = new URLSearchParams(location.search).get("lang") || "";
+    let code = api.start(option, preferredLanguages());
+    if (code === "") {
+      code = api.start("", preferredLanguages());
+      lang = code;
+      labelPage();
+      say(words().unknownLanguage + option + " (ru, en)");
+    } else {
+      lang = code;
+      labelPage();
+    }
+    build();
+  }
+
+  function wirePage() {
+    document.getElementById("new-game").addEventListener("click", newGame);
+    document.getElementById("save-journal").addEventListener("click", saveJournal);
+    const picker = document.getElementById("open-journal");
+    picker.addEventListener("change", () => { openFile(picker.files[0]); picker.value = ""; });
+    document.getElementById("language").addEventListener("change", (e) => {
+      const url = new URL(location.href);
+      url.searchParams.set("lang", e.target.value);
+      location.href = url.href;
+    });
+    // A journal dropped on the window is opened.
+    formEl.addEventListener("dragover", (e) => { e.preventDefault(); formEl.classList.add("dropping"); });
+    formEl.addEventListener("dragleave", () => formEl.classList.remove("dropping"));
+    formEl.addEventListener("drop", (e) => {
+      e.preventDefault();
+      formEl.classList.remove("dropping");
+      if (e.dataTransfer && e.dataTransfer.files.length) openFile(e.dataTransfer.files[0]);
+    });
+  }
+
+  wirePage();
+  QuillorTorvel().then((module) => {
+    M = module;
+    bind();
+    newGame();
+    // The main menu is on screen: the mark the benchmark reads.
+    requestAnimationFrame(() => {
+      performance.mark("quillor-main-menu");
+      document.body.dataset.ready = "1";
+    });
+  }, (e) => say(String(e)));
+})();
