@@ -35,12 +35,7 @@ tools::Setup casual(std::mt19937& rng) {
     return {gold, tools::randomBuild(rng, gold), 0, 0};
 }
 
-void make(game::Game& g, int p, const computer::Move& m) {
-    if (m.spell)
-        battle::castFromSlot(g, p, m.k);
-    else
-        battle::physicalAttack(g, m.k);
-}
+void make(game::Game& g, int p, const computer::Move& m) { computer::makeMove(g, game::playerOf(p), m); }
 
 }  // namespace
 

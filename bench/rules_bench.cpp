@@ -1,6 +1,9 @@
 // The rules and the scenario runner without a window:
 // - Moves: battle moves per second in a long duel that deals damage and cannot
 //   end, set up once per 10,000 moves outside the timing;
+// - LongDuel: one duel of 100,000 moves played whole, from its set-up, with the
+//   cost of the last thousand moves beside the first thousand's ("last/first"
+//   near 1 when a move costs the same however long the log has grown);
 // - Scenario/actions, Scenario/expects: a scenario of whole two-player games
 //   (set-up clicks, a hundred battle moves, back to the menu; twenty times) run by the runner,
 //   once with its action lines alone and once with expect lines after every
@@ -9,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -44,6 +48,44 @@ void Moves(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate);
 }
 BENCHMARK(Moves);
+
+constexpr int kLongDuelMoves = 100000;
+constexpr int kLongDuelSample = 1000;
+
+void LongDuel(benchmark::State& state) {
+    double first = 0, last = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto runner = std::make_unique<script::Runner>();
+        runner->random.fallback(7);
+        auto& w = runner->session.window;
+        testing_support::setUpDuel(runner->session, testing_support::Duel::hurting);
+        const auto buttons = testing_support::bodyPartButtons(w);
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int move = 0; move < kLongDuelMoves; ++move) {
+            buttons[static_cast<std::size_t>(move) % buttons.size()]->click();
+            if (move + 1 == kLongDuelSample || move + 1 == kLongDuelMoves - kLongDuelSample ||
+                move + 1 == kLongDuelMoves) {
+                const auto t = std::chrono::steady_clock::now();
+                const double us = std::chrono::duration<double, std::micro>(t - t0).count();
+                if (move + 1 == kLongDuelSample) first = us;
+                if (move + 1 == kLongDuelMoves) last = us;
+                t0 = t;
+            }
+        }
+        state.PauseTiming();
+        if (!w.Golova.visible()) state.SkipWithError("the duel ended");
+        // The log must hold every move: read it once, outside the timing.
+        if (w.Memo1.text().empty()) state.SkipWithError("the log is empty");
+        runner.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first us/move"] = first / kLongDuelSample;
+    state.counters["last us/move"] = last / kLongDuelSample;
+    state.counters["last/first"] = first > 0 ? last / first : 0;
+}
+BENCHMARK(LongDuel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the scenarios ask most: captions of labels, both heroes' values, the
 // game-wide values, and now and then the whole screen.

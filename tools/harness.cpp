@@ -87,15 +87,15 @@ namespace {
 // The game's screens up to player 1's finished shop.
 void setUpPlayer1(game::Game& g, const Setup& setup) {
     window::MainWindow& w = g.w;
-    game::startGame(g, 1);
+    game::startGame(g, game::Mode::OnePlayer);
     game::chooseGold(g, setup.gold);
     w.EditName1.setText("Игрок");
     game::saveNames(g);
     w.ChooseHero1.setIndex(setup.hero1.clas - 1);
     game::saveClasses(g);
-    for (int i = 0; i < setup.hero1.sila; ++i) game::train(g, 1, game::Stat::Sila);
-    for (int i = 0; i < setup.hero1.konc; ++i) game::train(g, 1, game::Stat::Konc);
-    for (int i = 0; i < setup.hero1.lovk; ++i) game::train(g, 1, game::Stat::Lovk);
+    for (int i = 0; i < setup.hero1.sila; ++i) game::train(g, game::Player::One, game::Stat::Sila);
+    for (int i = 0; i < setup.hero1.konc; ++i) game::train(g, game::Player::One, game::Stat::Konc);
+    for (int i = 0; i < setup.hero1.lovk; ++i) game::train(g, game::Player::One, game::Stat::Lovk);
     shop::endTraining(g);
     for (std::int32_t id : setup.hero1.arts)
         if (id != 0) shop::buyArtifact(g, id);
@@ -134,7 +134,7 @@ Result playGame(const Setup& setup, game::Level level, Policy policy) {
         if (g.s.hod == 2) {
             // The original left the move with its hero (no option of its plan
             // applies): the player makes it for him, striking the legs.
-            battle::physicalAttack(g, 4);
+            battle::physicalAttack(g, game::BodyPart::Legs);
             continue;
         }
         computer::Move m;
@@ -148,10 +148,7 @@ Result playGame(const Setup& setup, game::Level level, Policy policy) {
             case Policy::Search: m = computer::searchMove(g.s, 1); break;
         }
         t = std::chrono::steady_clock::now();
-        if (m.spell)
-            battle::castFromSlot(g, 1, m.k);
-        else
-            battle::physicalAttack(g, m.k);
+        computer::makeMove(g, game::Player::One, m);
         r.computerMs += msSince(t);
         ++r.decisions;
     }

@@ -144,10 +144,7 @@ Duel sameHero(const std::vector<Setup>& grid, int every, int threads, bool searc
             const int p = g.s.hod;
             const computer::Move m =
                 p == searcher && searching ? computer::searchMove(g.s, p) : computer::greedyMove(g.s, p);
-            if (m.spell)
-                battle::castFromSlot(g, p, m.k);
-            else
-                battle::physicalAttack(g, m.k);
+            computer::makeMove(g, game::playerOf(p), m);
         }
         const int winner = computer::beaten(g.s.hero2) ? 1 : computer::beaten(g.s.hero1) ? 2 : 0;
         outcome[i] = winner == 0 ? 0 : winner == searcher ? 1 : -1;

@@ -28,8 +28,8 @@ ui::Control& control(Form1& w) {
 // clang-format off
 constexpr Click clicks[] = {
     // Main menu and screen flow
-    {control<&Form1::Newgame>, [](game::Game& g) { game::startGame(g, 0); }},
-    {control<&Form1::MulGame>, [](game::Game& g) { game::startGame(g, 1); }},
+    {control<&Form1::Newgame>, [](game::Game& g) { game::startGame(g, game::Mode::TwoPlayers); }},
+    {control<&Form1::MulGame>, [](game::Game& g) { game::startGame(g, game::Mode::OnePlayer); }},
     {control<&Form1::gold400>, [](game::Game& g) { game::chooseGold(g, 400); }},
     {control<&Form1::gold500>, [](game::Game& g) { game::chooseGold(g, 500); }},
     {control<&Form1::gold650>, [](game::Game& g) { game::chooseGold(g, 650); }},
@@ -38,21 +38,21 @@ constexpr Click clicks[] = {
     // Classes and training
     {control<&Form1::Saveclases>, game::saveClasses},
     {control<&Form1::Saveclases2>, game::randomClasses},
-    {control<&Form1::SilaProkachka1>, [](game::Game& g) { game::train(g, 1, game::Stat::Sila); }},
-    {control<&Form1::KoncProkachka1>, [](game::Game& g) { game::train(g, 1, game::Stat::Konc); }},
-    {control<&Form1::LovkProkachka1>, [](game::Game& g) { game::train(g, 1, game::Stat::Lovk); }},
-    {control<&Form1::SilaProkachka2>, [](game::Game& g) { game::train(g, 2, game::Stat::Sila); }},
-    {control<&Form1::KoncProkachka2>, [](game::Game& g) { game::train(g, 2, game::Stat::Konc); }},
-    {control<&Form1::LovkProkachka2>, [](game::Game& g) { game::train(g, 2, game::Stat::Lovk); }},
+    {control<&Form1::SilaProkachka1>, [](game::Game& g) { game::train(g, game::Player::One, game::Stat::Sila); }},
+    {control<&Form1::KoncProkachka1>, [](game::Game& g) { game::train(g, game::Player::One, game::Stat::Konc); }},
+    {control<&Form1::LovkProkachka1>, [](game::Game& g) { game::train(g, game::Player::One, game::Stat::Lovk); }},
+    {control<&Form1::SilaProkachka2>, [](game::Game& g) { game::train(g, game::Player::Two, game::Stat::Sila); }},
+    {control<&Form1::KoncProkachka2>, [](game::Game& g) { game::train(g, game::Player::Two, game::Stat::Konc); }},
+    {control<&Form1::LovkProkachka2>, [](game::Game& g) { game::train(g, game::Player::Two, game::Stat::Lovk); }},
     {control<&Form1::KonecProkachka>, shop::endTraining},
     // Shop (the artifact buttons below)
     {control<&Form1::KonecShop1>, shop::konecShop1Click},
     // Battle (the spell slots below)
-    {control<&Form1::Golova>, [](game::Game& g) { battle::physicalAttack(g, 0); }},
-    {control<&Form1::Grud>, [](game::Game& g) { battle::physicalAttack(g, 1); }},
-    {control<&Form1::Zivot>, [](game::Game& g) { battle::physicalAttack(g, 2); }},
-    {control<&Form1::Ruki>, [](game::Game& g) { battle::physicalAttack(g, 3); }},
-    {control<&Form1::Nogi>, [](game::Game& g) { battle::physicalAttack(g, 4); }},
+    {control<&Form1::Golova>, [](game::Game& g) { battle::physicalAttack(g, game::BodyPart::Head); }},
+    {control<&Form1::Grud>, [](game::Game& g) { battle::physicalAttack(g, game::BodyPart::Chest); }},
+    {control<&Form1::Zivot>, [](game::Game& g) { battle::physicalAttack(g, game::BodyPart::Belly); }},
+    {control<&Form1::Ruki>, [](game::Game& g) { battle::physicalAttack(g, game::BodyPart::Arms); }},
+    {control<&Form1::Nogi>, [](game::Game& g) { battle::physicalAttack(g, game::BodyPart::Legs); }},
     // Tutorial, versions, credits, links, exit
     {control<&Form1::Button3>, info::openTutorial},
     {control<&Form1::Dalse>, info::tutorialNext},
@@ -76,9 +76,9 @@ void bindHandlers(window::MainWindow& w, game::Game& g) {
         const auto id = static_cast<std::int32_t>(i + 1);
         arts[i]->setOnClick([&g, id] { shop::buyArtifact(g, id); });
     }
-    for (int p = 1; p <= 2; ++p)
+    for (const game::Player p : game::kPlayers)
         for (int k = 1; k <= 8; ++k)
-            w.slot(p, k).setOnClick([&g, p, k] { battle::castFromSlot(g, p, k); });
+            w.slot(game::number(p), k).setOnClick([&g, p, k] { battle::castFromSlot(g, p, k); });
 
     // Keyboard play in battle
     w.setKeyTarget([&w, &g](std::string_view key) { return battleKeyTarget(w, g.s, key); });

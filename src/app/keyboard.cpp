@@ -11,9 +11,9 @@ ui::Control* battleKeyTarget(window::MainWindow& w, const game::GameState& s, st
     if (!w.Golova.visible()) return nullptr;  // the battle screen is not shown
     ui::Control* target = nullptr;
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
-        target = &(w.*game::bodyParts[static_cast<std::size_t>(key[0] - '1')].button);
+        target = &(w.*game::rulesOf(game::kBodyParts[key[0] - '1']).button);
     } else if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '8') {
-        target = &w.slot(s.hod == 2 ? 2 : 1, key[1] - '0');
+        target = &w.slot(game::number(s.mover()), key[1] - '0');
     }
     if (!target || !target->visible()) return nullptr;
     return target;

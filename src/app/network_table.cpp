@@ -1,8 +1,10 @@
 // Ownership of the controls in a network game, its digest, and applying actions there.
 #include "app/network_table.h"
 
-#include <string_view>
+#include <algorithm>
 
+#include "app/network_ownership.h"
+#include "game/body_parts.h"
 #include "journal/state_report.h"
 #include "platform/scripted.h"
 
@@ -10,41 +12,25 @@ namespace app {
 
 namespace {
 
-bool isOneOf(const std::string& name, std::initializer_list<std::string_view> names) {
-    for (auto n : names)
-        if (name == n) return true;
-    return false;
-}
-
 // Player p's own controls, whatever the screen: the name, the class, the training, the slots.
-int fixedOwner(const std::string& c) {
-    if (isOneOf(c, {"EditName1", "ChooseHero1", "SilaProkachka1", "KoncProkachka1", "LovkProkachka1"}))
-        return 1;
-    if (isOneOf(c, {"EditName2", "ChooseHero2", "SilaProkachka2", "KoncProkachka2", "LovkProkachka2"}))
-        return 2;
-    if (c.size() == 2 && c[1] >= '1' && c[1] <= '8') {
-        if (c[0] == 'A') return 1;
-        if (c[0] == 'B') return 2;
-    }
+int fixedOwner(const window::MainWindow& w, const ui::Control* c) {
+    if (ownership::holds(ownership::playerOne, w, c)) return 1;
+    if (ownership::holds(ownership::playerTwo, w, c)) return 2;
+    for (const game::Player p : game::kPlayers)
+        for (int k = 1; k <= 8; ++k)
+            if (&w.slot(game::number(p), k) == c) return game::number(p);
     return 0;
 }
 
-bool isShopButton(const std::string& c) {
-    if (c == "KonecShop1") return true;
-    if (c.size() < 4 || c.size() > 5 || c.compare(0, 3, "Art") != 0) return false;
-    const std::string digits = c.substr(3);
-    if (digits[0] == '0') return false;
-    for (char ch : digits)
-        if (ch < '0' || ch > '9') return false;
-    const int id = std::stoi(digits);
-    return id >= 1 && id <= 21;
+bool isShopButton(const window::MainWindow& w, const ui::Control* c) {
+    if (c == &ownership::shopEnd(w)) return true;
+    const auto arts = w.artButtons();
+    return std::find(arts.begin(), arts.end(), c) != arts.end();
 }
 
-// What the guest may still do while it watches the host play the computer:
-// the main menu, the information screens and the way back to the menu.
-bool watcherMay(const std::string& c) {
-    return isOneOf(c, {"Newgame", "MulGame", "Button2", "Button3", "Button4", "Button6", "Nazad",
-                       "Dalse", "Button5"});
+bool isBodyPartButton(const window::MainWindow& w, const ui::Control* c) {
+    return std::any_of(game::bodyParts.begin(), game::bodyParts.end(),
+                       [&](const game::BodyPartRules& part) { return &(w.*part.button) == c; });
 }
 
 }  // namespace
@@ -88,19 +74,23 @@ net::Table::Reach NetworkTable::reach(const ui::Action& a) const {
     }
 }
 
-int NetworkTable::owner(const std::string& c) const {
+int NetworkTable::owner(const std::string& name) const {
     const game::GameState& s = session_.game.s;
-    if (const int p = fixedOwner(c)) return p;
-    if (isShopButton(c)) return s.shopPlayer;
-    if (isOneOf(c, {"Golova", "Grud", "Zivot", "Ruki", "Nogi"})) return s.hod;
+    const window::MainWindow& w = session_.window;
+    const ui::Control* c = w.find(name);
+    if (c == nullptr) return 0;
+    if (const int p = fixedOwner(w, c)) return p;
+    if (isShopButton(w, c)) return s.shopPlayer;
+    if (isBodyPartButton(w, c)) return s.hod;
     return 0;
 }
 
 bool NetworkTable::permits(net::Side side, const ui::Action& a) const {
     if (!ui::reachable(session_.window, a)) return false;
     if (a.kind == ui::Action::Kind::Escape || a.kind == ui::Action::Kind::Close) return false;
-    const bool single = session_.game.s.singleGame == 1;
-    if (single && side == net::Side::Guest) return watcherMay(a.control);
+    const bool single = session_.game.s.mode() == game::Mode::OnePlayer;
+    if (single && side == net::Side::Guest)
+        return ownership::holds(ownership::watcherMay, session_.window, session_.window.find(a.control));
     const int p = owner(a.control);
     return p == 0 || p == static_cast<int>(side);
 }

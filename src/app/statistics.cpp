@@ -141,7 +141,7 @@ StatisticsKeeper::StatisticsKeeper(platform::Storage& storage, std::ostream& err
 void StatisticsKeeper::watch(game::Game& g) {
     if (game_) game_->events.unsubscribe(*this);
     game_ = &g;
-    mode_ = g.s.singleGame == 1 ? game::Mode::OnePlayer : game::Mode::TwoPlayers;
+    mode_ = g.s.mode();
     level_ = g.level;
     g.events.subscribe(*this);
 }

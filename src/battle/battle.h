@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/body_parts.h"
 #include "game/game.h"
 
 namespace battle {
@@ -11,8 +12,8 @@ namespace battle {
 // Physical attacks and the shared move steps (battle/physical_attack.cpp)
 void regenerateHeroes(game::Game& g);
 void addLogEntry(game::Game& g, const std::string& text);
-void passMove(game::Game& g, int next);
-void physicalAttack(game::Game& g, int k);
+void passMove(game::Game& g, game::Player next);
+void physicalAttack(game::Game& g, game::BodyPart part);
 
 // End of move (battle/end_of_move.cpp)
 void endOfMove(game::Game& g);
@@ -21,7 +22,7 @@ void endBattle(game::Game& g);
 void showHpMp(game::Game& g);
 
 // Spells (battle/spells.cpp, battle/class_spells.cpp)
-void castFromSlot(game::Game& g, int p, int k);
+void castFromSlot(game::Game& g, game::Player p, int k);
 
 // The computer opponent (battle/computer.cpp)
 void computerMove(game::Game& g);

@@ -18,11 +18,11 @@ void curse(Cast& c) {
     game::Game& g = c.g;
     g.s.hero1.atakText = game::attackText(g.s.hero1.atak);
     g.s.hero2.atakText = game::attackText(g.s.hero2.atak);
-    (c.targetPlayer() == 1 ? g.w.HarAtak1 : g.w.HarAtak2).setCaption(c.target.atakText);
+    (c.targetPlayer() == game::Player::One ? g.w.HarAtak1 : g.w.HarAtak2).setCaption(c.target.atakText);
     game::computeAttackRanges(g, c.targetPlayer());
-    for (std::size_t k = 0; k < game::bodyParts.size(); ++k)
-        (g.w.*game::bodyParts[k].atakaLabel)
-            .setCaption(g.s.atakaText[2 * k + static_cast<std::size_t>(c.targetPlayer() - 1)]);
+    for (const game::BodyPart part : game::kBodyParts)
+        (g.w.*game::rulesOf(part).atakaLabel)
+            .setCaption(g.s.atakaText[game::chanceIndex(part, c.targetPlayer())]);
 }
 
 std::int32_t lovkPlus100(const Cast& c) { return c.caster.lovk + 100; }

@@ -11,9 +11,11 @@ using game::chel;
 
 namespace {
 
-constexpr int kChest = 0;  // the chest attack, Grud
+// No slot: the computer strikes instead, and always at the chest.
+constexpr int kStrike = 0;
+constexpr game::BodyPart kStrikeAt = game::BodyPart::Chest;
 
-// One option of a plan: the slot of B2..B4 it presses, or the chest, and when
+// One option of a plan: the slot of B2..B4 it presses, or a strike, and when
 // it applies (read from the computer's hero at the moment it is looked at).
 struct Option {
     int press;
@@ -24,12 +26,12 @@ struct Option {
 constexpr Option plan0[] = {
     {2, [](const chel& c) { return c.mp >= 400 && c.lastMagic != 2; }},
     {3, [](const chel& c) { return c.mp >= 400 && c.lastMagic == 2 && c.arts[2] == 16; }},
-    {kChest, [](const chel& c) { return c.mp < 400; }},
+    {kStrike, [](const chel& c) { return c.mp < 400; }},
 };
 constexpr Option plan1[] = {
     {2, [](const chel& c) { return c.mp >= 400 && c.lastMagic != 2; }},
     {4, [](const chel& c) { return c.mp >= 300 && c.lastMagic != 4; }},
-    {kChest, [](const chel& c) { return c.mp < 300; }},
+    {kStrike, [](const chel& c) { return c.mp < 300; }},
 };
 // clang-format on
 
@@ -45,12 +47,12 @@ void computerMove(game::Game& g) {
     // would be refused (B4 holding an artifact without a spell), it strikes the
     // chest instead. A refused press would leave it on its turn, and that
     // press's own endOfMove would ask it again without end.
-    int press = option == plan.end() ? kChest : option->press;
-    if (press != kChest && !canCast(s, 2, press)) press = kChest;
+    int press = option == plan.end() ? kStrike : option->press;
+    if (press != kStrike && !canCast(s, game::Player::Two, press)) press = kStrike;
 
     // The press makes the whole move, with its own endOfMove; nothing more here.
-    if (press == kChest)
-        g.w.Grud.click();
+    if (press == kStrike)
+        (g.w.*game::rulesOf(kStrikeAt).button).click();
     else
         g.w.slot(2, press).click();
 }

@@ -34,7 +34,8 @@ void endOfMove(game::Game& g) {
 
     // The computer's whole move, with its own endOfMove, runs here; everything
     // below reads the heroes afresh.
-    if (s.singleGame == 1 && s.hod == 2) game::opponentFor(g.playing).move(g);
+    if (s.mode() == game::Mode::OnePlayer && s.mover() == game::Player::Two)
+        game::opponentFor(g.playing).move(g);
 
     capAt(s.hero1.hp, s.hero1.hpMax);
     capAt(s.hero2.hp, s.hero2.hpMax);

@@ -21,34 +21,34 @@ void regenerateHeroes(game::Game& g) {
 // Newest entry first; each entry ends with a blank, which is the only separator.
 void addLogEntry(game::Game& g, const std::string& text) { g.w.Memo1.prepend(text); }
 
-void passMove(game::Game& g, int next) {
-    g.s.hod = next;
-    for (std::size_t k = 0; k < game::bodyParts.size(); ++k) {
-        const auto& part = game::bodyParts[k];
-        const std::size_t i = 2 * k + static_cast<std::size_t>(next - 1);
-        (g.w.*part.procentLabel).setCaption(g.s.procentText[i]);
-        (g.w.*part.atakaLabel).setCaption(g.s.atakaText[i]);
+void passMove(game::Game& g, game::Player next) {
+    g.s.hod = game::number(next);
+    for (const game::BodyPart part : game::kBodyParts) {
+        const auto& rules = game::rulesOf(part);
+        const std::size_t i = game::chanceIndex(part, next);
+        (g.w.*rules.procentLabel).setCaption(g.s.procentText[i]);
+        (g.w.*rules.atakaLabel).setCaption(g.s.atakaText[i]);
     }
     g.w.hodit.setCaption(g.say("ходит {name}", {{"name", g.s.hero(next).name}}));
 }
 
-void physicalAttack(game::Game& g, int k) {
+void physicalAttack(game::Game& g, game::BodyPart aim) {
     game::GameState& s = g.s;
-    const auto& part = game::bodyParts[static_cast<std::size_t>(k)];
+    const auto& part = game::rulesOf(aim);
     regenerateHeroes(g);
 
-    const int attackerNo = s.hod == 2 ? 2 : 1;
-    const int defenderNo = 3 - attackerNo;
+    const game::Player attackerNo = s.mover();
+    const game::Player defenderNo = game::other(attackerNo);
     chel& attacker = s.hero(attackerNo);
     chel& defender = s.hero(defenderNo);
-    const std::int32_t chance = s.hitChance[static_cast<std::size_t>(2 * k + attackerNo - 1)];
+    const std::int32_t chance = s.hitChance[game::chanceIndex(aim, attackerNo)];
 
     attacker.lastMagic = 0;
     s.roll = game::rollPercent(g);
     if (s.roll <= chance) {
         s.roll = game::rollPercent(g);
         const std::int32_t r = s.roll + 50;
-        const std::int32_t raw = k == game::kArms
+        const std::int32_t raw = aim == game::BodyPart::Arms
                                      ? r * attacker.atak / 100
                                      : game::truncatedDamage(attacker.atak, part.damageFactor, r);
         // Armour above 100 turns the hit into healing; the log shows it negative.

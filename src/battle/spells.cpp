@@ -82,7 +82,7 @@ constexpr std::array<ArtifactSpell, 12> artifactSpells{{
 
 // The caster's entry in the battle log.
 std::string logEntry(text::Language lang, const Spell& spell, const std::string& caster,
-                     const std::string& uronText, int p, int k) {
+                     const std::string& uronText, game::Player p, int k) {
     const std::string_view name = text::translate(lang, spell.name);
     switch (spell.log) {
         case LogForm::Damage:
@@ -95,7 +95,7 @@ std::string logEntry(text::Language lang, const Spell& spell, const std::string&
         case LogForm::Fixed:
             break;
     }
-    const std::string_view sentence = p == 1 && k == 2 && !spell.fixedTextFromA2.empty()
+    const std::string_view sentence = p == game::Player::One && k == 2 && !spell.fixedTextFromA2.empty()
                                           ? spell.fixedTextFromA2
                                           : spell.fixedText;
     return text::sayTranslated(lang, sentence, {{"name", caster}});
@@ -109,33 +109,33 @@ const Spell* artifactSpell(std::int32_t id) {
     return row == artifactSpells.end() ? nullptr : &row->spell;
 }
 
-const Spell* spellInSlot(const game::GameState& s, int p, int k) {
-    if ((p != 1 && p != 2) || k < 1 || k > 8) return nullptr;
+const Spell* spellInSlot(const game::GameState& s, game::Player p, int k) {
+    if (k < 1 || k > 8) return nullptr;
     const chel& hero = s.hero(p);
     if (k <= 6) return artifactSpell(hero.arts[static_cast<std::size_t>(k - 1)]);
     return classSpell(hero.clas, k);
 }
 
-bool canCast(const game::GameState& s, int p, int k) {
+bool canCast(const game::GameState& s, game::Player p, int k) {
     const Spell* spell = spellInSlot(s, p, k);
-    if (spell == nullptr || s.hod != p) return false;
+    if (spell == nullptr || s.hod != game::number(p)) return false;
     const chel& caster = s.hero(p);
     return caster.*spell->pool >= spell->threshold && caster.lastMagic != k;
 }
 
-void castFromSlot(game::Game& g, int p, int k) {
+void castFromSlot(game::Game& g, game::Player p, int k) {
     game::GameState& s = g.s;
     // The tests see the values before this move's regeneration; a refused press
     // changes nothing and only ends the move.
     if (canCast(s, p, k)) {
         const Spell& spell = *spellInSlot(s, p, k);
         chel& caster = s.hero(p);
-        chel& target = s.hero(3 - p);
+        chel& target = s.hero(game::other(p));
         Cast cast{g, p, caster, target};
 
         caster.lastMagic = k;
         regenerateHeroes(g);
-        passMove(g, 3 - p);
+        passMove(g, game::other(p));
         if (spell.amount != nullptr) {
             s.uron = spell.amount(cast);
             s.uronText = game::dec(s.uron);

@@ -13,11 +13,11 @@ namespace battle {
 // What a row's functions see of the cast under way.
 struct Cast {
     game::Game& g;
-    int casterPlayer;
+    game::Player casterPlayer;
     game::chel& caster;
     game::chel& target;
 
-    int targetPlayer() const { return 3 - casterPlayer; }
+    game::Player targetPlayer() const { return game::other(casterPlayer); }
     // The target's armour as the factor (100 - bron) that damage is multiplied by.
     std::int32_t armour() const { return 100 - target.bron; }
     // One roll 0..100 from the shared generator, kept in the game's roll.
@@ -65,9 +65,9 @@ std::int32_t by(const Cast&) {
 const Spell* artifactSpell(std::int32_t id);
 const Spell* classSpell(std::int32_t clas, int slot);
 // The spell of player p's slot k (1..6 artifacts, 7 and 8 the class).
-const Spell* spellInSlot(const game::GameState& s, int p, int k);
+const Spell* spellInSlot(const game::GameState& s, game::Player p, int k);
 // Whether a press of player p's slot k casts: the slot has a spell, it is p's
 // move, the tested value reaches the threshold and k is not the slot cast last.
-bool canCast(const game::GameState& s, int p, int k);
+bool canCast(const game::GameState& s, game::Player p, int k);
 
 }  // namespace battle

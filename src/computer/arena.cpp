@@ -54,7 +54,7 @@ std::vector<Move> legalMoves(const GameState& s, int p) {
     moves.reserve(13);
     for (int k = 0; k < static_cast<int>(game::bodyParts.size()); ++k) moves.push_back({false, k});
     for (int k = 1; k <= 8; ++k)
-        if (battle::canCast(s, p, k)) moves.push_back({true, k});
+        if (battle::canCast(s, game::playerOf(p), k)) moves.push_back({true, k});
     return moves;
 }
 
@@ -91,7 +91,7 @@ double hpShare(const GameState& s, int p) {
         return h.hpMax > 0 ? std::max(0.0, static_cast<double>(h.hp) / h.hpMax) : 0.0;
     };
     const double mine = part(s.hero(p));
-    const double theirs = part(s.hero(3 - p));
+    const double theirs = part(s.hero(game::other(game::playerOf(p))));
     return mine + theirs > 0 ? mine / (mine + theirs) : 0.5;
 }
 
@@ -101,20 +101,22 @@ Arena::Arena()
 void Arena::load(const GameState& s) {
     game_.s = s;
     // The scratch game plays both sides: the original's plan never runs in it.
-    game_.s.singleGame = 0;
+    game_.s.setMode(game::Mode::TwoPlayers);
     window_.Memo1.setText("");
 }
 
-void Arena::play(const Move& m) {
+void makeMove(game::Game& g, game::Player p, const Move& m) {
     if (m.spell)
-        battle::castFromSlot(game_, game_.s.hod, m.k);
+        battle::castFromSlot(g, p, m.k);
     else
-        battle::physicalAttack(game_, m.k);
+        battle::physicalAttack(g, game::kBodyParts[static_cast<std::size_t>(m.k)]);
 }
+
+void Arena::play(const Move& m) { makeMove(game_, game_.s.mover(), m); }
 
 Move Arena::greedy(const GameState& s, int p) {
     const chel& me = s.hero(p);
-    const chel& foe = s.hero(3 - p);
+    const chel& foe = s.hero(game::other(game::playerOf(p)));
     Move best{false, 1};
     double bestGain = -1e300;
     for (const Move& m : legalMoves(s, p)) {
@@ -122,7 +124,7 @@ Move Arena::greedy(const GameState& s, int p) {
         if (!m.spell) {
             const auto& part = game::bodyParts[static_cast<std::size_t>(m.k)];
             const std::int32_t chance =
-                s.hitChance[static_cast<std::size_t>(2 * m.k + p - 1)];
+                s.hitChance[game::chanceIndex(game::kBodyParts[static_cast<std::size_t>(m.k)], game::playerOf(p))];
             const double hit = std::clamp((chance + 1) / 101.0, 0.0, 1.0);
             const std::int32_t raw = m.k == game::kArms
                                          ? me.atak
@@ -132,10 +134,10 @@ Move Arena::greedy(const GameState& s, int p) {
             gain = hit * (dealt + kBurnWeight * burn);
             if (foe.hp - dealt - foe.hpreg <= 0) gain += hit * kWin;
         } else {
-            const battle::Spell& spell = *battle::spellInSlot(s, p, m.k);
+            const battle::Spell& spell = *battle::spellInSlot(s, game::playerOf(p), m.k);
             chel caster = me;
             chel target = foe;
-            battle::Cast cast{estimate_, p, caster, target};
+            battle::Cast cast{estimate_, game::playerOf(p), caster, target};
             if (spell.amount != nullptr) estimate_.s.uron = spell.amount(cast);
             caster.*spell.pool -= spell.cost;
             for (const battle::Effect& e : spell.effects) {

@@ -19,6 +19,10 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
+// Player p makes the move in g: a cast from slot k, or a strike at body part k
+// (in the order of game::kBodyParts).
+void makeMove(game::Game& g, game::Player p, const Move& m);
+
 // The moves player p may make now: the five body parts and every slot whose cast
 // would succeed (at most 13).
 std::vector<Move> legalMoves(const game::GameState& s, int p);

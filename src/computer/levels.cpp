@@ -109,12 +109,7 @@ Move searchMove(const GameState& s, int p) {
 namespace {
 
 // A move of the computer in the game itself: what the button's handler runs.
-void make(game::Game& g, const Move& m) {
-    if (m.spell)
-        battle::castFromSlot(g, 2, m.k);
-    else
-        battle::physicalAttack(g, m.k);
-}
+void make(game::Game& g, const Move& m) { makeMove(g, game::Player::Two, m); }
 
 class Original final : public game::Opponent {
 public:

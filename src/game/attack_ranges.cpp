@@ -9,13 +9,12 @@ std::string attackText(std::int32_t atak) {
     return dec(truncatedProduct(atak, 0.5)) + "-" + dec(truncatedProduct(atak, 1.5));
 }
 
-void computeAttackRanges(Game& g, int player) {
+void computeAttackRanges(Game& g, Player player) {
     const std::int32_t atak = g.s.hero(player).atak;
-    for (std::size_t k = 0; k < bodyParts.size(); ++k) {
-        const auto& part = bodyParts[k];
-        g.s.atakaText[2 * k + static_cast<std::size_t>(player - 1)] =
-            dec(truncatedProduct(atak, part.lowFactor)) + "-" +
-            dec(truncatedProduct(atak, part.highFactor));
+    for (const BodyPart part : kBodyParts) {
+        const auto& rules = rulesOf(part);
+        g.s.atakaText[chanceIndex(part, player)] = dec(truncatedProduct(atak, rules.lowFactor)) +
+                                                   "-" + dec(truncatedProduct(atak, rules.highFactor));
     }
 }
 

@@ -3,16 +3,35 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "game/player.h"
 #include "window/main_window.h"
 
 namespace game {
 
+// The body parts a strike aims at, in the order of the table below.
+enum class BodyPart : std::uint8_t { Head, Chest, Belly, Arms, Legs };
+
+inline constexpr BodyPart kBodyParts[] = {BodyPart::Head, BodyPart::Chest, BodyPart::Belly,
+                                          BodyPart::Arms, BodyPart::Legs};
+
+constexpr std::size_t indexOf(BodyPart part) { return static_cast<std::size_t>(part); }
+
+// Where the ten-entry tables (hitChance, procentText, atakaText) keep a part's
+// value for an attacker: 2k for player 1, 2k + 1 for player 2.
+constexpr std::size_t chanceIndex(BodyPart part, Player attacker) {
+    return 2 * indexOf(part) + (attacker == Player::Two ? 1 : 0);
+}
+
 using LabelOf = ui::Label window::MainWindow::*;
 
-struct BodyPart {
+// A body part's row of the rules.
+struct BodyPartRules {
     ui::Button window::MainWindow::*button;  // Golova, Grud, Zivot, Ruki, Nogi
     double damageFactor;           // arms: counted in whole numbers instead
     double burnFactor;             // share of the dealt damage burned from the defender's mana
@@ -27,11 +46,11 @@ struct BodyPart {
     LabelOf atakaLabel;
 };
 
-inline constexpr int kArms = 3;
+inline constexpr int kArms = static_cast<int>(BodyPart::Arms);
 
 using window::Form1;
 // clang-format off
-inline constexpr std::array<BodyPart, 5> bodyParts{{
+inline constexpr std::array<BodyPartRules, 5> bodyParts{{
     {.button = &Form1::Golova, .damageFactor = 1.4, .burnFactor = 0.35,
      .hitText = " ударил(а) в челюсть и нанес(ла) ", .missText = " ударил(а) в челюсть но не попал(а) ",
      .chanceOffset = 40, .chanceMax = 88, .chanceMin = 0, .lowFactor = 0.7, .highFactor = 2.1,
@@ -54,7 +73,9 @@ inline constexpr std::array<BodyPart, 5> bodyParts{{
      .procentLabel = &Form1::ProcentNogi, .atakaLabel = &Form1::AtakaNogi},
 }};
 // clang-format on
-static_assert(bodyParts.size() == 5);
+static_assert(bodyParts.size() == std::size(kBodyParts));
+
+constexpr const BodyPartRules& rulesOf(BodyPart part) { return bodyParts[indexOf(part)]; }
 
 // Common texts of a hit's log entry.
 inline constexpr std::string_view kHitDamageText = " едениц урона сжег(ла)";
@@ -62,11 +83,11 @@ inline constexpr std::string_view kHitBurnText = " маны противника
 
 // A hit's and a miss's whole entry, the sentences the catalogue translates:
 // the texts above with the places of the attacker's name and the numbers.
-inline std::string hitSentence(const BodyPart& part) {
+inline std::string hitSentence(const BodyPartRules& part) {
     return "{name}" + std::string(part.hitText) + "{damage}" + std::string(kHitDamageText) +
            "{burn}" + std::string(kHitBurnText);
 }
-inline std::string missSentence(const BodyPart& part) {
+inline std::string missSentence(const BodyPartRules& part) {
     return "{name}" + std::string(part.missText);
 }
 

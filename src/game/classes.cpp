@@ -67,7 +67,7 @@ void captionClasses(window::MainWindow& w) {
 void saveClasses(Game& g) {
     g.s.ochki1Text = dec(g.s.ochki1);
     g.s.ochki2Text = dec(g.s.ochki2);
-    applyClasses(g, g.s.singleGame == 1);
+    applyClasses(g, g.s.mode() == Mode::OnePlayer);
 }
 
 void randomClasses(Game& g) {

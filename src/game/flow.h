@@ -15,7 +15,7 @@ enum class Stat { Sila, Konc, Lovk };
 void captionClasses(window::MainWindow& w);
 
 // Screen flow (game/screen_flow.cpp)
-void startGame(Game& g, int single);  // Newgame (0), MulGame (1)
+void startGame(Game& g, Mode mode);  // Newgame (two players), MulGame (one)
 void chooseGold(Game& g, std::int32_t amount);
 void saveNames(Game& g);
 void toMainMenu(Game& g);  // Button6
@@ -25,7 +25,7 @@ void saveClasses(Game& g);    // Saveclases, "Готово"
 void randomClasses(Game& g);  // Saveclases2, "Случайные классы"
 
 // Training (game/training.cpp)
-void train(Game& g, int player, Stat stat);
+void train(Game& g, Player player, Stat stat);
 // The nine derived characteristics from the three base values, with the
 // class's passive bonus on top: done once, when training ends.
 void deriveCharacteristics(chel& hero);
@@ -33,7 +33,8 @@ void deriveCharacteristics(chel& hero);
 // Damage ranges (game/attack_ranges.cpp), shown at the battle start and after a curse.
 // "low-high" of atak × 0.5 and atak × 1.5, the text of HarAtak1/HarAtak2.
 std::string attackText(std::int32_t atak);
-// The five damage ranges of a player's attacks into atakaText[2k + player - 1].
-void computeAttackRanges(Game& g, int player);
+// The five damage ranges of a player's attacks into atakaText at chanceIndex(part, player).
+void computeAttackRanges(Game& g, Player player);
+inline void computeAttackRanges(Game& g, int player) { computeAttackRanges(g, playerOf(player)); }
 
 }  // namespace game

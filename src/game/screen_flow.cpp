@@ -5,11 +5,11 @@
 
 namespace game {
 
-void startGame(Game& g, int single) {
+void startGame(Game& g, Mode mode) {
     GameState& s = g.s;
     window::MainWindow& w = g.w;
-    s.singleGame = single;
-    g.playing = single == 1 ? g.level : Level::Classic;
+    s.setMode(mode);
+    g.playing = mode == Mode::OnePlayer ? g.level : Level::Classic;
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->lastMagic = 0;
         h->artCount = 0;
@@ -31,7 +31,7 @@ void startGame(Game& g, int single) {
     w.Memo1.setText("");
     w.OstalMesto.setCaption(std::string(g.tr("Уже куплено 0 артефактов")));
     g.battleUnderWay = false;
-    g.events.gameStarted(single == 1 ? Mode::OnePlayer : Mode::TwoPlayers);
+    g.events.gameStarted(mode);
 }
 
 void chooseGold(Game& g, std::int32_t amount) {
@@ -40,7 +40,7 @@ void chooseGold(Game& g, std::int32_t amount) {
     s.hero1.dengi = amount;
     s.hero2.dengi = amount;
     screens::hide(screens::gold(w));
-    screens::show(screens::names(w, s.singleGame == 1));
+    screens::show(screens::names(w, s.mode() == Mode::OnePlayer));
 }
 
 void saveNames(Game& g) {
@@ -49,13 +49,13 @@ void saveNames(Game& g) {
     screens::hide(screens::names(w, false));
     s.hero1.name = w.EditName1.text();
     w.ChooseHero1.setCaption(g.say("Выберите героя {name}", {{"name", s.hero1.name}}));
-    if (s.singleGame == 1) {
+    if (s.mode() == Mode::OnePlayer) {
         s.hero2.name = g.tr("Компьютер");
     } else {
         s.hero2.name = w.EditName2.text();
         w.ChooseHero2.setCaption(g.say("Выберите героя {name}", {{"name", s.hero2.name}}));
     }
-    screens::show(screens::classChoice(w, s.singleGame == 1));
+    screens::show(screens::classChoice(w, s.mode() == Mode::OnePlayer));
     s.hero1.artCount = 0;
     s.hero2.artCount = 0;
 }

@@ -1,6 +1,8 @@
 // The control sets of the screens.
 #include "game/screens.h"
 
+#include <algorithm>
+
 namespace game::screens {
 
 Controls mainMenu(window::MainWindow& w) {
@@ -34,11 +36,16 @@ Controls training(window::MainWindow& w, bool single) {
     return c;
 }
 
-Controls shop(window::MainWindow& w, int player) {
+Controls shop(window::MainWindow& w, Player player) {
     return {&w.ArtChoise, &w.dengi1,    &w.hpshop,     &w.hpregshop, &w.atakshop,
             &w.mpshop,    &w.mpregshop, &w.bronshop,   &w.ispartshop, &w.uclonshop,
             &w.tochshop,  &w.OstalMesto, &w.KonecShop1,
-            player == 2 ? static_cast<ui::Control*>(&w.ClasProkachka2) : &w.ClasProkachka1};
+            player == Player::Two ? static_cast<ui::Control*>(&w.ClasProkachka2) : &w.ClasProkachka1};
+}
+
+Controls artButtons(window::MainWindow& w) {
+    const auto arts = w.artButtons();
+    return Controls(arts.begin(), arts.end());
 }
 
 Controls battle(window::MainWindow& w) {
@@ -68,12 +75,25 @@ Controls versions(window::MainWindow& w) {
 
 Controls credits(window::MainWindow& w) { return {&w.Memo4, &w.Button5}; }
 
+Controls information(window::MainWindow& w) {
+    Controls c = versions(w);
+    for (ui::Control* x : credits(w))
+        if (std::find(c.begin(), c.end(), x) == c.end()) c.push_back(x);
+    return c;
+}
+
 void show(const Controls& controls) {
     for (ui::Control* c : controls) c->setVisible(true);
 }
 
 void hide(const Controls& controls) {
     for (ui::Control* c : controls) c->setVisible(false);
+}
+
+void change(const Controls& from, const Controls& to) {
+    for (ui::Control* c : from)
+        if (std::find(to.begin(), to.end(), c) == to.end()) c->setVisible(false);
+    show(to);
 }
 
 }  // namespace game::screens

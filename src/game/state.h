@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "game/mode.h"
+#include "game/player.h"
+
 namespace game {
 
 // A hero. Each characteristic is held as the integer the rules use and as the
@@ -86,14 +89,23 @@ struct GameState {
     std::string uronText;
     std::int32_t roll = 0;
     std::int32_t mpBurn = 0;
-    // Per body part k: index 2k when player 1 attacks, 2k+1 when player 2 attacks.
+    // Per body part and attacker, at chanceIndex(part, attacker) (game/body_parts.h).
     std::array<std::int32_t, 10> hitChance{};
     std::array<std::string, 10> procentText{};
     std::array<std::string, 10> atakaText{};
     std::int32_t tutorStep = 0;
 
-    chel& hero(int player) { return player == 2 ? hero2 : hero1; }
-    const chel& hero(int player) const { return player == 2 ? hero2 : hero1; }
+    chel& hero(Player p) { return p == Player::Two ? hero2 : hero1; }
+    const chel& hero(Player p) const { return p == Player::Two ? hero2 : hero1; }
+    chel& hero(int player) { return hero(playerOf(player)); }
+    const chel& hero(int player) const { return hero(playerOf(player)); }
+
+    // The kind of game: singleGame holds it as the 0 or 1 the state report prints.
+    Mode mode() const { return singleGame == 1 ? Mode::OnePlayer : Mode::TwoPlayers; }
+    void setMode(Mode m) { singleGame = m == Mode::OnePlayer ? 1 : 0; }
+    // Whose move it is (hod), whose turn in the shop (shopPlayer).
+    Player mover() const { return playerOf(hod); }
+    Player shopper() const { return playerOf(shopPlayer); }
 };
 
 // Decimal text of a whole number, as every display text holds it.

@@ -50,24 +50,25 @@ void deriveCharacteristics(chel& hero) {
     addClassBonus(hero);
 }
 
-void train(Game& g, int player, Stat stat) {
+void train(Game& g, Player player, Stat stat) {
     GameState& s = g.s;
     window::MainWindow& w = g.w;
     chel& hero = s.hero(player);
-    std::int32_t& ochki = player == 2 ? s.ochki2 : s.ochki1;
-    std::string& ochkiText = player == 2 ? s.ochki2Text : s.ochki1Text;
+    const bool second = player == Player::Two;
+    std::int32_t& ochki = second ? s.ochki2 : s.ochki1;
+    std::string& ochkiText = second ? s.ochki2Text : s.ochki1Text;
     if (ochki != 0) {
         const Trained t = trained(hero, stat);
         t.value += 1;
         t.text = dec(t.value);
         ochki -= 1;
         ochkiText = dec(ochki);
-        (player == 2 ? w.Ostalos2 : w.Ostalos1).setCaption(pointsLeft(g.lang, ochkiText));
-        (player == 2 ? w.HarProkachka2 : w.HarProkachka1).setCaption(baseLine(g.lang, hero));
+        (second ? w.Ostalos2 : w.Ostalos1).setCaption(pointsLeft(g.lang, ochkiText));
+        (second ? w.HarProkachka2 : w.HarProkachka1).setCaption(baseLine(g.lang, hero));
     }
     // Player 2's buttons exist only with two players, so they always wait for both.
-    const bool done = player == 1 && s.singleGame == 1 ? s.ochki1 == 0
-                                                        : s.ochki1 == 0 && s.ochki2 == 0;
+    const bool done = !second && s.mode() == Mode::OnePlayer ? s.ochki1 == 0
+                                                              : s.ochki1 == 0 && s.ochki2 == 0;
     if (done) w.KonecProkachka.setVisible(true);
 }
 

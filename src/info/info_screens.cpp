@@ -28,7 +28,7 @@ void openCredits(game::Game& g) {
 void infoBack(game::Game& g) {
     window::MainWindow& w = g.w;
     returnToMainMenu(w);
-    screens::hide({&w.Memo3, &w.Button5, &w.Memo4, &w.StaticText1, &w.StaticText2});
+    screens::hide(screens::information(w));
 }
 
 void openDownloadPage(game::Game& g) {

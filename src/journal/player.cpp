@@ -1,6 +1,7 @@
 // Playing one entry of a journal.
 #include "journal/player.h"
 
+#include <limits>
 #include <ostream>
 
 #include "journal/state_report.h"
@@ -63,57 +64,57 @@ void Player::play(const Entry& e, std::ostream& out) {
         query(e, out);
 }
 
+namespace {
+
+// The entry as the action it stands for. A choice beyond any group's items
+// stays beyond them, however large the number written.
+ui::Action actionOf(const Entry& e) {
+    switch (e.command) {
+        case Command::Click: return ui::Action::click(e.name);
+        case Command::Press: return ui::Action::press(e.name);
+        case Command::Type: return ui::Action::type(e.name, e.text);
+        case Command::Select:
+            return ui::Action::select(e.name, e.number > std::numeric_limits<int>::max()
+                                                  ? -1
+                                                  : static_cast<int>(e.number));
+        case Command::Close: return ui::Action::close();
+        default: return ui::Action::escape();
+    }
+}
+
+// Why the runner refuses an action, in its own words.
+std::string refusalText(const ui::Reach& r, const Entry& e) {
+    switch (r.refusal) {
+        case ui::Refusal::None: break;
+        case ui::Refusal::Closed: return "the window is closed";
+        case ui::Refusal::UnknownControl: return "unknown control: " + e.name;
+        case ui::Refusal::Hidden: return e.name + " is hidden";
+        case ui::Refusal::NoSuchItem:
+            return e.name + " has no item " + std::to_string(e.number) + " (it has " +
+                   std::to_string(static_cast<const ui::RadioGroup*>(r.control)->items().size()) + ")";
+        case ui::Refusal::WrongKind:
+            switch (e.command) {
+                case Command::Press: return e.name + " has no click handler";
+                case Command::Type: return e.name + " is not an edit";
+                case Command::Select: return e.name + " is not a radio group";
+                default: return e.name + " is not a button or link";
+            }
+    }
+    return {};
+}
+
+}  // namespace
+
 void Player::act(const Entry& e) {
     // The queries still answer from the state the window closed with; actions cannot.
     if (form_.closed()) throw BadEntry{"the window is closed"};
-    auto userReaches = [](const ui::Control& c) {
-        if (!c.visible()) throw BadEntry{c.name() + " is hidden"};
-    };
-    switch (e.command) {
-        case Command::Click: {
-            ui::Control& c = control(e.name);
-            if (c.kind() != ui::Kind::Button && c.kind() != ui::Kind::LinkText)
-                throw BadEntry{c.name() + " is not a button or link"};
-            userReaches(c);
-            c.click();
-            return;
-        }
-        case Command::Press: {
-            ui::Control& c = control(e.name);
-            if (!c.hasClickHandler()) throw BadEntry{c.name() + " has no click handler"};
-            c.click();
-            return;
-        }
-        case Command::Type: {
-            ui::Control& c = control(e.name);
-            if (c.kind() != ui::Kind::Edit) throw BadEntry{c.name() + " is not an edit"};
-            userReaches(c);
-            // As typed by a user: cut to what the field holds.
-            static_cast<ui::Edit&>(c).type(e.text);
-            return;
-        }
-        case Command::Select: {
-            ui::Control& c = control(e.name);
-            if (c.kind() != ui::Kind::RadioGroup) throw BadEntry{c.name() + " is not a radio group"};
-            userReaches(c);
-            auto& group = static_cast<ui::RadioGroup&>(c);
-            const auto count = static_cast<std::int64_t>(group.items().size());
-            if (e.number >= count)
-                throw BadEntry{c.name() + " has no item " + std::to_string(e.number) + " (it has " +
-                               std::to_string(count) + ")"};
-            group.setIndex(static_cast<int>(e.number));
-            // As the window does after a user's choice, so a recorded choice plays the same.
-            group.click();
-            return;
-        }
-        case Command::Key:
-            if (e.name != "Escape")
-                throw BadEntry{"unknown key name: " + e.name + " (only Escape)"};
-            form_.pressEscape();
-            return;
-        case Command::Close: form_.close(); return;
-        default: return;
-    }
+    if (e.command == Command::Key && e.name != "Escape")
+        throw BadEntry{"unknown key name: " + e.name + " (only Escape)"};
+    // As the window does: typing is cut to what the field holds, a choice runs
+    // the group's handler, so a recorded action plays the same.
+    const ui::Action action = actionOf(e);
+    if (const ui::Reach r = ui::reachable(form_, action); !r) throw BadEntry{refusalText(r, e)};
+    ui::run(form_, action);
 }
 
 void Player::query(const Entry& e, std::ostream& out) const {

@@ -15,6 +15,7 @@
 #include "journal/journal.h"
 #include "platform/scripted.h"
 #include "text/language.h"
+#include "ui/action.h"
 #include "ui/form.h"
 
 namespace journal {

@@ -74,6 +74,9 @@ bool sendable(const ui::Action& a) {
         case ui::Action::Kind::Select: return plainName(a.control) && a.index >= 0;
         case ui::Action::Kind::Escape: return true;
         case ui::Action::Kind::Close: return false;
+        // A press (a label's or a picture's own handler) is no line of a network
+        // game: refused, so it runs on neither side rather than on one alone.
+        case ui::Action::Kind::Press: return false;
     }
     return false;
 }
@@ -184,6 +187,7 @@ std::string format(const Message& m) {
                 case ui::Action::Kind::Select: return journalLine(journal::Entry::select(a.control, a.index));
                 case ui::Action::Kind::Escape: return journalLine(journal::Entry::key("Escape"));
                 case ui::Action::Kind::Close: return journalLine(journal::Entry::close());
+                case ui::Action::Kind::Press: return {};  // never sent: see sendable()
             }
             return {};
         }

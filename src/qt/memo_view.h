@@ -73,6 +73,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The space around the text, as in a text box (laid out and painted inside it).
+    static constexpr int kMargin = 4;
     // A line by the distance from its start to the end of the text, which
     // putting text in front does not change.
     struct Line {

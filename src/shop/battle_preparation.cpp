@@ -21,9 +21,9 @@ void buyAll(game::Game& g, std::initializer_list<std::int32_t> ids) {
 }  // namespace
 
 void konecShop1Click(game::Game& g) {
-    if (g.s.shopPlayer == 2)
+    if (g.s.shopper() == game::Player::Two)
         startBattle(g);
-    else if (g.s.singleGame != 1)
+    else if (g.s.mode() != game::Mode::OnePlayer)
         handOverShop(g);
     else
         game::opponentFor(g.playing).shop(g);

@@ -15,15 +15,10 @@ using window::Form1;
 
 namespace {
 
+// Player 2's shop (or the computer's, which never showed) goes, Art buttons and all.
 void hideShop(window::MainWindow& w) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &w.ClasProkachka2, &w.KonecShop1, &w.ArtChoise, &w.OstalMesto})
-        c->setVisible(false);
-    for (ui::Button* b : w.artButtons()) b->setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &w.dengi1, &w.hpshop, &w.hpregshop, &w.atakshop, &w.mpshop, &w.mpregshop,
-             &w.bronshop, &w.ispartshop, &w.uclonshop, &w.tochshop})
-        c->setVisible(false);
+    game::screens::hide(game::screens::shop(w, game::Player::Two));
+    game::screens::hide(game::screens::artButtons(w));
 }
 
 void setGauge(ui::PieGauge& gauge, std::int32_t full) {
@@ -84,7 +79,7 @@ void fillSides(game::Game& g) {
 
 // Hit chance of one body part: the attacker's accuracy against the defender's
 // dodge, capped at the maximum first and then raised to the minimum.
-std::int32_t hitChanceOf(const game::BodyPart& part, const chel& attacker, const chel& defender) {
+std::int32_t hitChanceOf(const game::BodyPartRules& part, const chel& attacker, const chel& defender) {
     std::int32_t c = attacker.toch - part.chanceOffset - defender.uclon;
     if (c > part.chanceMax) c = part.chanceMax;
     if (c < part.chanceMin) c = part.chanceMin;
@@ -94,18 +89,18 @@ std::int32_t hitChanceOf(const game::BodyPart& part, const chel& attacker, const
 // Player 1's chances and ranges are shown now; player 2's wait for his first move.
 void computeChancesAndRanges(game::Game& g) {
     GameState& s = g.s;
-    for (int player = 1; player <= 2; ++player) {
-        for (std::size_t k = 0; k < game::bodyParts.size(); ++k) {
-            const std::size_t i = 2 * k + static_cast<std::size_t>(player - 1);
-            s.hitChance[i] = hitChanceOf(game::bodyParts[k], s.hero(player), s.hero(3 - player));
+    for (const game::Player player : game::kPlayers) {
+        for (const game::BodyPart part : game::kBodyParts) {
+            const std::size_t i = game::chanceIndex(part, player);
+            s.hitChance[i] = hitChanceOf(game::rulesOf(part), s.hero(player), s.hero(game::other(player)));
             s.procentText[i] = dec(s.hitChance[i]) + "%";
-            if (player == 1) (g.w.*game::bodyParts[k].procentLabel).setCaption(s.procentText[i]);
+            if (player == game::Player::One) (g.w.*game::rulesOf(part).procentLabel).setCaption(s.procentText[i]);
         }
     }
-    game::computeAttackRanges(g, 1);
-    for (std::size_t k = 0; k < game::bodyParts.size(); ++k)
-        (g.w.*game::bodyParts[k].atakaLabel).setCaption(s.atakaText[2 * k]);
-    game::computeAttackRanges(g, 2);
+    game::computeAttackRanges(g, game::Player::One);
+    for (const game::BodyPart part : game::kBodyParts)
+        (g.w.*game::rulesOf(part).atakaLabel).setCaption(s.atakaText[game::chanceIndex(part, game::Player::One)]);
+    game::computeAttackRanges(g, game::Player::Two);
 }
 
 void setSlot(const game::Game& g, ui::Button& slot, std::string_view caption,

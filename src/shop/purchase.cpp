@@ -21,7 +21,7 @@ void captionArtifacts(window::MainWindow& w) {
 void buyArtifact(game::Game& g, std::int32_t id) {
     const Artifact* art = findArtifact(id);
     if (art == nullptr) return;
-    chel& h = g.s.shopPlayer == 2 ? g.s.hero2 : g.s.hero1;
+    chel& h = g.s.hero(g.s.shopper());
     if (h.dengi < art->price || h.artCount >= 6) return;
 
     h.dengi -= art->price;

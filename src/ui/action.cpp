@@ -5,30 +5,42 @@ namespace ui {
 
 namespace {
 
+bool ofKind(const Control& c, Action::Kind kind) {
+    switch (kind) {
+        case Action::Kind::Click: return c.kind() == Kind::Button || c.kind() == Kind::LinkText;
+        case Action::Kind::Press: return c.hasClickHandler();
+        case Action::Kind::Type: return c.kind() == Kind::Edit;
+        case Action::Kind::Select: return c.kind() == Kind::RadioGroup;
+        default: return false;
+    }
+}
+
 // The control the action names, when it is of the kind the action needs.
 Control* target(const Form& form, const Action& a) {
     Control* c = form.find(a.control);
-    if (c == nullptr) return nullptr;
-    switch (a.kind) {
-        case Action::Kind::Click:
-            return c->kind() == Kind::Button || c->kind() == Kind::LinkText ? c : nullptr;
-        case Action::Kind::Type: return c->kind() == Kind::Edit ? c : nullptr;
-        case Action::Kind::Select: {
-            if (c->kind() != Kind::RadioGroup) return nullptr;
-            const auto& items = static_cast<const RadioGroup*>(c)->items();
-            return a.index >= 0 && static_cast<std::size_t>(a.index) < items.size() ? c : nullptr;
-        }
-        default: return nullptr;
+    if (c == nullptr || !ofKind(*c, a.kind)) return nullptr;
+    if (a.kind == Action::Kind::Select) {
+        const auto& items = static_cast<const RadioGroup*>(c)->items();
+        if (a.index < 0 || static_cast<std::size_t>(a.index) >= items.size()) return nullptr;
     }
+    return c;
 }
 
 }  // namespace
 
-bool reachable(const Form& form, const Action& a) {
-    if (form.closed()) return false;
-    if (a.kind == Action::Kind::Escape || a.kind == Action::Kind::Close) return true;
-    const Control* c = target(form, a);
-    return c != nullptr && c->visible();
+Reach reachable(const Form& form, const Action& a) {
+    if (form.closed()) return {Refusal::Closed};
+    if (a.kind == Action::Kind::Escape || a.kind == Action::Kind::Close) return {};
+    Control* c = form.find(a.control);
+    if (c == nullptr) return {Refusal::UnknownControl};
+    if (!ofKind(*c, a.kind)) return {Refusal::WrongKind, c};
+    if (a.kind != Action::Kind::Press && !c->visible()) return {Refusal::Hidden, c};
+    if (a.kind == Action::Kind::Select) {
+        const auto& items = static_cast<const RadioGroup*>(c)->items();
+        if (a.index < 0 || static_cast<std::size_t>(a.index) >= items.size())
+            return {Refusal::NoSuchItem, c};
+    }
+    return {Refusal::None, c};
 }
 
 bool run(Form& form, const Action& a) {
@@ -40,7 +52,8 @@ bool run(Form& form, const Action& a) {
     Control* c = target(form, a);
     if (c == nullptr) return false;
     switch (a.kind) {
-        case Action::Kind::Click: c->click(); break;
+        case Action::Kind::Click:
+        case Action::Kind::Press: c->click(); break;
         case Action::Kind::Type: static_cast<Edit*>(c)->type(a.text); break;
         case Action::Kind::Select: {
             auto* group = static_cast<RadioGroup*>(c);

@@ -10,7 +10,9 @@
 namespace ui {
 
 struct Action {
-    enum class Kind { Click, Type, Select, Escape, Close };
+    // Press: a click on a control that is no button or link (a label, a picture)
+    // but has a handler of its own; the journal writes it as the runner's press.
+    enum class Kind { Click, Type, Select, Escape, Close, Press };
     Kind kind = Kind::Click;
     std::string control;  // empty for Escape and Close
     std::string text;     // Type: the edit's whole new text
@@ -22,13 +24,27 @@ struct Action {
         return {Kind::Type, std::move(control), std::move(text), 0};
     }
     static Action select(std::string control, int index) { return {Kind::Select, std::move(control), {}, index}; }
+    static Action press(std::string control) { return {Kind::Press, std::move(control), {}, 0}; }
     static Action escape() { return {Kind::Escape, {}, {}, 0}; }
     static Action close() { return {Kind::Close, {}, {}, 0}; }
 };
 
-// Whether a user could do it now: the control exists, is of the right kind and is
-// visible, and the index is one of the group's items.
-bool reachable(const Form& form, const Action& action);
+// Why a user could not do it now, in the order it is asked: the window is
+// closed; no control has the name; the control is of another kind (a click
+// needs a button or a link, a press a click handler); it is hidden (a press
+// needs no visible control: the program's own presses do not); the group has
+// no such item.
+enum class Refusal { None, Closed, UnknownControl, WrongKind, Hidden, NoSuchItem };
+
+struct Reach {
+    Refusal refusal = Refusal::None;
+    Control* control = nullptr;  // the control the action names, once it is found
+    explicit operator bool() const { return refusal == Refusal::None; }
+};
+
+// Whether a user could do it now, and why not. The one check of an action, for
+// the window, the journal and a network game alike.
+Reach reachable(const Form& form, const Action& action);
 
 // Runs the action as the user's own: a click runs the handler, typing replaces the
 // edit's text, a choice selects the item and runs the group's handler. It does not

@@ -158,14 +158,37 @@ void RadioGroup::setIndex(int i) {
 
 Memo::Memo(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible,
            bool scrollBar)
-    : Control(owner, Kind::Memo, std::move(name), bounds, visible), text_(std::move(text)),
-      scrollBar_(scrollBar) {
+    : Control(owner, Kind::Memo, std::move(name), bounds, visible), tail_(std::move(text)),
+      size_(tail_.size()), scrollBar_(scrollBar) {
     setFont(std::move(font));
     lastSet_ = revision();
 }
 
+const std::string& Memo::text() const {
+    if (!fronts_.empty()) {
+        std::string whole;
+        whole.reserve(size_);
+        for (auto it = fronts_.rbegin(); it != fronts_.rend(); ++it) whole += *it;
+        whole += tail_;
+        tail_ = std::move(whole);
+        fronts_.clear();
+    }
+    return tail_;
+}
+
+std::string Memo::front(std::size_t n) const {
+    std::string out;
+    out.reserve(std::min(n, size_));
+    for (auto it = fronts_.rbegin(); it != fronts_.rend() && out.size() < n; ++it)
+        out.append(*it, 0, n - out.size());
+    if (out.size() < n) out.append(tail_, 0, n - out.size());
+    return out;
+}
+
 void Memo::setText(std::string t) {
-    text_ = std::move(t);
+    tail_ = std::move(t);
+    fronts_.clear();
+    size_ = tail_.size();
     entryTails_.clear();
     touch();
     lastSet_ = revision();
@@ -177,8 +200,9 @@ void Memo::setBackground(Background b) {
 
 void Memo::prepend(const std::string& t) {
     if (t.empty()) return;
-    text_.insert(0, t);
-    entryTails_.push_back(text_.size());
+    fronts_.push_back(t);
+    size_ += t.size();
+    entryTails_.push_back(size_);
     touch();
 }
 

@@ -163,13 +163,20 @@ private:
 };
 
 // Multi-line, read-only text box. Lines are separated by '\n'.
-// Text put in front by prepend() is tracked, so a renderer can insert just the
-// new part instead of laying out the whole text again.
+// Text put in front by prepend() is kept as a piece of its own, newest last, so
+// adding an entry to a long battle's log costs the same at move 10 and at move
+// 100,000; the whole text is put together only when someone reads it. A
+// renderer can take just the new front part (front()) instead of the whole text.
 class Memo : public Control {
 public:
     Memo(Form& owner, std::string name, Rect bounds, std::string text, Font font, bool visible,
          bool scrollBar);
-    const std::string& text() const { return text_; }
+    // The whole text, front pieces first; valid until the next change.
+    const std::string& text() const;
+    // Bytes of text(), without putting it together.
+    std::size_t size() const { return size_; }
+    // The first n bytes of text() (all of it when n is larger).
+    std::string front(std::size_t n) const;
     void setText(std::string t);
     void prepend(const std::string& t);
     bool scrollBar() const { return scrollBar_; }
@@ -185,7 +192,11 @@ public:
     const std::vector<std::size_t>& entryTails() const { return entryTails_; }
 
 private:
-    std::string text_;
+    // The text is fronts_ (newest last) read backwards, then tail_. Reading the
+    // whole text folds the fronts into the tail, so it is one string again.
+    mutable std::string tail_;
+    mutable std::vector<std::string> fronts_;
+    std::size_t size_ = 0;
     std::vector<std::size_t> entryTails_;
     bool scrollBar_;
     Background background_ = Background::Window;

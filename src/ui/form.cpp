@@ -34,10 +34,14 @@ void Form::close() {
     touch();
 }
 
+void Form::adopt(Control* c) {
+    controls_.push_back(c);
+    byName_.emplace(c->name(), c);
+}
+
 Control* Form::find(std::string_view name) const {
-    for (Control* c : controls_)
-        if (c->name() == name) return c;
-    return nullptr;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 }  // namespace ui

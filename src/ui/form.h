@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/control.h"
@@ -64,6 +65,8 @@ public:
 
     // The controls in creation order (the order they were declared in).
     const std::vector<Control*>& controls() const { return controls_; }
+    // The control of that name, from an index built as the controls are made
+    // (the first one of a name, should two share it); null when there is none.
     Control* find(std::string_view name) const;
 
     // Bumped by every change of any control: nothing changed when it is the same.
@@ -71,7 +74,7 @@ public:
 
 private:
     friend class Control;
-    void adopt(Control* c) { controls_.push_back(c); }
+    void adopt(Control* c);
     void touch() { ++revision_; }
 
     std::string name_;
@@ -86,6 +89,8 @@ private:
     std::function<Control*(std::string_view)> keyTarget_;
     bool closed_ = false;
     std::vector<Control*> controls_;
+    // Keyed by each control's own name, which lives as long as the control.
+    std::unordered_map<std::string_view, Control*> byName_;
     std::uint64_t revision_ = 1;
 };
 

@@ -153,14 +153,15 @@ void control(Json& j, const ui::Control& c, Sent* sent) {
         }
         case ui::Kind::Memo: {
             const auto& m = static_cast<const ui::Memo&>(c);
-            const std::string& text = m.text();
+            // The log's size and its new front part, without putting its pieces together.
+            const std::size_t size = m.size();
             j.key("scrollBar").boolean(m.scrollBar());
             j.key("background").str(m.background() == ui::Memo::Background::ScrollBar ? "scrollbar" : "window");
             const bool onlyPrepended = sent && sent->revision != 0 && m.lastSetRevision() <= sent->revision &&
-                                       text.size() >= sent->memoLength;
-            if (onlyPrepended) j.key("prepend").str(std::string_view(text).substr(0, text.size() - sent->memoLength));
-            else j.key("text").str(text);
-            if (sent) sent->memoLength = text.size();
+                                       size >= sent->memoLength;
+            if (onlyPrepended) j.key("prepend").str(m.front(size - sent->memoLength));
+            else j.key("text").str(m.text());
+            if (sent) sent->memoLength = size;
             break;
         }
         case ui::Kind::Image: {
@@ -365,14 +366,14 @@ EMSCRIPTEN_KEEPALIVE int game_submit(const char* kind, const char* name, const c
     } else if (c == nullptr) {
         return 0;
     } else if (k == "click") {
-        action = ui::Action::click(name);
         what = ui::UserAction::click(*c);
         // Labels, pictures and gauges with a handler answer a click as the
-        // desktop's do: the handler runs, as the user's click.
+        // desktop's do: a press of the control, checked and run like every action.
         if (c->kind() != ui::Kind::Button && c->kind() != ui::Kind::LinkText) {
-            if (!c->visible() || !c->hasClickHandler() || form.closed()) return 0;
-            perform(what, [c] { c->click(); });
-            return 1;
+            if (!c->visible()) return 0;
+            action = ui::Action::press(name);
+        } else {
+            action = ui::Action::click(name);
         }
     } else if (k == "type") {
         action = ui::Action::type(name, text);

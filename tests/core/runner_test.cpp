@@ -270,7 +270,7 @@ TEST(RunnerErrors, HiddenBytesOfAnEchoedLineAreShown) {
         int status;
         std::string err;
     } cases[] = {
-        {std::string("click New\0game\n", 16), 2, "line 1: unknown control: New\\x00game\n"},
+        {std::string("click New\0game\n", 15), 2, "line 1: unknown control: New\\x00game\n"},
         {"click Newgame\rx\n", 2, "line 1: unknown control: Newgame\\x0Dx\n"},
         {"\xEF\xBB\xBF" "click Newgame\n", 2, "line 1: unknown command: \\uFEFFclick\n"},
         {"expect ochki1=2\x7F\n", 1, "line 1: ochki1: expected 2\\x7F, got 20\n"},

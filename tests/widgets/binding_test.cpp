@@ -401,3 +401,45 @@ TEST(Binding, MemoPrependsInsertOnlyTheNewFront) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on a label with a handler of its own goes the way of every user's
+// action: to the sink when there is one (a network game checks and sends it
+// there), else to the handler, with the observer told.
+TEST(Binding, LabelClicksGoThroughTheSinkAsPresses) {
+    struct Form : ui::Form {
+        Form() : ui::Form("f", "f", 400, 200, window::fonts::kWindow) {
+            label.setOnClick([this] { ++runs; });
+        }
+        ui::Label label{*this, "label", {8, 8, 120, 16}, "нажми меня", window::fonts::S13, true, false};
+        int runs = 0;
+    } form;
+    struct Observer : ui::ActionObserver {
+        std::vector<const ui::Control*> seen;
+        void beforeAction(const ui::UserAction& a) override { seen.push_back(a.control); }
+        void afterAction(const ui::UserAction&) override {}
+    } observer;
+    QWidget parent;
+    parent.resize(400, 200);
+    qt::Binding binding(form, &parent);
+    binding.setObserver(&observer);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QWidget* label = binding.widget(form.label);
+
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+    EXPECT_EQ(form.runs, 1);
+    EXPECT_EQ(observer.seen, std::vector<const ui::Control*>{&form.label});
+
+    std::vector<ui::Action> sunk;
+    binding.setActionSink([&](const ui::Action& a) {
+        sunk.push_back(a);
+        return false;
+    });
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+    EXPECT_EQ(sunk, std::vector<ui::Action>{ui::Action::press("label")});
+    EXPECT_EQ(form.runs, 1);  // the sink refused it: it ran nowhere
+}
+
+}  // namespace
