@@ -18,7 +18,7 @@ inline constexpr int kRolloutMoves = 40;     // Hard: greedy moves after the tri
 // stronger than its trials said), so Normal aims below an even score to win about
 // as often as it loses against greedy play in the tournament.
 inline constexpr double kEasyTarget = 0.3;
-inline constexpr double kNormalTarget = 0.46;
+inline constexpr double kNormalTarget = 0.44;
 
 // The scratch game of this thread (made on first use).
 Arena& arena();
