@@ -24,8 +24,9 @@ inline constexpr double kNormalTarget = 0.44;
 Arena& arena();
 
 // The computer's build for a shop state (player 1 finished, player 2 not yet
-// made): Easy and Normal take the casual build whose trials come closest to their
-// target, Hard the strong build that wins most. A pure function of the state.
+// made): Easy takes the casual build whose trials come closest to its target,
+// Normal the casual or strong one closest to its own, Hard the strong build that
+// wins most. A pure function of the state.
 Build chooseBuild(game::Level level, const game::GameState& shop);
 
 // Hard's move for player p: successive halving over the legal moves by rollouts,
