@@ -40,7 +40,9 @@ std::int64_t clockFor(int plan, std::uint32_t seed) {
 
 }  // namespace
 
-void randomShop(std::mt19937& rng, computer::Build& b, std::int32_t gold) {
+void randomShop(std::mt19937& rng, computer::Build& b, std::int32_t gold) { randomShopFrom(rng, b, gold, 0); }
+
+void randomShopFrom(std::mt19937& rng, computer::Build& b, std::int32_t gold, std::size_t from) {
     const game::HeroClass& c = *game::findClass(b.clas);
     game::chel h;
     h.sila = c.sila + b.sila;
@@ -49,8 +51,13 @@ void randomShop(std::mt19937& rng, computer::Build& b, std::int32_t gold) {
     h.clas = b.clas;
     game::deriveCharacteristics(h);
     std::int32_t columns = openColumns(h);
-    b.arts.fill(0);
-    for (std::size_t n = 0; n < b.arts.size(); ++n) {
+    for (std::size_t n = 0; n < from; ++n) {
+        game::addIncrements(h, shop::findArtifact(b.arts[n])->effects);
+        if (std::find(shop::columnOpeners.begin(), shop::columnOpeners.end(), b.arts[n]) != shop::columnOpeners.end())
+            columns = std::max(columns, openColumns(h));
+    }
+    for (std::size_t n = from; n < b.arts.size(); ++n) b.arts[n] = 0;
+    for (std::size_t n = from; n < b.arts.size(); ++n) {
         std::vector<const shop::Artifact*> shown;
         for (const auto& a : shop::catalogue)
             if (a.column <= columns && a.price <= gold) shown.push_back(&a);

@@ -14,6 +14,8 @@ namespace tools {
 // Spends the gold of a build's hero as a casual player does: any artifact the shop
 // shows and the gold affords, at random, until nothing more fits.
 void randomShop(std::mt19937& rng, computer::Build& b, std::int32_t gold);
+// The same after the build's first `from` purchases, kept, with `gold` left.
+void randomShopFrom(std::mt19937& rng, computer::Build& b, std::int32_t gold, std::size_t from);
 // A random class, the twenty points spread at random, a random shop.
 computer::Build randomBuild(std::mt19937& rng, std::int32_t gold);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
+#include <vector>
 
 #include "battle/battle.h"
 #include "game/opponent.h"
@@ -25,7 +27,12 @@ Move greedyMove(const GameState& s, int p) { return arena().greedy(s, p); }
 Build chooseBuild(Level level, const GameState& shop) {
     Arena& a = arena();
     const int gold = std::max(0, goldIndex(shop.hero2.dengi));
-    const auto table = level == Level::Hard ? strongBuilds(gold) : casualBuilds(gold);
+    // Normal may also take a strong build: against a hero stronger than every casual
+    // one, the nearest casual build would leave it far below its target.
+    std::vector<Build> table;
+    const auto add = [&table](std::span<const Build> t) { table.insert(table.end(), t.begin(), t.end()); };
+    if (level != Level::Hard) add(casualBuilds(gold));
+    if (level != Level::Easy) add(strongBuilds(gold));
     const double target = level == Level::Easy ? kEasyTarget : kNormalTarget;
     const std::uint32_t seed = setupDigest(shop);
     std::size_t chosen = 0;

@@ -18,14 +18,15 @@ inline constexpr int kRolloutMoves = 40;     // Hard: greedy moves after the tri
 // stronger than its trials said), so Normal aims below an even score to win about
 // as often as it loses against greedy play in the tournament.
 inline constexpr double kEasyTarget = 0.3;
-inline constexpr double kNormalTarget = 0.46;
+inline constexpr double kNormalTarget = 0.44;
 
 // The scratch game of this thread (made on first use).
 Arena& arena();
 
 // The computer's build for a shop state (player 1 finished, player 2 not yet
-// made): Easy and Normal take the casual build whose trials come closest to their
-// target, Hard the strong build that wins most. A pure function of the state.
+// made): Easy takes the casual build whose trials come closest to its target,
+// Normal the casual or strong one closest to its own, Hard the strong build that
+// wins most. A pure function of the state.
 Build chooseBuild(game::Level level, const game::GameState& shop);
 
 // Hard's move for player p: successive halving over the legal moves by rollouts,
