@@ -169,6 +169,10 @@ const cases = {
     await b.click(s.page, "KonecProkachka");
     // In the shop Tab goes from artifact to artifact, and each shows its hint on the focus.
     await s.page.keyboard.press("Tab");
+    // The hint follows the focus once the page has taken the key: a loaded machine may
+    // take a moment (bounded; the check below says what was seen if it never shows).
+    await s.page.waitForFunction(() => !document.getElementById("tip").hidden, { timeout: 5000 })
+      .catch(() => {});
     const focused = await s.page.evaluate(() => [document.activeElement.dataset.name,
       document.getElementById("tip").hidden, document.getElementById("tip").textContent]);
     b.check(/^Art\d+$/.test(focused[0]) && !focused[1] && focused[2].length > 10,
