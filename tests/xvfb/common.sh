@@ -101,6 +101,17 @@ key() {
     xdotool key "$@"
 }
 
+# await_windows N WHAT: waits (about 10 s at most) until the program shows N windows of
+# its own (the window, an open menu, each open submenu); fails saying WHAT did not show.
+# A key sent before a menu is up would reach the window beneath it.
+await_windows() {
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2 did not show"
+}
+
 # await FILE WHAT CHECK [ARGS...]: takes screenshots into FILE until CHECK FILE ARGS
 # holds (at most five seconds); fails saying WHAT did not show.
 await() {

@@ -27,11 +27,14 @@ start_game --language ru
 rest
 await "$shots/russian.png" "the main menu" title_shown
 key F10
-sleep 0.5
+await_windows 2 "the game menu"
 # The menu is a window of its own: the screen, cut to the game's window, shows both.
 window_with_menu "$shots/menu_open.png"
-# Компьютер, Сетевая игра, Записи, Язык: the fourth; then its second item.
-key Down Down Down Down Right Down Return
+# Компьютер, Сетевая игра, Записи, Язык: the fourth; then its second item. The open
+# menu holds the keyboard: the keys go to it without giving the window the focus.
+xdotool key Down Down Down Down Right
+await_windows 3 "the language submenu"
+xdotool key Down Return
 for _ in $(seq 100); do
     grep -qx 'language=en' "$settings" 2>/dev/null && break
     sleep 0.1
@@ -49,10 +52,10 @@ start_program
 rest
 await "$shots/english_again.png" "the remembered English" same_as "$shots/english.png"
 key F10
-sleep 0.5
+await_windows 2 "the English game menu"
 window_with_menu "$shots/menu_open_english.png"
-key Escape  # closes the menu only
-sleep 0.3
+xdotool key Escape  # closes the menu only
+await_windows 1 "the window without its menu"
 end_by_escape
 start_program --language ru
 rest
@@ -75,8 +78,10 @@ start_program
 rest
 await "$shots/english_for_host.png" "the main menu" same_as "$shots/english.png"
 key F10
-sleep 0.3
-key Down Down Right Return  # Network game, Wait for an opponent…
+await_windows 2 "the game menu"
+xdotool key Down Down Right  # Network game
+await_windows 3 "the network submenu"
+xdotool key Return  # Wait for an opponent…
 # No window manager gives the dialog the focus: the test does.
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Wait for an opponent$' | head -n 1)
 [ -n "$dialog" ] || fail "the host dialog did not open"
