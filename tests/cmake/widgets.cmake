@@ -9,6 +9,11 @@ if(TARGET torvel_qt)
   target_link_libraries(torvel_widget_tests PRIVATE torvel_program torvel_command_line Qt6::Test Qt6::Network
                         GTest::gtest)
   target_include_directories(torvel_widget_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  # The heavy headers that nearly every file of the group includes, parsed once.
+  target_precompile_headers(torvel_widget_tests PRIVATE <gtest/gtest.h> <QApplication> <QDir> <QGroupBox>
+                            <QHelpEvent> <QImage> <QLabel> <QLineEdit> <QPushButton> <QRadioButton> <QStyle>
+                            <QStyleOptionButton> <QTest> <QTimer> <QToolTip> <set> <string> <vector>)
+  target_compile_options(torvel_widget_tests PRIVATE ${QUILLOR_TEST_COMPILE_OPTIONS})
   # Screenshots of every screen the tests visit, for a person to look at.
   target_compile_definitions(torvel_widget_tests PRIVATE
                              TORVEL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

@@ -10,8 +10,9 @@
 #      same bytes; lintian (of this machine) checks the package.
 # Each command starts from the untouched minimal system, so none relies on another.
 # Needs root and the network; takes several minutes. scripts/test does not run it.
-#   tests/fresh_system/check.sh [--suite SUITE] [WORK_DIR]
-# SUITE is a Debian suite debootstrap knows (default bookworm, Debian 12; trixie is
+#   tests/fresh_system/check.sh [--suite SUITE] [--only play|test|package] [WORK_DIR]
+# --only runs one of the three commands (the two-core figure of scripts/test in the
+# README: `taskset -c 0,1 tests/fresh_system/check.sh --only test`). SUITE is a Debian suite debootstrap knows (default bookworm, Debian 12; trixie is
 # Debian 13); WORK_DIR defaults to a new folder under /var/tmp, and a WORK_DIR whose
 # base/ already holds a root of that suite is reused. Set CMAKE_BUILD_PARALLEL_LEVEL to
 # limit the build jobs inside; under `taskset -c 0,1` everything inside runs on two cores.
@@ -20,10 +21,19 @@ set +e -uo pipefail  # failures are reported by fail(), with what led to them
 
 suite=bookworm
 if [ "${1:-}" = --suite ]; then
-    [ -n "${2:-}" ] || { echo "usage: $0 [--suite SUITE] [WORK_DIR]" >&2; exit 2; }
+    [ -n "${2:-}" ] || { echo "usage: $0 [--suite SUITE] [--only play|test|package] [WORK_DIR]" >&2; exit 2; }
     suite=$2
     shift 2
 fi
+only=
+if [ "${1:-}" = --only ]; then
+    case "${2:-}" in
+        play | test | package) only=$2 ;;
+        *) echo "usage: $0 [--suite SUITE] [--only play|test|package] [WORK_DIR]" >&2; exit 2 ;;
+    esac
+    shift 2
+fi
+wanted() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 [[ $suite =~ ^[a-z]+$ ]] || { echo "not a Debian suite name: $suite" >&2; exit 2; }
 
 [ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap, chroot and mount need it" >&2; exit 2; }
@@ -129,6 +139,7 @@ test_only_packages() {
 }
 
 # 1. scripts/play as a user with sudo, on an Xvfb of this machine.
+if wanted play; then
 step "scripts/play, as a user with sudo"
 fresh play
 root="$work/play"
@@ -193,8 +204,10 @@ echo "  built: $(ls "$root/home/player/quillor-torvel/build/bin" | tr '\n' ' ')"
 grep -q '^BUILD_TESTING:BOOL=OFF' "$root/home/player/quillor-torvel/build/CMakeCache.txt" ||
     fail "the play build configured the tests"
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+fi
 
 # 2. scripts/test as root in a fresh copy.
+if wanted test; then
 step "scripts/test, as root"
 fresh test
 start=$SECONDS
@@ -204,9 +217,11 @@ grep -E '^(Installing:|[0-9]+% tests passed|Total Test time|.*\*\*\*(Skipped|Fai
     "$work/test.log" | sed 's/^/  /'
 [ "$status" -eq 0 ] || { tail -n 40 "$work/test.log"; fail "scripts/test ended with status $status"; }
 echo "scripts/test: status 0 in $((SECONDS - start)) s (log: $work/test.log)"
+fi
 
 # 3. scripts/package as root in a fresh copy, twice: the second time from a clone
 # made later in another folder, so that neither the path nor the files' times count.
+if wanted package; then
 step "scripts/package, as root, twice"
 fresh package
 git clone --quiet "$ROOT" "$work/package/srv/elsewhere" && git -C "$work/package/srv/elsewhere" checkout --quiet --detach "$commit" ||
@@ -225,6 +240,7 @@ lintian --pedantic --display-info "$work/package1.deb" >"$work/lintian.log" 2>&1
 status=$?
 grep -v 'root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
 echo "lintian --pedantic --display-info: exit status $status, $(grep -vc 'root privileges' "$work/lintian.log") tags"
+fi
 
 # The roots take a few gigabytes: removed once nothing is mounted in them; the logs,
 # the screenshot and the packages stay.
@@ -236,4 +252,4 @@ else
     rm -rf --one-file-system "$work/play" "$work/test" "$work/package"
 fi
 echo
-echo "fresh-system check passed ($work)"
+echo "fresh-system check passed${only:+ (scripts/$only only)} ($work)"
