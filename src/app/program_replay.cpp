@@ -17,6 +17,7 @@
 #include "app/recorded_session.h"
 #include "app/replay.h"
 #include "journal/journal.h"
+#include "text/catalogue.h"
 
 namespace app::program_parts {
 
