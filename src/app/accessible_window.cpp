@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "text/catalogue.h"
 
@@ -18,8 +19,10 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 }  // namespace
 
-AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow& w, const game::Game& g)
-    : QObject(&window), window_(window), w_(w), g_(g), announcer_(&window), last_(moment(w, g)) {
+AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow& w, game::Game& g)
+    : QObject(&window), window_(window), w_(w), g_(g), events_(g.events), announcer_(&window),
+      last_(moment(w, g)) {
+    events_.subscribe(battleEnds_);
     qt::Binding& binding = window.binding();
     binding.setAccessibleTexts([this](const ui::Control& c) {
         ControlTexts t = controlTexts(w_, g_, c);
@@ -33,7 +36,10 @@ AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow&
     qApp->installEventFilter(this);
 }
 
-AccessibleWindow::~AccessibleWindow() { qApp->removeEventFilter(this); }
+AccessibleWindow::~AccessibleWindow() {
+    qApp->removeEventFilter(this);
+    events_.unsubscribe(battleEnds_);
+}
 
 // Each name field is labelled by the label before it: a reader names the field by it
 // and can go from one to the other. Made once the fields are first shown.
@@ -70,7 +76,8 @@ bool AccessibleWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AccessibleWindow::afterAction() {
-    const Moment now = moment(w_, g_);
+    Moment now = moment(w_, g_);
+    if (std::exchange(battleEnds_.ended, false)) now.winner = w_.Label5.caption();
     // The shop's buttons are named with the player who buys: a new player, new names,
     // and the focus back on the first artifact, so Enter does not end the new
     // player's shopping before it began.

@@ -20,7 +20,8 @@ namespace app {
 class AccessibleWindow : public QObject {
     Q_OBJECT
 public:
-    AccessibleWindow(qt::Window& window, const window::MainWindow& w, const game::Game& g);
+    // Listens to g's events (a battle's end is announced with its winner) until destroyed.
+    AccessibleWindow(qt::Window& window, const window::MainWindow& w, game::Game& g);
     ~AccessibleWindow() override;
     AccessibleWindow(const AccessibleWindow&) = delete;
     AccessibleWindow& operator=(const AccessibleWindow&) = delete;
@@ -43,9 +44,18 @@ private:
     void labelNameFields();
     bool ask(const QString& text, const QString& leave, const QString& stay);
 
+    // Whether a battle ended since the last announcement: told by the rules, not
+    // guessed from what the window shows.
+    struct BattleEnds final : game::Events {
+        void battleEnded(const game::BattleEnd&) override { ended = true; }
+        bool ended = false;
+    };
+
     qt::Window& window_;
     const window::MainWindow& w_;
     const game::Game& g_;
+    game::EventHub& events_;
+    BattleEnds battleEnds_;
     qt::Announcer announcer_;
     Moment last_;
     Question ask_;

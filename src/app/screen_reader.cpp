@@ -124,7 +124,6 @@ Moment moment(const window::MainWindow& w, const game::Game& g) {
     m.screen = screenName(w, g);
     m.logSize = w.Memo1.text().size();
     m.logSet = w.Memo1.lastSetRevision();
-    if (w.Label5.visible()) m.winner = w.Label5.caption();
     if (w.KonecShop1.visible()) m.shopPlayer = g.s.shopPlayer;
     return m;
 }
@@ -133,7 +132,7 @@ std::string announcement(const Moment& before, const Moment& now, const window::
                          const game::Game&) {
     std::string out;
     // The end of a battle: the winner, said over the menu it returns to.
-    if (!now.winner.empty() && now.winner != before.winner) {
+    if (!now.winner.empty()) {
         addSentence(out, now.winner);
         return out;
     }

@@ -32,7 +32,9 @@ struct Moment {
     std::string screen;
     std::size_t logSize = 0;
     std::uint64_t logSet = 0;  // the log's last replacement
-    std::string winner;        // the winner's message, while shown
+    // The winner's message, for the action that ended a battle (the rules' battleEnded
+    // says when; the window shows the message in Label5); else empty.
+    std::string winner;
     std::int32_t shopPlayer = 0;  // while the shop is shown
 };
 Moment moment(const window::MainWindow& w, const game::Game& g);

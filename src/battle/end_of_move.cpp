@@ -2,6 +2,7 @@
 #include "battle/battle.h"
 #include "game/opponent.h"
 #include "game/screens.h"
+#include "text/catalogue.h"
 
 namespace battle {
 

@@ -2,6 +2,7 @@
 #include "battle/battle.h"
 #include "game/arithmetic.h"
 #include "game/body_parts.h"
+#include "text/catalogue.h"
 
 namespace battle {
 

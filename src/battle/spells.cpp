@@ -3,6 +3,7 @@
 
 #include "battle/battle.h"
 #include "battle/spells_table.h"
+#include "text/catalogue.h"
 
 namespace battle {
 

@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "game/opponent.h"
 #include "shop/shop.h"
+#include "text/catalogue.h"
 
 namespace computer {
 

@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/shell.h"
-#include "text/catalogue.h"
+#include "text/source.h"
 #include "window/main_window.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 // to the main menu.
 #include "game/flow.h"
 #include "game/screens.h"
+#include "text/catalogue.h"
 
 namespace game {
 

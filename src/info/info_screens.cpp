@@ -3,6 +3,7 @@
 #include "info/info.h"
 #include "info/menu.h"
 #include "info/texts.h"
+#include "text/catalogue.h"
 
 namespace info {
 

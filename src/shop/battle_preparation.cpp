@@ -1,6 +1,7 @@
 // The shop's "Готово": hand-over to player 2, the computer's purchases, then the battle start.
 #include "game/opponent.h"
 #include "shop/shop.h"
+#include "text/catalogue.h"
 
 namespace shop {
 

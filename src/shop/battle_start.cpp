@@ -5,6 +5,7 @@
 #include "game/screens.h"
 #include "shop/catalogue.h"
 #include "shop/shop.h"
+#include "text/catalogue.h"
 
 namespace shop {
 

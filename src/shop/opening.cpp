@@ -2,6 +2,7 @@
 #include "game/flow.h"
 #include "game/screens.h"
 #include "shop/shop.h"
+#include "text/catalogue.h"
 
 namespace shop {
 

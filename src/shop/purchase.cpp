@@ -3,6 +3,7 @@
 
 #include "shop/catalogue.h"
 #include "shop/shop.h"
+#include "text/catalogue.h"
 
 namespace shop {
 

@@ -1,6 +1,7 @@
 // Looking texts up in the catalogue and filling in their placeholders.
 #include "text/catalogue.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,7 +10,24 @@
 
 namespace text {
 
+// clang-format off
+// to_array rather than a deduced std::array: Clang refuses to deduce one from
+// this many initialisers (its fold passes the nesting limit).
+constexpr std::array<Entry, std::size(kRussian)> catalogue = std::to_array<Entry>({
+#include "text/catalogue_table.inc"
+});
+// clang-format on
+
 namespace {
+
+// The keys the other files are checked against are this table's Russian column:
+// copied by the build, they cannot drift, but a copy that went wrong stops here.
+consteval bool keysAreTheTable() {
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        if (catalogue[i].ru != kRussian[i]) return false;
+    return true;
+}
+static_assert(keysAreTheTable(), "text/catalogue_keys.h is not the Russian column of the table");
 
 std::string_view pick(Language language, const Entry& e) {
     return language == Language::English ? e.en : e.ru;

@@ -1,0 +1,44 @@
+// A network game: the host listens before any window (a port it cannot have
+// ends the program), the guest joins once its window is up.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/network_play.h"
+#include "app/network_table.h"
+#include "app/program_parts.h"
+
+namespace app::program_parts {
+
+int Program::playAcross(const Next& n) {
+    language_ = n.language;
+    Services real;
+    std::unique_ptr<NetworkTable> table;
+    auto window = makeWindow([&]() -> ui::Form& {
+        table = std::make_unique<NetworkTable>(real.random, real.clock, real.shell, language_);
+        return table->window();
+    });
+    if (!window) return 1;
+    const net::NetworkOptions& options = n.network;
+    const bool host = options.mode == net::NetworkOptions::Mode::Host;
+    NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
+    // A dropped link is not a lost battle: the game is held for two minutes.
+    play.keepDroppedGames(std::chrono::seconds(120));
+    QObject::connect(&play, &NetworkPlay::gameEnded, window.get(),
+                     [&window](const QString& reason) { showEnding(*window, reason); });
+    if (host) {
+        const QString error = play.listen(QString::fromStdString(options.address), options.port);
+        if (!error.isEmpty()) {
+            say(error.toStdString());
+            return kBadCommand;
+        }
+        say("waiting for an opponent on port " + std::to_string(play.port()));
+        // Started from the desktop, the player sees no standard error: the caption names the port.
+        play.showWaitingInCaption();
+    }
+    if (!host)
+        afterShow_ = [&] { play.join(QString::fromStdString(options.address), options.port); };
+    return exec(*window, &table->game(), &play);
+}
+
+}  // namespace app::program_parts
