@@ -11,6 +11,12 @@ for tool in "$convert" /usr/bin/compare /usr/bin/import; do
     [ -x "$tool" ] || { echo "skipped: ImageMagick is not installed"; exit 77; }
 done
 
+# xdotool turns a window's title into the locale's characters: in the C locale of a
+# bare system (a fresh root, a CI's clean environment) a title with "—" or Cyrillic
+# reads as nothing. The checks read titles in UTF-8 whatever the program's locale is
+# (`timeout N env LC_ALL=C.UTF-8 xdotool` where timeout runs it).
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+
 work=$(mktemp -d)
 # The game's settings and saved games go to the check's own folder, never a real home.
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
@@ -59,7 +65,9 @@ start_program() {
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel( — .*)?$' | head -n 1)
+    # Searched by the part before a caption's "—": in the C locale Qt gives the old
+    # title property (which xdotool's search reads) the UTF-8 bytes as Latin-1 ones.
+    wid=$(timeout 20 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel( .+)?$' | head -n 1)
     [ -n "$wid" ] || fail "no window titled Quillor-Torvel appeared: $(cat "$work/game.log")"
     local geometry
     geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')

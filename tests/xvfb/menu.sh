@@ -40,7 +40,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 grep -qx 'language=en' "$settings" || fail "the language chosen is not remembered: $(cat "$settings" 2>&1)"
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
+wid=$(timeout 20 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
 [ -n "$wid" ] || fail "no window after the language was changed"
 rest
 sleep 0.5
@@ -83,7 +83,7 @@ xdotool key Down Down Right  # Network game
 await_windows 3 "the network submenu"
 xdotool key Return  # Wait for an opponent…
 # No window manager gives the dialog the focus: the test does.
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Wait for an opponent$' | head -n 1)
+dialog=$(timeout 10 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Wait for an opponent$' | head -n 1)
 [ -n "$dialog" ] || fail "the host dialog did not open"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
@@ -96,14 +96,14 @@ for _ in $(seq 100); do
 done
 grep -qx "port=$taken" "$settings" && grep -qx 'local-only=true' "$settings" ||
     fail "the host dialog's port is not remembered: $(cat "$settings")"
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | tail -n 1)
+box=$(timeout 10 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | tail -n 1)
 sleep 1
 grep -q "$taken" "$work/game.log" || fail "the taken port was not reported: $(cat "$work/game.log")"
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended when the port was taken"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return  # the box
 kill "$blocker" 2>/dev/null
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
+wid=$(timeout 20 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
 rest
 await "$shots/back_from_host.png" "the main menu after the failed host" same_as "$shots/english.png"
 end_by_escape
