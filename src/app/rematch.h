@@ -11,7 +11,6 @@
 #include "app/kept_game.h"
 #include "game/events.h"
 #include "ui/action.h"
-#include "ui/user_action.h"
 
 namespace app {
 
@@ -28,8 +27,8 @@ public:
     SetupCollector(const ui::Form& /*form*/, HandOverRandom& random, ui::ActionObserver* next)
         : random_(random), next_(next) {}
 
-    void beforeAction(const ui::UserAction& action) override;
-    void afterAction(const ui::UserAction& action) override;
+    void beforeAction(const ui::Action& action) override;
+    void afterAction(const ui::Action& action) override;
     void gameStarted(game::Mode) override;
     void battleStarted() override { battleBegan_ = true; }
     void battleEnded(const game::BattleEnd&) override { ended_ = true; }

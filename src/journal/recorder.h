@@ -14,8 +14,8 @@
 #include "journal/journal.h"
 #include "journal/state_report.h"
 #include "journal/recording.h"
+#include "ui/action.h"
 #include "ui/form.h"
-#include "ui/user_action.h"
 
 namespace journal {
 
@@ -38,8 +38,8 @@ public:
     // (the command line's, a menu's): "computer LEVEL".
     void computer(std::string_view level);
 
-    void beforeAction(const ui::UserAction& action) override;
-    void afterAction(const ui::UserAction& action) override;
+    void beforeAction(const ui::Action& action) override;
+    void afterAction(const ui::Action& action) override;
 
     bool recording() const { return !stopped_ && !finished_; }
     // True once the window closed and the expectations were written.
@@ -49,7 +49,8 @@ private:
     // Runs a batch of writes; a failure stops the recording.
     void guarded(const std::function<void()>& writes);
     void flushTyping();
-    std::optional<Entry> entryFor(const ui::UserAction& action) const;
+    // The action as the journal writes it; nothing for one it does not write.
+    std::optional<ui::Action> written(const ui::Action& action) const;
 
     Writer writer_;
     const ui::Form& form_;

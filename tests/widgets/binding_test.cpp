@@ -416,9 +416,9 @@ TEST(Binding, LabelClicksGoThroughTheSinkAsPresses) {
         int runs = 0;
     } form;
     struct Observer : ui::ActionObserver {
-        std::vector<const ui::Control*> seen;
-        void beforeAction(const ui::UserAction& a) override { seen.push_back(a.control); }
-        void afterAction(const ui::UserAction&) override {}
+        std::vector<ui::Action> seen;
+        void beforeAction(const ui::Action& a) override { seen.push_back(a); }
+        void afterAction(const ui::Action&) override {}
     } observer;
     QWidget parent;
     parent.resize(400, 200);
@@ -430,7 +430,7 @@ TEST(Binding, LabelClicksGoThroughTheSinkAsPresses) {
 
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     EXPECT_EQ(form.runs, 1);
-    EXPECT_EQ(observer.seen, std::vector<const ui::Control*>{&form.label});
+    EXPECT_EQ(observer.seen, std::vector<ui::Action>{ui::Action::press("label")});
 
     std::vector<ui::Action> sunk;
     binding.setActionSink([&](const ui::Action& a) {
