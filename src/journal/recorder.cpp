@@ -6,8 +6,8 @@
 namespace journal {
 
 Recorder::Recorder(std::ostream& out, const ui::Form& form, RecordingRandom& random,
-                   RecordingClock& clock, KeyTarget keyTarget, FinalKeys finalKeys, OnStop onStop)
-    : writer_(out), form_(form), random_(random), clock_(clock), keyTarget_(std::move(keyTarget)),
+                   RecordingClock& clock, FinalKeys finalKeys, OnStop onStop)
+    : writer_(out), form_(form), random_(random), clock_(clock),
       finalKeys_(std::move(finalKeys)), onStop_(std::move(onStop)) {}
 
 void Recorder::start(const std::vector<std::string>& comments, std::string_view languageCode) {
@@ -78,7 +78,7 @@ void Recorder::beforeAction(const ui::Action& a) {
     keyTargetNow_ = nullptr;
     if (!recording()) return;
     if (a.kind != ui::Action::Kind::Type) flushTyping();
-    if (a.kind == ui::Action::Kind::Key && keyTarget_) keyTargetNow_ = keyTarget_(a.text);
+    if (a.kind == ui::Action::Kind::Key) keyTargetNow_ = form_.keyTarget(a.text);
 }
 
 void Recorder::afterAction(const ui::Action& a) {

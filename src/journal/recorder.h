@@ -21,15 +21,13 @@ namespace journal {
 
 class Recorder final : public ui::ActionObserver {
 public:
-    // The control a key other than Esc clicks in the form as it is; null when the key does nothing.
-    using KeyTarget = std::function<const ui::Control*(std::string_view key)>;
     // The keys checked at the end.
     using FinalKeys = std::function<std::vector<Property>()>;
     // Told once, with the reason, when the recording stops early.
     using OnStop = std::function<void(const std::string& reason)>;
 
     Recorder(std::ostream& out, const ui::Form& form, RecordingRandom& random,
-             RecordingClock& clock, KeyTarget keyTarget, FinalKeys finalKeys, OnStop onStop);
+             RecordingClock& clock, FinalKeys finalKeys, OnStop onStop);
 
     // The header: one comment line each, then the game's language when it is not
     // the runner's own Russian (its code, or nothing).
@@ -56,11 +54,10 @@ private:
     const ui::Form& form_;
     RecordingRandom& random_;
     RecordingClock& clock_;
-    KeyTarget keyTarget_;
     FinalKeys finalKeys_;
     OnStop onStop_;
     std::vector<const ui::Edit*> typed_;     // edits typed into since the last action, in order
-    const ui::Control* keyTargetNow_ = nullptr;
+    const ui::Control* keyTargetNow_ = nullptr;  // what the key under way clicks (the form's key target before it ran)
     std::int64_t clockWritten_ = 0;          // the runner's clock reads 0 until told otherwise
     bool stopped_ = false;
     bool finished_ = false;
