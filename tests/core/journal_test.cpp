@@ -37,6 +37,30 @@ TEST(JournalLines, EveryCommandIsWrittenBackAsItWasRead) {
     EXPECT_EQ(journal::formatLine(*journal::parseLine("expect hero1.name=\\s")), "expect hero1.name= \n");
 }
 
+// A user's line is the window's own action, and the action writes the same line.
+TEST(JournalLines, AUsersLineHoldsTheWindowsAction) {
+    const struct {
+        const char* line;
+        ui::Action action;
+    } cases[] = {
+        {"click Newgame", ui::Action::click("Newgame")},
+        {"press KonecShop1", ui::Action::press("KonecShop1")},
+        {"type EditName1 Аня  ", ui::Action::type("EditName1", "Аня  ")},
+        {"select ChooseHero1 9", ui::Action::select("ChooseHero1", 9)},
+        {"key Escape", ui::Action::escape()},
+        {"key F1", ui::Action::key("F1")},  // read; the runner refuses it by name
+        {"close", ui::Action::close()},
+    };
+    for (const auto& c : cases) {
+        const auto entry = journal::parseLine(c.line);
+        ASSERT_TRUE(entry) << c.line;
+        EXPECT_EQ(entry->command, Command::Action) << c.line;
+        EXPECT_EQ(entry->action, c.action) << c.line;
+        EXPECT_EQ(journal::formatLine(Entry::of(c.action)), std::string(c.line) + "\n");
+    }
+    EXPECT_FALSE(journal::isAction(journal::parseLine("show Newgame")->command));
+}
+
 TEST(JournalLines, TextsALineCannotHoldAreRefused) {
     EXPECT_THROW(journal::formatLine(Entry::of(ui::Action::type("EditName1", "a\nb"))), journal::Unwritable);
     EXPECT_THROW(journal::formatLine(Entry::of(ui::Action::type("EditName1", "a\r"))), journal::Unwritable);
