@@ -61,7 +61,7 @@ void SetupCollector::afterAction(const ui::Action& action) {
 
 void SetupCollector::gameStarted(game::Mode) { started_ = true; }
 
-bool playRematch(const std::vector<SetupStep>& setup, HandOverRandom& random,
+bool playRematch(std::vector<SetupStep> setup, HandOverRandom& random,
                  const std::function<bool(const ui::Action&)>& submit) {
     for (std::size_t i = 0; i < setup.size(); ++i) {
         if (i + 1 < setup.size()) random.prefer(setup[i].draws);

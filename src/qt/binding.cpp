@@ -144,9 +144,12 @@ void Binding::perform(const std::function<void()>& action) {
     emit actionDone();
 }
 
-bool Binding::submit(const ui::Action& action) {
-    if (confirm_ && !confirm_(action)) return false;
-    if (sink_) return sink_(action);
+bool Binding::submit(const ui::Action& submitted) {
+    if (confirm_ && !confirm_(submitted)) return false;
+    if (sink_) return sink_(submitted);
+    // The observer is told after the handler ran, which may have replaced whatever
+    // the caller's action lay in (a rematch's set-up): it is told of a copy.
+    const ui::Action action = submitted;
     // Only what a user could do now reaches the observer (a click on a label
     // without a handler, say, is no action at all). The widget that reported it
     // was one the user could reach.
