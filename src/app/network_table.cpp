@@ -87,7 +87,8 @@ int NetworkTable::owner(const std::string& name) const {
 
 bool NetworkTable::permits(net::Side side, const ui::Action& a) const {
     if (!ui::reachable(session_.window, a)) return false;
-    if (a.kind == ui::Action::Kind::Escape || a.kind == ui::Action::Kind::Close) return false;
+    if (a.kind == ui::Action::Kind::Escape || a.kind == ui::Action::Kind::Close || a.kind == ui::Action::Kind::Key)
+        return false;
     const bool single = session_.game.s.mode() == game::Mode::OnePlayer;
     if (single && side == net::Side::Guest)
         return ownership::holds(ownership::watcherMay, session_.window, session_.window.find(a.control));
@@ -96,10 +97,11 @@ bool NetworkTable::permits(net::Side side, const ui::Action& a) const {
 }
 
 std::optional<net::Step> NetworkTable::applyLive(const ui::Action& a) {
-    if (!ui::reachable(session_.window, a)) return std::nullopt;
+    const ui::Reach reach = ui::reachable(session_.window, a);
+    if (!reach) return std::nullopt;
     draws_.useLive();
     time_.useLive();
-    ui::apply(session_.window, a);
+    ui::run(session_.window, a, reach);
     net::Step step;
     step.clock = time_.reading();
     step.draws = draws_.drawn();
@@ -107,12 +109,13 @@ std::optional<net::Step> NetworkTable::applyLive(const ui::Action& a) {
 }
 
 bool NetworkTable::applyExact(const net::Step& step, const ui::Action& a) {
-    if (!ui::reachable(session_.window, a)) return false;
+    const ui::Reach reach = ui::reachable(session_.window, a);
+    if (!reach) return false;
     draws_.useExact(step.draws);
     time_.useExact(step.clock);
     bool fits = true;
     try {
-        ui::apply(session_.window, a);
+        ui::run(session_.window, a, reach);
     } catch (const platform::NoDrawQueued&) {
         fits = false;
     }

@@ -1,7 +1,6 @@
 // Wiring the recorder to a game.
 #include "app/recorded_session.h"
 
-#include "app/keyboard.h"
 #include "app/version.h"
 #include "journal/state_report.h"
 
@@ -14,7 +13,6 @@ RecordedSession::RecordedSession(platform::Random& realRandom, platform::Clock& 
       session(random, clock, shell, window::embeddedPictures(), language),
       recorder(
           out, session.window, random, clock,
-          [this](std::string_view key) { return battleKeyTarget(session.window, session.game.s, key); },
           [this] { return journal::finalKeys(session.window, session.game.s, random.seeds()); },
           std::move(onStop)) {}
 

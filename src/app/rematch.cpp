@@ -5,30 +5,30 @@ namespace app {
 
 namespace {
 
-// The action as the window submits it; nothing for a key (Esc) or the close box.
-std::optional<ui::Action> actionOf(const ui::UserAction& a) {
+// Whether the action is one of a set-up made again: not a key (Esc) nor the close box.
+bool setupStep(const ui::Action& a) {
     switch (a.kind) {
-        case ui::UserAction::Kind::Click: return ui::Action::click(a.control->name());
-        case ui::UserAction::Kind::Type:
-            return ui::Action::type(a.control->name(), static_cast<const ui::Edit*>(a.control)->text());
-        case ui::UserAction::Kind::Select:
-            return ui::Action::select(a.control->name(), static_cast<const ui::RadioGroup*>(a.control)->index());
-        case ui::UserAction::Kind::Key:
-        case ui::UserAction::Kind::Close: break;
+        case ui::Action::Kind::Click:
+        case ui::Action::Kind::Press:
+        case ui::Action::Kind::Type:
+        case ui::Action::Kind::Select: return true;
+        case ui::Action::Kind::Escape:
+        case ui::Action::Kind::Close:
+        case ui::Action::Kind::Key: break;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
 
-void SetupCollector::beforeAction(const ui::UserAction& action) {
+void SetupCollector::beforeAction(const ui::Action& action) {
     if (next_) next_->beforeAction(action);
     drawn_.clear();
     random_.log = &drawn_;
     started_ = battleBegan_ = false;
 }
 
-void SetupCollector::afterAction(const ui::UserAction& action) {
+void SetupCollector::afterAction(const ui::Action& action) {
     random_.log = nullptr;
     if (started_) {
         collecting_.clear();
@@ -36,15 +36,15 @@ void SetupCollector::afterAction(const ui::UserAction& action) {
         ended_ = false;
     }
     if (inGame_) {
-        if (const auto a = actionOf(action)) {
+        if (setupStep(action)) {
             // Typing comes a character at a time: one step holds the edit's whole text.
-            if (a->kind == ui::Action::Kind::Type && !collecting_.empty() &&
+            if (action.kind == ui::Action::Kind::Type && !collecting_.empty() &&
                 collecting_.back().action.kind == ui::Action::Kind::Type &&
-                collecting_.back().action.control == a->control) {
-                collecting_.back().action.text = a->text;
+                collecting_.back().action.control == action.control) {
+                collecting_.back().action.text = action.text;
                 collecting_.back().draws.insert(collecting_.back().draws.end(), drawn_.begin(), drawn_.end());
             } else {
-                collecting_.push_back({*a, drawn_});
+                collecting_.push_back({action, drawn_});
             }
         } else {
             inGame_ = false;  // Esc or the close box: no set-up to make again
@@ -61,7 +61,7 @@ void SetupCollector::afterAction(const ui::UserAction& action) {
 
 void SetupCollector::gameStarted(game::Mode) { started_ = true; }
 
-bool playRematch(const std::vector<SetupStep>& setup, HandOverRandom& random,
+bool playRematch(std::vector<SetupStep> setup, HandOverRandom& random,
                  const std::function<bool(const ui::Action&)>& submit) {
     for (std::size_t i = 0; i < setup.size(); ++i) {
         if (i + 1 < setup.size()) random.prefer(setup[i].draws);

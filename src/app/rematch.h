@@ -11,7 +11,6 @@
 #include "app/kept_game.h"
 #include "game/events.h"
 #include "ui/action.h"
-#include "ui/user_action.h"
 
 namespace app {
 
@@ -28,8 +27,8 @@ public:
     SetupCollector(const ui::Form& /*form*/, HandOverRandom& random, ui::ActionObserver* next)
         : random_(random), next_(next) {}
 
-    void beforeAction(const ui::UserAction& action) override;
-    void afterAction(const ui::UserAction& action) override;
+    void beforeAction(const ui::Action& action) override;
+    void afterAction(const ui::Action& action) override;
     void gameStarted(game::Mode) override;
     void battleStarted() override { battleBegan_ = true; }
     void battleEnded(const game::BattleEnd&) override { ended_ = true; }
@@ -52,8 +51,10 @@ private:
 
 // Submits the set-up again: each action with the draws it had, but the last (the
 // one that starts the battle) draws afresh. False when an action is refused (the
-// window is not where the set-up began); what was done stays done.
-bool playRematch(const std::vector<SetupStep>& setup, HandOverRandom& random,
+// window is not where the set-up began); what was done stays done. The set-up is
+// taken as a copy: playing it makes a collector collect it anew, replacing its own
+// while the actions are still being told to the window's observers.
+bool playRematch(std::vector<SetupStep> setup, HandOverRandom& random,
                  const std::function<bool(const ui::Action&)>& submit);
 
 }  // namespace app

@@ -24,8 +24,11 @@ enum class Shape {
     KeyValue,     // expect: KEY=rest of the line
 };
 
+using Kind = ui::Action::Kind;
+
 struct Syntax {
     Command command;
+    Kind kind;  // Action: the kind of action the word writes
     std::string_view word;
     Shape shape;
     std::string_view usage;   // the arguments, as a message shows them
@@ -34,29 +37,46 @@ struct Syntax {
 };
 
 constexpr std::array<Syntax, 17> kSyntax{{
-    {Command::Draws, "draws", Shape::Numbers, "N ...", 0x7FFFFFFF, "0 <= N < 2^31"},
-    {Command::Random, "random", Shape::Number, "S", 0xFFFFFFFF, "0 <= S < 2^32"},
-    {Command::Clock, "clock", Shape::Number, "S", 0x7FFFFFFFFFFFFFFF, "0 <= S < 2^63"},
-    {Command::Language, "language", Shape::Name, "L", 0, ""},
-    {Command::Computer, "computer", Shape::Name, "LEVEL", 0, ""},
-    {Command::Click, "click", Shape::Name, "NAME", 0, ""},
-    {Command::Press, "press", Shape::Name, "NAME", 0, ""},
-    {Command::Type, "type", Shape::NameAndRest, "NAME TEXT", 0, ""},
-    {Command::Select, "select", Shape::NameAndNumber, "NAME INDEX", 0x7FFFFFFF, "an item index"},
-    {Command::Key, "key", Shape::Name, "Escape", 0, ""},
-    {Command::Close, "close", Shape::None, "(no arguments)", 0, ""},
-    {Command::Show, "show", Shape::Name, "NAME", 0, ""},
-    {Command::State, "state", Shape::None, "(no arguments)", 0, ""},
-    {Command::Screen, "screen", Shape::None, "(no arguments)", 0, ""},
-    {Command::Shell, "shell", Shape::None, "(no arguments)", 0, ""},
-    {Command::Seeds, "seeds", Shape::None, "(no arguments)", 0, ""},
-    {Command::Expect, "expect", Shape::KeyValue, "KEY=VALUE", 0, ""},
+    {Command::Draws, Kind::Click, "draws", Shape::Numbers, "N ...", 0x7FFFFFFF, "0 <= N < 2^31"},
+    {Command::Random, Kind::Click, "random", Shape::Number, "S", 0xFFFFFFFF, "0 <= S < 2^32"},
+    {Command::Clock, Kind::Click, "clock", Shape::Number, "S", 0x7FFFFFFFFFFFFFFF, "0 <= S < 2^63"},
+    {Command::Language, Kind::Click, "language", Shape::Name, "L", 0, ""},
+    {Command::Computer, Kind::Click, "computer", Shape::Name, "LEVEL", 0, ""},
+    {Command::Action, Kind::Click, "click", Shape::Name, "NAME", 0, ""},
+    {Command::Action, Kind::Press, "press", Shape::Name, "NAME", 0, ""},
+    {Command::Action, Kind::Type, "type", Shape::NameAndRest, "NAME TEXT", 0, ""},
+    {Command::Action, Kind::Select, "select", Shape::NameAndNumber, "NAME INDEX", 0x7FFFFFFF, "an item index"},
+    {Command::Action, Kind::Key, "key", Shape::Name, "Escape", 0, ""},
+    {Command::Action, Kind::Close, "close", Shape::None, "(no arguments)", 0, ""},
+    {Command::Show, Kind::Click, "show", Shape::Name, "NAME", 0, ""},
+    {Command::State, Kind::Click, "state", Shape::None, "(no arguments)", 0, ""},
+    {Command::Screen, Kind::Click, "screen", Shape::None, "(no arguments)", 0, ""},
+    {Command::Shell, Kind::Click, "shell", Shape::None, "(no arguments)", 0, ""},
+    {Command::Seeds, Kind::Click, "seeds", Shape::None, "(no arguments)", 0, ""},
+    {Command::Expect, Kind::Click, "expect", Shape::KeyValue, "KEY=VALUE", 0, ""},
 }};
 
-const Syntax& syntaxOf(Command command) {
+// The row that writes the entry: its command's, or for an action its kind's
+// (Esc is the key row's too).
+const Syntax& syntaxOf(const Entry& e) {
+    const Kind kind = e.action.kind == Kind::Escape ? Kind::Key : e.action.kind;
     for (const Syntax& s : kSyntax)
-        if (s.command == command) return s;
+        if (s.command == e.command && (e.command != Command::Action || s.kind == kind)) return s;
     return kSyntax.back();
+}
+
+// The action a parsed row holds: its words as the action's.
+ui::Action actionOf(Kind kind, std::string name, std::string typed, std::int64_t number) {
+    switch (kind) {
+        case Kind::Press: return ui::Action::press(std::move(name));
+        case Kind::Type: return ui::Action::type(std::move(name), std::move(typed));
+        case Kind::Select: return ui::Action::select(std::move(name), static_cast<int>(number));
+        case Kind::Key:
+        case Kind::Escape: return ui::Action::key(std::move(name));
+        case Kind::Close: return ui::Action::close();
+        case Kind::Click: break;
+    }
+    return ui::Action::click(std::move(name));
 }
 
 bool isBlank(std::string_view line) {
@@ -157,29 +177,9 @@ bool endsInReturn(std::string_view t) { return !t.empty() && t.back() == '\r'; }
 
 }  // namespace
 
-std::string_view commandName(Command command) { return syntaxOf(command).word; }
+bool isAction(Command command) { return command == Command::Action; }
 
-bool isAction(Command command) {
-    switch (command) {
-        case Command::Click:
-        case Command::Press:
-        case Command::Type:
-        case Command::Select:
-        case Command::Key:
-        case Command::Close: return true;
-        default: return false;
-    }
-}
-
-Entry Entry::click(std::string control) { return {.command = Command::Click, .name = std::move(control)}; }
-Entry Entry::type(std::string edit, std::string typed) {
-    return {.command = Command::Type, .name = std::move(edit), .text = std::move(typed)};
-}
-Entry Entry::select(std::string group, int index) {
-    return {.command = Command::Select, .name = std::move(group), .number = index};
-}
-Entry Entry::key(std::string keyName) { return {.command = Command::Key, .name = std::move(keyName)}; }
-Entry Entry::close() { return {.command = Command::Close}; }
+Entry Entry::of(ui::Action action) { return {.command = Command::Action, .action = std::move(action)}; }
 Entry Entry::clock(std::int64_t seconds) { return {.command = Command::Clock, .number = seconds}; }
 Entry Entry::drawn(std::vector<std::int32_t> values) {
     return {.command = Command::Draws, .draws = std::move(values)};
@@ -272,13 +272,23 @@ std::optional<Entry> parseLine(std::string_view line) {
         Entry e;
         e.command = s.command;
         parseArguments(s, hasRest, rest, e);
+        if (s.command == Command::Action)
+            return Entry::of(actionOf(s.kind, std::move(e.name), std::move(e.text), e.number));
         return e;
     }
     throw SyntaxError{text("unknown command: ", word)};
 }
 
 std::string formatLine(const Entry& e) {
-    const Syntax& s = syntaxOf(e.command);
+    const Syntax& s = syntaxOf(e);
+    const bool act = e.command == Command::Action;
+    // An action's words are its own: the control (a key: its name), the text, the item.
+    const std::string_view name = !act                            ? std::string_view(e.name)
+                                  : e.action.kind == Kind::Key    ? std::string_view(e.action.text)
+                                  : e.action.kind == Kind::Escape ? std::string_view("Escape")
+                                                                  : std::string_view(e.action.control);
+    const std::string& rest = act ? e.action.text : e.text;
+    const std::int64_t number = act ? e.action.index : e.number;
     std::string line(s.word);
     auto word = [&line](std::string_view w) {
         if (w.empty() || w.find_first_of(" \n\r") != std::string_view::npos)
@@ -288,22 +298,22 @@ std::string formatLine(const Entry& e) {
     };
     switch (s.shape) {
         case Shape::None: break;
-        case Shape::Name: word(e.name); break;
-        case Shape::Number: word(std::to_string(e.number)); break;
+        case Shape::Name: word(name); break;
+        case Shape::Number: word(std::to_string(number)); break;
         case Shape::NameAndNumber:
-            word(e.name);
-            word(std::to_string(e.number));
+            word(name);
+            word(std::to_string(number));
             break;
         case Shape::Numbers:
             if (e.draws.empty()) throw Unwritable("draws without a value");
             for (const auto v : e.draws) word(std::to_string(v));
             break;
         case Shape::NameAndRest:
-            word(e.name);
-            if (e.text.find('\n') != std::string::npos || endsInReturn(e.text))
-                throw Unwritable(text("a line break in the text of ", e.name));
+            word(name);
+            if (rest.find('\n') != std::string::npos || endsInReturn(rest))
+                throw Unwritable(text("a line break in the text of ", name));
             line += ' ';
-            line += e.text;
+            line += rest;
             break;
         case Shape::KeyValue: {
             const std::string value = escapeValue(e.text);

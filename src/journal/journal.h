@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/action.h"
+
 namespace journal {
 
 enum class Command {
@@ -20,12 +22,7 @@ enum class Command {
     Clock,     // clock S
     Language,  // language L
     Computer,  // computer LEVEL
-    Click,     // click NAME
-    Press,     // press NAME
-    Type,      // type NAME TEXT
-    Select,    // select NAME INDEX
-    Key,       // key Escape
-    Close,     // close
+    Action,    // a user's action: click NAME, press NAME, type NAME TEXT, select NAME INDEX, key Escape, close
     Show,      // show NAME
     State,     // state
     Screen,    // screen
@@ -34,25 +31,21 @@ enum class Command {
     Expect,    // expect KEY=VALUE
 };
 
-// The command's word as it is written.
-std::string_view commandName(Command command);
 // Whether the command is a user's action (or a program's press), which needs an open window.
 bool isAction(Command command);
 
-// One parsed line.
+// One parsed line. A user's action is the window's own ui::Action; the journal
+// adds only its own lines around it.
 struct Entry {
-    Command command = Command::Close;
-    std::string name{};                 // control (click press type select show), key, language, level, expect's key
-    std::string text{};                 // type: the text; expect: the value, unescaped
+    Command command = Command::Action;
+    ui::Action action{};                // Action: what the user did (a key other than Esc keeps its name)
+    std::string name{};                 // show: the control; language; computer: the level; expect: the key
+    std::string text{};                 // expect: the value, unescaped
     std::string written{};              // expect: the value as written
     std::vector<std::int32_t> draws{};  // draws
-    std::int64_t number = 0;            // random: seed; clock: seconds; select: item index
+    std::int64_t number = 0;            // random: seed; clock: seconds
 
-    static Entry click(std::string control);
-    static Entry type(std::string edit, std::string text);
-    static Entry select(std::string group, int index);
-    static Entry key(std::string name);
-    static Entry close();
+    static Entry of(ui::Action action);
     static Entry clock(std::int64_t seconds);
     static Entry drawn(std::vector<std::int32_t> values);
     static Entry expect(std::string key, std::string value);

@@ -1,7 +1,6 @@
 // Playing one entry of a journal.
 #include "journal/player.h"
 
-#include <limits>
 #include <ostream>
 
 #include "journal/state_report.h"
@@ -66,38 +65,23 @@ void Player::play(const Entry& e, std::ostream& out) {
 
 namespace {
 
-// The entry as the action it stands for. A choice beyond any group's items
-// stays beyond them, however large the number written.
-ui::Action actionOf(const Entry& e) {
-    switch (e.command) {
-        case Command::Click: return ui::Action::click(e.name);
-        case Command::Press: return ui::Action::press(e.name);
-        case Command::Type: return ui::Action::type(e.name, e.text);
-        case Command::Select:
-            return ui::Action::select(e.name, e.number > std::numeric_limits<int>::max()
-                                                  ? -1
-                                                  : static_cast<int>(e.number));
-        case Command::Close: return ui::Action::close();
-        default: return ui::Action::escape();
-    }
-}
-
 // Why the runner refuses an action, in its own words.
-std::string refusalText(const ui::Reach& r, const Entry& e) {
+std::string refusalText(const ui::Reach& r, const ui::Action& a) {
     switch (r.refusal) {
         case ui::Refusal::None: break;
         case ui::Refusal::Closed: return "the window is closed";
-        case ui::Refusal::UnknownControl: return "unknown control: " + e.name;
-        case ui::Refusal::Hidden: return e.name + " is hidden";
+        case ui::Refusal::UnknownControl: return "unknown control: " + a.control;
+        case ui::Refusal::Hidden: return a.control + " is hidden";
         case ui::Refusal::NoSuchItem:
-            return e.name + " has no item " + std::to_string(e.number) + " (it has " +
+            return a.control + " has no item " + std::to_string(a.index) + " (it has " +
                    std::to_string(static_cast<const ui::RadioGroup*>(r.control)->items().size()) + ")";
+        case ui::Refusal::NoKeyTarget: return "unknown key name: " + a.text + " (only Escape)";
         case ui::Refusal::WrongKind:
-            switch (e.command) {
-                case Command::Press: return e.name + " has no click handler";
-                case Command::Type: return e.name + " is not an edit";
-                case Command::Select: return e.name + " is not a radio group";
-                default: return e.name + " is not a button or link";
+            switch (a.kind) {
+                case ui::Action::Kind::Press: return a.control + " has no click handler";
+                case ui::Action::Kind::Type: return a.control + " is not an edit";
+                case ui::Action::Kind::Select: return a.control + " is not a radio group";
+                default: return a.control + " is not a button or link";
             }
     }
     return {};
@@ -106,15 +90,17 @@ std::string refusalText(const ui::Reach& r, const Entry& e) {
 }  // namespace
 
 void Player::act(const Entry& e) {
+    const ui::Action& action = e.action;
     // The queries still answer from the state the window closed with; actions cannot.
     if (form_.closed()) throw BadEntry{"the window is closed"};
-    if (e.command == Command::Key && e.name != "Escape")
-        throw BadEntry{"unknown key name: " + e.name + " (only Escape)"};
+    // A journal writes a battle key as the click it stands for: Esc is its only key.
+    if (action.kind == ui::Action::Kind::Key)
+        throw BadEntry{"unknown key name: " + action.text + " (only Escape)"};
     // As the window does: typing is cut to what the field holds, a choice runs
     // the group's handler, so a recorded action plays the same.
-    const ui::Action action = actionOf(e);
-    if (const ui::Reach r = ui::reachable(form_, action); !r) throw BadEntry{refusalText(r, e)};
-    ui::run(form_, action);
+    const ui::Reach r = ui::reachable(form_, action);
+    if (!r) throw BadEntry{refusalText(r, action)};
+    ui::run(form_, action, r);
 }
 
 void Player::query(const Entry& e, std::ostream& out) const {

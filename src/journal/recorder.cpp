@@ -6,8 +6,8 @@
 namespace journal {
 
 Recorder::Recorder(std::ostream& out, const ui::Form& form, RecordingRandom& random,
-                   RecordingClock& clock, KeyTarget keyTarget, FinalKeys finalKeys, OnStop onStop)
-    : writer_(out), form_(form), random_(random), clock_(clock), keyTarget_(std::move(keyTarget)),
+                   RecordingClock& clock, FinalKeys finalKeys, OnStop onStop)
+    : writer_(out), form_(form), random_(random), clock_(clock),
       finalKeys_(std::move(finalKeys)), onStop_(std::move(onStop)) {}
 
 void Recorder::start(const std::vector<std::string>& comments, std::string_view languageCode) {
@@ -49,61 +49,58 @@ void Recorder::guarded(const std::function<void()>& writes) {
 void Recorder::flushTyping() {
     guarded([this] {
         for (const ui::Edit* edit : typed_)
-            if (edit->visible()) writer_.write(Entry::type(edit->name(), edit->text()));
+            if (edit->visible()) writer_.write(Entry::of(ui::Action::type(edit->name(), edit->text())));
     });
     typed_.clear();
 }
 
-std::optional<Entry> Recorder::entryFor(const ui::UserAction& a) const {
-    auto clickOn = [](const ui::Control& c) -> std::optional<Entry> {
-        if (c.kind() == ui::Kind::Button || c.kind() == ui::Kind::LinkText) return Entry::click(c.name());
-        // A label or picture with a handler of its own: the runner presses it.
-        if (!c.hasClickHandler()) return std::nullopt;
-        Entry e = Entry::click(c.name());
-        e.command = Command::Press;
-        return e;
+std::optional<ui::Action> Recorder::written(const ui::Action& a) const {
+    // A click on a label or picture is written only when it has a handler of its own.
+    const auto clickOn = [](const ui::Control& c) -> std::optional<ui::Action> {
+        if (c.kind() == ui::Kind::Button || c.kind() == ui::Kind::LinkText) return ui::Action::click(c.name());
+        if (c.hasClickHandler()) return ui::Action::press(c.name());
+        return std::nullopt;
     };
     switch (a.kind) {
-        case ui::UserAction::Kind::Click: return clickOn(*a.control);
-        case ui::UserAction::Kind::Select:
-            return Entry::select(a.control->name(), static_cast<const ui::RadioGroup*>(a.control)->index());
-        case ui::UserAction::Kind::Key:
-            if (a.key == "Escape") return Entry::key(a.key);
-            // A battle key is written as the click it stands for.
-            if (keyTargetNow_) return clickOn(*keyTargetNow_);
-            return std::nullopt;
-        case ui::UserAction::Kind::Close: return Entry::close();
-        case ui::UserAction::Kind::Type: return std::nullopt;
+        case ui::Action::Kind::Press: {
+            const ui::Control* c = form_.find(a.control);
+            if (c == nullptr) return std::nullopt;
+            return clickOn(*c);
+        }
+        // A battle key is written as the click it stands for.
+        case ui::Action::Kind::Key: return keyTargetNow_ ? clickOn(*keyTargetNow_) : std::nullopt;
+        case ui::Action::Kind::Type: return std::nullopt;  // folded: see flushTyping
+        default: return a;
     }
-    return std::nullopt;
 }
 
-void Recorder::beforeAction(const ui::UserAction& a) {
+void Recorder::beforeAction(const ui::Action& a) {
     keyTargetNow_ = nullptr;
     if (!recording()) return;
-    if (a.kind != ui::UserAction::Kind::Type) flushTyping();
-    if (a.kind == ui::UserAction::Kind::Key && a.key != "Escape" && keyTarget_)
-        keyTargetNow_ = keyTarget_(a.key);
+    if (a.kind != ui::Action::Kind::Type) flushTyping();
+    if (a.kind == ui::Action::Kind::Key) keyTargetNow_ = form_.keyTarget(a.text);
 }
 
-void Recorder::afterAction(const ui::UserAction& a) {
+void Recorder::afterAction(const ui::Action& a) {
     // Always taken, recording or not: the clock holds its reading until then.
     const std::vector<std::int32_t> drawn = random_.take();
     const std::optional<std::int64_t> reading = clock_.take();
     if (!recording()) return;
-    if (a.kind == ui::UserAction::Kind::Type) {
-        const auto* edit = static_cast<const ui::Edit*>(a.control);
+    if (a.kind == ui::Action::Kind::Type) {
+        const ui::Control* c = form_.find(a.control);
+        if (c == nullptr || c->kind() != ui::Kind::Edit) return;
+        const auto* edit = static_cast<const ui::Edit*>(c);
         if (std::find(typed_.begin(), typed_.end(), edit) == typed_.end()) typed_.push_back(edit);
         return;
     }
-    if (const auto entry = entryFor(a)) {
+    if (const auto action = written(a)) {
         guarded([&] {
             if (reading && *reading != clockWritten_) {
                 writer_.write(Entry::clock(*reading));
                 clockWritten_ = *reading;
             }
             if (!drawn.empty()) writer_.write(Entry::drawn(drawn));
-            writer_.write(*entry);
+            writer_.write(Entry::of(*action));
         });
     }
     if (form_.closed() && recording()) {

@@ -14,22 +14,20 @@
 #include "journal/journal.h"
 #include "journal/state_report.h"
 #include "journal/recording.h"
+#include "ui/action.h"
 #include "ui/form.h"
-#include "ui/user_action.h"
 
 namespace journal {
 
 class Recorder final : public ui::ActionObserver {
 public:
-    // The control a key other than Esc clicks in the form as it is; null when the key does nothing.
-    using KeyTarget = std::function<const ui::Control*(std::string_view key)>;
     // The keys checked at the end.
     using FinalKeys = std::function<std::vector<Property>()>;
     // Told once, with the reason, when the recording stops early.
     using OnStop = std::function<void(const std::string& reason)>;
 
     Recorder(std::ostream& out, const ui::Form& form, RecordingRandom& random,
-             RecordingClock& clock, KeyTarget keyTarget, FinalKeys finalKeys, OnStop onStop);
+             RecordingClock& clock, FinalKeys finalKeys, OnStop onStop);
 
     // The header: one comment line each, then the game's language when it is not
     // the runner's own Russian (its code, or nothing).
@@ -38,8 +36,8 @@ public:
     // (the command line's, a menu's): "computer LEVEL".
     void computer(std::string_view level);
 
-    void beforeAction(const ui::UserAction& action) override;
-    void afterAction(const ui::UserAction& action) override;
+    void beforeAction(const ui::Action& action) override;
+    void afterAction(const ui::Action& action) override;
 
     bool recording() const { return !stopped_ && !finished_; }
     // True once the window closed and the expectations were written.
@@ -49,17 +47,17 @@ private:
     // Runs a batch of writes; a failure stops the recording.
     void guarded(const std::function<void()>& writes);
     void flushTyping();
-    std::optional<Entry> entryFor(const ui::UserAction& action) const;
+    // The action as the journal writes it; nothing for one it does not write.
+    std::optional<ui::Action> written(const ui::Action& action) const;
 
     Writer writer_;
     const ui::Form& form_;
     RecordingRandom& random_;
     RecordingClock& clock_;
-    KeyTarget keyTarget_;
     FinalKeys finalKeys_;
     OnStop onStop_;
     std::vector<const ui::Edit*> typed_;     // edits typed into since the last action, in order
-    const ui::Control* keyTargetNow_ = nullptr;
+    const ui::Control* keyTargetNow_ = nullptr;  // what the key under way clicks (the form's key target before it ran)
     std::int64_t clockWritten_ = 0;          // the runner's clock reads 0 until told otherwise
     bool stopped_ = false;
     bool finished_ = false;

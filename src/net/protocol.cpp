@@ -73,6 +73,8 @@ bool sendable(const ui::Action& a) {
         case ui::Action::Kind::Type: return plainName(a.control) && !hasLineBreak(a.text);
         case ui::Action::Kind::Select: return plainName(a.control) && a.index >= 0;
         case ui::Action::Kind::Escape: return true;
+        // A battle key travels as the click it stands for.
+        case ui::Action::Kind::Key:
         case ui::Action::Kind::Close: return false;
         // A press (a label's or a picture's own handler) is no line of a network
         // game: refused, so it runs on neither side rather than on one alone.
@@ -95,14 +97,7 @@ static std::optional<Message> parseJournalLine(std::string_view line) {
     switch (e->command) {
         case journal::Command::Clock: m = clockAt(e->number); break;
         case journal::Command::Draws: m = drawsOf(std::move(e->draws)); break;
-        case journal::Command::Click: m = actionOf(ui::Action::click(std::move(e->name))); break;
-        case journal::Command::Type: m = actionOf(ui::Action::type(std::move(e->name), std::move(e->text))); break;
-        case journal::Command::Select:
-            m = actionOf(ui::Action::select(std::move(e->name), static_cast<int>(e->number)));
-            break;
-        case journal::Command::Key:
-            if (e->name == "Escape") m = actionOf(ui::Action::escape());
-            break;
+        case journal::Command::Action: m = actionOf(std::move(e->action)); break;
         default: break;
     }
     if (m && m->type == Message::Type::Action && !sendable(m->action)) return std::nullopt;
@@ -179,18 +174,9 @@ std::string format(const Message& m) {
         case Message::Type::Seat: return "seat " + m.token;
         case Message::Type::Clock: return journalLine(journal::Entry::clock(m.clock));
         case Message::Type::Draws: return journalLine(journal::Entry::drawn(m.draws));
-        case Message::Type::Action: {
-            const ui::Action& a = m.action;
-            switch (a.kind) {
-                case ui::Action::Kind::Click: return journalLine(journal::Entry::click(a.control));
-                case ui::Action::Kind::Type: return journalLine(journal::Entry::type(a.control, a.text));
-                case ui::Action::Kind::Select: return journalLine(journal::Entry::select(a.control, a.index));
-                case ui::Action::Kind::Escape: return journalLine(journal::Entry::key("Escape"));
-                case ui::Action::Kind::Close: return journalLine(journal::Entry::close());
-                case ui::Action::Kind::Press: return {};  // never sent: see sendable()
-            }
-            return {};
-        }
+        // Never a press: see sendable().
+        case Message::Type::Action:
+            return m.action.kind == ui::Action::Kind::Press ? std::string() : journalLine(journal::Entry::of(m.action));
         case Message::Type::Digest: {
             static constexpr char hexDigits[] = "0123456789abcdef";
             std::string hex(16, '0');

@@ -118,7 +118,7 @@ void Binding::restoreFocusOrder() {
         }
 }
 
-void Binding::perform(const ui::UserAction& what, const std::function<void()>& action) {
+void Binding::perform(const ui::Action& what, const std::function<void()>& action) {
     if (observer_) observer_->beforeAction(what);
     try {
         action();
@@ -144,25 +144,23 @@ void Binding::perform(const std::function<void()>& action) {
     emit actionDone();
 }
 
-bool Binding::submit(const ui::Action& action) {
-    if (confirm_ && !confirm_(action)) return false;
-    if (sink_) return sink_(action);
-    // What the observer is told: the control the action names, or the key.
-    const ui::Control* control = form_.find(action.control);
-    ui::UserAction what = ui::UserAction::close();
-    switch (action.kind) {
-        case ui::Action::Kind::Escape: what = ui::UserAction::keyPress("Escape"); break;
-        case ui::Action::Kind::Close: break;
-        default:
-            if (control == nullptr) return false;
-            // A press is the click on a label or picture that the recorder writes as a press.
-            what = action.kind == ui::Action::Kind::Type     ? ui::UserAction::type(*control)
-                   : action.kind == ui::Action::Kind::Select ? ui::UserAction::select(*control)
-                                                             : ui::UserAction::click(*control);
-    }
-    bool applied = false;
-    perform(what, [this, &action, &applied] { applied = ui::run(form_, action); });
-    return applied;
+bool Binding::submit(const ui::Action& submitted) {
+    if (confirm_ && !confirm_(submitted)) return false;
+    if (sink_) return sink_(submitted);
+    // The observer is told after the handler ran, which may have replaced whatever
+    // the caller's action lay in (a rematch's set-up): it is told of a copy.
+    const ui::Action action = submitted;
+    // Only what a user could do now reaches the observer (a click on a label
+    // without a handler, say, is no action at all). The widget that reported it
+    // was one the user could reach.
+    const ui::Reach reach = ui::reachable(form_, action, ui::Visibility::Trusted);
+    if (!reach) return false;
+    bool ran = false;
+    perform(action, [this, &action, &reach, &ran] {
+        ui::run(form_, action, reach);
+        ran = true;
+    });
+    return ran;
 }
 
 void Binding::refresh() {

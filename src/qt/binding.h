@@ -16,7 +16,6 @@
 
 #include "ui/action.h"
 #include "ui/form.h"
-#include "ui/user_action.h"
 
 namespace qt {
 
@@ -38,7 +37,7 @@ public:
     // Runs a user's action (a click's handler, Esc), then refreshes and reports actionDone().
     // The observer, if any, is told before and after. An exception from the action is
     // handed to the application's error handling.
-    void perform(const ui::UserAction& what, const std::function<void()>& action);
+    void perform(const ui::Action& what, const std::function<void()>& action);
     // The same for a step that is no user's action here (a network game's line
     // from the other side): the observer is not told.
     void perform(const std::function<void()>& action);
@@ -50,8 +49,9 @@ public:
     // whether it took the action up; a widget that was refused shows the form's value again.
     using ActionSink = std::function<bool(const ui::Action&)>;
     void setActionSink(ActionSink sink) { sink_ = std::move(sink); }
-    // A user's action: to the sink when there is one, else run through perform(),
-    // which tells the observer. False when it was refused or meant nothing.
+    // A user's action, the one way in for every click, key and choice: to the sink
+    // when there is one, else checked by ui::reachable and run through perform(),
+    // which tells the observer. False when it was refused, and when it failed.
     bool submit(const ui::Action& action);
 
     // The control's widget, made on demand (with every property applied) if the

@@ -68,8 +68,8 @@ void applyCursor(QWidget* w, ui::Kind kind, ui::Cursor cursor) {
 using Slot = Binding::Slot;
 
 // A click on a label, a picture or a gauge is a press of its control: a user's
-// action like any other, so a network game's sink sees it too (and the
-// journal's recorder, which writes nothing for a control without a handler).
+// action like any other, through submit(), so a network game's sink sees it too;
+// a control without a handler of its own refuses it there.
 template <class Widget, class Signal>
 void forwardClicks(Binding& b, Widget* w, Signal signal, ui::Control* c) {
     QObject::connect(w, signal, &b, [&b, c] { b.submit(ui::Action::press(c->name())); });

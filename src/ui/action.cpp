@@ -15,26 +15,25 @@ bool ofKind(const Control& c, Action::Kind kind) {
     }
 }
 
-// The control the action names, when it is of the kind the action needs.
-Control* target(const Form& form, const Action& a) {
-    Control* c = form.find(a.control);
-    if (c == nullptr || !ofKind(*c, a.kind)) return nullptr;
-    if (a.kind == Action::Kind::Select) {
-        const auto& items = static_cast<const RadioGroup*>(c)->items();
-        if (a.index < 0 || static_cast<std::size_t>(a.index) >= items.size()) return nullptr;
-    }
-    return c;
-}
-
 }  // namespace
 
-Reach reachable(const Form& form, const Action& a) {
+Reach reachable(const Form& form, const Action& a, Visibility visibility) {
     if (form.closed()) return {Refusal::Closed};
-    if (a.kind == Action::Kind::Escape || a.kind == Action::Kind::Close) return {};
+    switch (a.kind) {
+        case Action::Kind::Escape:
+        case Action::Kind::Close: return {};
+        case Action::Kind::Key: {
+            Control* target = form.keyTarget(a.text);
+            if (target == nullptr) return {Refusal::NoKeyTarget};
+            return {Refusal::None, target};
+        }
+        default: break;
+    }
     Control* c = form.find(a.control);
     if (c == nullptr) return {Refusal::UnknownControl};
     if (!ofKind(*c, a.kind)) return {Refusal::WrongKind, c};
-    if (a.kind != Action::Kind::Press && !c->visible()) return {Refusal::Hidden, c};
+    if (a.kind != Action::Kind::Press && visibility == Visibility::Checked && !c->visible())
+        return {Refusal::Hidden, c};
     if (a.kind == Action::Kind::Select) {
         const auto& items = static_cast<const RadioGroup*>(c)->items();
         if (a.index < 0 || static_cast<std::size_t>(a.index) >= items.size())
@@ -43,17 +42,18 @@ Reach reachable(const Form& form, const Action& a) {
     return {Refusal::None, c};
 }
 
-bool run(Form& form, const Action& a) {
+void run(Form& form, const Action& a, const Reach& reach) {
     switch (a.kind) {
-        case Action::Kind::Escape: form.pressEscape(); return true;
-        case Action::Kind::Close: form.close(); return true;
+        case Action::Kind::Escape: form.pressEscape(); return;
+        case Action::Kind::Close: form.close(); return;
         default: break;
     }
-    Control* c = target(form, a);
-    if (c == nullptr) return false;
+    Control* c = reach.control;
+    if (c == nullptr) return;
     switch (a.kind) {
         case Action::Kind::Click:
-        case Action::Kind::Press: c->click(); break;
+        case Action::Kind::Press:
+        case Action::Kind::Key: c->click(); break;
         case Action::Kind::Type: static_cast<Edit*>(c)->type(a.text); break;
         case Action::Kind::Select: {
             auto* group = static_cast<RadioGroup*>(c);
@@ -63,9 +63,13 @@ bool run(Form& form, const Action& a) {
         }
         default: break;
     }
-    return true;
 }
 
-bool apply(Form& form, const Action& a) { return reachable(form, a) && run(form, a); }
+bool apply(Form& form, const Action& a) {
+    const Reach reach = reachable(form, a);
+    if (!reach) return false;
+    run(form, a, reach);
+    return true;
+}
 
 }  // namespace ui

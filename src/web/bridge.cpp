@@ -26,7 +26,6 @@
 #include "platform/shell.h"
 #include "text/language.h"
 #include "ui/action.h"
-#include "ui/user_action.h"
 
 namespace {
 
@@ -232,7 +231,7 @@ std::string describe(std::exception_ptr e) {
 }
 
 // Runs a user's action with the recorder told before and after, as the desktop's window does.
-void perform(const ui::UserAction& what, const std::function<void()>& action) {
+void perform(const ui::Action& what, const std::function<void()>& action) {
     Page& p = page();
     journal::Recorder& recorder = p.game->recorder;
     recorder.beforeAction(what);
@@ -356,19 +355,15 @@ EMSCRIPTEN_KEEPALIVE int game_submit(const char* kind, const char* name, const c
     ui::Form& form = p.form();
     const std::string_view k(kind);
     ui::Action action;
-    ui::UserAction what = ui::UserAction::close();
-    ui::Control* c = form.find(name);
     if (k == "escape") {
         action = ui::Action::escape();
-        what = ui::UserAction::keyPress("Escape");
     } else if (k == "close") {
         action = ui::Action::close();
-    } else if (c == nullptr) {
-        return 0;
     } else if (k == "click") {
-        what = ui::UserAction::click(*c);
         // Labels, pictures and gauges with a handler answer a click as the
         // desktop's do: a press of the control, checked and run like every action.
+        const ui::Control* c = form.find(name);
+        if (c == nullptr) return 0;
         if (c->kind() != ui::Kind::Button && c->kind() != ui::Kind::LinkText) {
             if (!c->visible()) return 0;
             action = ui::Action::press(name);
@@ -377,15 +372,14 @@ EMSCRIPTEN_KEEPALIVE int game_submit(const char* kind, const char* name, const c
         }
     } else if (k == "type") {
         action = ui::Action::type(name, text);
-        what = ui::UserAction::type(*c);
     } else if (k == "select") {
         action = ui::Action::select(name, index);
-        what = ui::UserAction::select(*c);
     } else {
         return 0;
     }
-    if (!ui::reachable(form, action)) return 0;
-    perform(what, [&form, &action] { ui::run(form, action); });
+    const ui::Reach reach = ui::reachable(form, action);
+    if (!reach) return 0;
+    perform(action, [&form, &action, &reach] { ui::run(form, action, reach); });
     return 1;
 }
 

@@ -8,7 +8,12 @@
 namespace {
 
 struct Form : ui::Form {
-    Form() : ui::Form("F", "F", 100, 100, {}) { picture.setOnClick([] {}); }
+    Form() : ui::Form("F", "F", 100, 100, {}) {
+        picture.setOnClick([] {});
+        button.setOnClick([this] { ++clicks; });
+        setKeyTarget([this](std::string_view key) -> ui::Control* { return key == "1" ? &button : nullptr; });
+    }
+    int clicks = 0;
     ui::Button button{*this, "button", {}, "b", {}, true};
     ui::Button hidden{*this, "hidden", {}, "h", {}, false};
     ui::Edit edit{*this, "edit", {}, "", {}, true};
@@ -40,6 +45,10 @@ TEST(Action, ReachableSaysWhyItRefuses) {
         {Action::press("picture"), Refusal::None},
         {Action::press("label"), Refusal::WrongKind},
         {Action::escape(), Refusal::None},
+        // A key other than Esc needs a control that it stands for now.
+        {Action::key("1"), Refusal::None},
+        {Action::key("2"), Refusal::NoKeyTarget},
+        {Action::key("Escape"), Refusal::None},
     };
     Form f;
     for (const Case& c : cases) {
@@ -50,9 +59,35 @@ TEST(Action, ReachableSaysWhyItRefuses) {
             EXPECT_EQ(r.control, f.find(c.action.control)) << c.action.control;
         }
     }
+    EXPECT_EQ(ui::reachable(f, Action::key("1")).control, &f.button);
+    // The toolkit's own events come from widgets it shows: it asks no visibility.
+    EXPECT_TRUE(ui::reachable(f, Action::click("hidden"), ui::Visibility::Trusted));
+    EXPECT_EQ(ui::reachable(f, Action::click("label"), ui::Visibility::Trusted).refusal, Refusal::WrongKind);
+    EXPECT_EQ(Action::key("Escape"), Action::escape());
     f.close();
     EXPECT_EQ(ui::reachable(f, Action::click("button")).refusal, Refusal::Closed);
+    EXPECT_EQ(ui::reachable(f, Action::key("1")).refusal, Refusal::Closed);
     EXPECT_EQ(ui::reachable(f, Action::escape()).refusal, Refusal::Closed);
+}
+
+// Applying runs the control the check found, and nothing when it refuses.
+TEST(Action, ApplyRunsOnlyWhatIsReachable) {
+    Form f;
+    EXPECT_TRUE(ui::apply(f, ui::Action::click("button")));
+    EXPECT_TRUE(ui::apply(f, ui::Action::key("1")));
+    EXPECT_EQ(f.clicks, 2);
+    EXPECT_FALSE(ui::apply(f, ui::Action::key("2")));
+    EXPECT_FALSE(ui::apply(f, ui::Action::click("hidden")));
+    EXPECT_TRUE(ui::apply(f, ui::Action::type("edit", "abc")));
+    EXPECT_EQ(f.edit.text(), "abc");
+    EXPECT_TRUE(ui::apply(f, ui::Action::select("group", 1)));
+    EXPECT_EQ(f.group.index(), 1);
+    EXPECT_FALSE(ui::apply(f, ui::Action::select("group", 2)));
+    EXPECT_EQ(f.group.index(), 1);
+    EXPECT_TRUE(ui::apply(f, ui::Action::close()));
+    EXPECT_TRUE(f.closed());
+    EXPECT_FALSE(ui::apply(f, ui::Action::click("button")));
+    EXPECT_EQ(f.clicks, 2);
 }
 
 TEST(Action, TheIndexFindsEveryControlAndTheFirstOfATwinName) {

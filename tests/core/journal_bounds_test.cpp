@@ -114,9 +114,9 @@ TEST(JournalBounds, ARecordingCutMidLineEndsAtItsLastWholeLineAndStillReplays) {
         journal::Writer writer(out);
         std::vector<std::string> stops;
         const std::vector<journal::Entry> entries = {
-            journal::Entry::click("Newgame"), journal::Entry::click("gold400"),
-            journal::Entry::type("EditName1", "Аня"), journal::Entry::click("Savenames"),
-            journal::Entry::click("Button6")};
+            journal::Entry::of(ui::Action::click("Newgame")), journal::Entry::of(ui::Action::click("gold400")),
+            journal::Entry::of(ui::Action::type("EditName1", "Аня")), journal::Entry::of(ui::Action::click("Savenames")),
+            journal::Entry::of(ui::Action::click("Button6"))};
         std::string whole;
         bool failed = false;
         for (const auto& e : entries) {

@@ -32,16 +32,40 @@ TEST(JournalLines, EveryCommandIsWrittenBackAsItWasRead) {
     EXPECT_FALSE(journal::parseLine(" \t\r"));
     const auto typed = journal::parseLine("type EditName1 x \r");
     ASSERT_TRUE(typed);
-    EXPECT_EQ(typed->text, "x ");
+    EXPECT_EQ(typed->action.text, "x ");
     // \s reads as a blank and is written back as one.
     EXPECT_EQ(journal::formatLine(*journal::parseLine("expect hero1.name=\\s")), "expect hero1.name= \n");
 }
 
+// A user's line is the window's own action, and the action writes the same line.
+TEST(JournalLines, AUsersLineHoldsTheWindowsAction) {
+    const struct {
+        const char* line;
+        ui::Action action;
+    } cases[] = {
+        {"click Newgame", ui::Action::click("Newgame")},
+        {"press KonecShop1", ui::Action::press("KonecShop1")},
+        {"type EditName1 Аня  ", ui::Action::type("EditName1", "Аня  ")},
+        {"select ChooseHero1 9", ui::Action::select("ChooseHero1", 9)},
+        {"key Escape", ui::Action::escape()},
+        {"key F1", ui::Action::key("F1")},  // read; the runner refuses it by name
+        {"close", ui::Action::close()},
+    };
+    for (const auto& c : cases) {
+        const auto entry = journal::parseLine(c.line);
+        ASSERT_TRUE(entry) << c.line;
+        EXPECT_EQ(entry->command, Command::Action) << c.line;
+        EXPECT_EQ(entry->action, c.action) << c.line;
+        EXPECT_EQ(journal::formatLine(Entry::of(c.action)), std::string(c.line) + "\n");
+    }
+    EXPECT_FALSE(journal::isAction(journal::parseLine("show Newgame")->command));
+}
+
 TEST(JournalLines, TextsALineCannotHoldAreRefused) {
-    EXPECT_THROW(journal::formatLine(Entry::type("EditName1", "a\nb")), journal::Unwritable);
-    EXPECT_THROW(journal::formatLine(Entry::type("EditName1", "a\r")), journal::Unwritable);
+    EXPECT_THROW(journal::formatLine(Entry::of(ui::Action::type("EditName1", "a\nb"))), journal::Unwritable);
+    EXPECT_THROW(journal::formatLine(Entry::of(ui::Action::type("EditName1", "a\r"))), journal::Unwritable);
     EXPECT_THROW(journal::formatLine(Entry::expect("hero1.name", "a\r")), journal::Unwritable);
-    EXPECT_THROW(journal::formatLine(Entry::click("two words")), journal::Unwritable);
+    EXPECT_THROW(journal::formatLine(Entry::of(ui::Action::click("two words"))), journal::Unwritable);
     EXPECT_THROW(journal::formatLine(Entry::drawn({})), journal::Unwritable);
     // A newline inside an expected value is escaped, not refused.
     EXPECT_EQ(journal::formatLine(Entry::expect("Memo1.text", "a\nb\\")), "expect Memo1.text=a\\nb\\\\\n");
@@ -81,7 +105,8 @@ TEST(JournalStreams, TheReaderCountsLinesAndTheWriterFlushesEach) {
     journal::Reader reader(in);
     auto e = reader.next();
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->command, Command::Click);
+    EXPECT_EQ(e->command, Command::Action);
+    EXPECT_EQ(e->action, ui::Action::click("Newgame"));
     EXPECT_EQ(reader.line(), 3u);
     e = reader.next();
     ASSERT_TRUE(e);
@@ -92,14 +117,14 @@ TEST(JournalStreams, TheReaderCountsLinesAndTheWriterFlushesEach) {
     std::stringstream stream;
     journal::Writer writer(stream);
     writer.comment("two\nlines");
-    writer.write(Entry::select("ChooseHero1", 3));
+    writer.write(Entry::of(ui::Action::select("ChooseHero1", 3)));
     EXPECT_EQ(stream.str(), "# two lines\nselect ChooseHero1 3\n");
 
     std::ofstream full("/dev/full", std::ios::binary);
     ASSERT_TRUE(full.is_open());
     journal::Writer refused(full);
     try {
-        refused.write(Entry::close());
+        refused.write(Entry::of(ui::Action::close()));
         ADD_FAILURE() << "a full disk took the line";
     } catch (const journal::WriteError& error) {
         EXPECT_STREQ(error.what(), "No space left on device");
@@ -142,8 +167,8 @@ struct Recording {
 
     Recording() { generator.fallback(3); }
 
-    template <class Action>
-    void act(const ui::UserAction& what, Action action) {
+    template <class Run>
+    void act(const ui::Action& what, Run action) {
         r.recorder.beforeAction(what);
         try {
             action();
@@ -153,14 +178,16 @@ struct Recording {
         }
         r.recorder.afterAction(what);
     }
+    // As the window reports a click: on a button or a link, else a press of the control.
     void click(ui::Control& c) {
-        act(ui::UserAction::click(c), [&c] { c.click(); });
+        const bool button = c.kind() == ui::Kind::Button || c.kind() == ui::Kind::LinkText;
+        act(button ? ui::Action::click(c.name()) : ui::Action::press(c.name()), [&c] { c.click(); });
     }
     void typeInto(ui::Edit& e, const std::string& text) {
-        act(ui::UserAction::type(e), [&] { e.setText(text); });
+        act(ui::Action::type(e.name(), text), [&] { e.setText(text); });
     }
     void key(const std::string& name) {
-        act(ui::UserAction::keyPress(name), [&] { w.pressKey(name); });
+        act(ui::Action::key(name), [&] { w.pressKey(name); });
     }
     // What was written after the header.
     std::string lines() const {
@@ -223,7 +250,7 @@ TEST(JournalRecorder, BattleKeysAreWrittenAsTheirClicksAndTheEndAsExpectations) 
     EXPECT_EQ(actions, "click Zivot\nclick B7\nkey Escape\n");
     EXPECT_EQ(g.lines().find("expect"), std::string::npos) << "the window is still open";
 
-    g.act(ui::UserAction::close(), [&] { g.w.close(); });
+    g.act(ui::Action::close(), [&] { g.w.close(); });
     EXPECT_TRUE(g.r.recorder.finished());
     const std::string all = g.lines();
     EXPECT_NE(all.find("close\nexpect hero1.name=Player1\n"), std::string::npos) << all;

@@ -233,9 +233,9 @@ TEST(Resume, TheGameGoesOnLiveAndTheJournalStillReplaysWhole) {
     live.queue(30);
     live.queue(50);
     liveClock.set(100);
-    kept.recorded.recorder.beforeAction(ui::UserAction::click(kept.window().Golova));
+    kept.recorded.recorder.beforeAction(ui::Action::click(kept.window().Golova.name()));
     kept.window().Golova.click();
-    kept.recorded.recorder.afterAction(ui::UserAction::click(kept.window().Golova));
+    kept.recorded.recorder.afterAction(ui::Action::click(kept.window().Golova.name()));
     EXPECT_EQ(appended.str().rfind("draws 30 50\nclick Golova\n", 0), 0u) << appended.str();
 
     // The kept part and what was appended replay as one journal.
@@ -254,16 +254,16 @@ TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     kept.game().level = game::Level::Hard;  // the remembered level, set before the journal starts
     kept.start(0);
     window::MainWindow& w = kept.window();
-    const auto act = [&](const ui::UserAction& a, const std::function<void()>& run) {
+    const auto act = [&](const ui::Action& a, const std::function<void()>& run) {
         kept.recorded.recorder.beforeAction(a);
         run();
         kept.recorded.recorder.afterAction(a);
     };
-    const auto click = [&](ui::Control& c) { act(ui::UserAction::click(c), [&c] { c.click(); }); };
+    const auto click = [&](ui::Control& c) { act(ui::Action::click(c.name()), [&c] { c.click(); }); };
     click(w.MulGame);
     click(w.gold400);
     click(w.Savenames);
-    act(ui::UserAction::select(w.ChooseHero1), [&w] { w.ChooseHero1.setIndex(2); });
+    act(ui::Action::select(w.ChooseHero1.name(), 2), [&w] { w.ChooseHero1.setIndex(2); });
     click(w.Saveclases);
     for (int i = 0; i < 20; ++i) click(w.SilaProkachka1);
     click(w.KonecProkachka);

@@ -175,15 +175,15 @@ TEST(ComputerLevels, AJournalOfAHardGamePlaysBackExactlyThroughTheReplayAndTheRu
     r.session.game.level = Level::Hard;
     r.start(0);
     window::MainWindow& w = r.session.window;
-    const auto act = [&](const ui::UserAction& what, const std::function<void()>& action) {
+    const auto act = [&](const ui::Action& what, const std::function<void()>& action) {
         r.recorder.beforeAction(what);
         action();
         r.recorder.afterAction(what);
     };
-    const auto click = [&](ui::Control& c) { act(ui::UserAction::click(c), [&c] { c.click(); }); };
+    const auto click = [&](ui::Control& c) { act(ui::Action::click(c.name()), [&c] { c.click(); }); };
     click(w.MulGame);
     click(w.gold650);
-    act(ui::UserAction::type(w.EditName1), [&] { w.EditName1.setText("Аня"); });
+    act(ui::Action::type(w.EditName1.name(), "Аня"), [&] { w.EditName1.setText("Аня"); });
     click(w.Savenames);
     click(w.Saveclases);
     for (int i = 0; i < 20; ++i) click(w.LovkProkachka1);
@@ -195,7 +195,7 @@ TEST(ComputerLevels, AJournalOfAHardGamePlaysBackExactlyThroughTheReplayAndTheRu
     for (int n = 0; n < 300 && w.Golova.visible(); ++n) click(n % 3 == 0 ? w.Golova : w.Zivot);
     ASSERT_FALSE(w.Golova.visible()) << "the battle ended";
     click(w.Button6);
-    act(ui::UserAction::close(), [&] { w.close(); });
+    act(ui::Action::close(), [&] { w.close(); });
     ASSERT_TRUE(r.recorder.finished());
 
     const std::string journal = out.str();

@@ -28,14 +28,9 @@ struct Rematch : ::testing::Test {
     }
     // A user's action as the window submits it, watched as the window's are.
     bool submit(const ui::Action& a) {
-        const ui::Control* c = a.control.empty() ? nullptr : w.find(a.control);
-        ui::UserAction user = ui::UserAction::close();
-        if (a.kind == ui::Action::Kind::Click) user = ui::UserAction::click(*c);
-        if (a.kind == ui::Action::Kind::Type) user = ui::UserAction::type(*c);
-        if (a.kind == ui::Action::Kind::Select) user = ui::UserAction::select(*c);
-        collector.beforeAction(user);
+        collector.beforeAction(a);
         const bool done = ui::apply(w, a);
-        collector.afterAction(user);
+        collector.afterAction(a);
         return done;
     }
     void click(const std::string& name, int times = 1) {

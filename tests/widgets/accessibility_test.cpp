@@ -328,8 +328,8 @@ TEST(KeyboardPlayer, TheShopOpensOnItsFirstArtifact) {
 // Counts what a journal would be told.
 struct Counter : ui::ActionObserver {
     int before = 0, after = 0;
-    void beforeAction(const ui::UserAction&) override { ++before; }
-    void afterAction(const ui::UserAction&) override { ++after; }
+    void beforeAction(const ui::Action&) override { ++before; }
+    void afterAction(const ui::Action&) override { ++after; }
 };
 
 TEST(KeyboardPlayer, LeavingABattleOrShopByTheKeyboardAsksFirst) {

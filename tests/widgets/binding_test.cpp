@@ -416,9 +416,9 @@ TEST(Binding, LabelClicksGoThroughTheSinkAsPresses) {
         int runs = 0;
     } form;
     struct Observer : ui::ActionObserver {
-        std::vector<const ui::Control*> seen;
-        void beforeAction(const ui::UserAction& a) override { seen.push_back(a.control); }
-        void afterAction(const ui::UserAction&) override {}
+        std::vector<ui::Action> seen;
+        void beforeAction(const ui::Action& a) override { seen.push_back(a); }
+        void afterAction(const ui::Action&) override {}
     } observer;
     QWidget parent;
     parent.resize(400, 200);
@@ -430,7 +430,7 @@ TEST(Binding, LabelClicksGoThroughTheSinkAsPresses) {
 
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     EXPECT_EQ(form.runs, 1);
-    EXPECT_EQ(observer.seen, std::vector<const ui::Control*>{&form.label});
+    EXPECT_EQ(observer.seen, std::vector<ui::Action>{ui::Action::press("label")});
 
     std::vector<ui::Action> sunk;
     binding.setActionSink([&](const ui::Action& a) {
@@ -440,6 +440,59 @@ TEST(Binding, LabelClicksGoThroughTheSinkAsPresses) {
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     EXPECT_EQ(sunk, std::vector<ui::Action>{ui::Action::press("label")});
     EXPECT_EQ(form.runs, 1);  // the sink refused it: it ran nowhere
+}
+
+// The observer is told the very action the window ran, each once: a typed field
+// its whole new text, a choice its item, Esc and the close box; a click that is
+// no action (a label without a handler) reaches neither the observer nor the form.
+TEST(Binding, TheObserverIsToldTheActionsTheWindowRuns) {
+    struct Form : ui::Form {
+        Form() : ui::Form("f", "f", 400, 200, window::fonts::kWindow) {
+            cancel.setOnClick([this] { ++cancels; });
+            setCancelButton(&cancel);
+        }
+        ui::Label plain{*this, "plain", {8, 8, 120, 16}, "просто текст", window::fonts::S13, true, false};
+        ui::Edit name{*this, "name", {8, 40, 120, 20}, "", window::fonts::S13, true};
+        ui::RadioGroup group{*this, "group", {8, 70, 120, 60}, "g", {"a", "b"}, 0, window::fonts::S13, true};
+        ui::Button cancel{*this, "cancel", {200, 8, 80, 24}, "Отмена", window::fonts::S13, true};
+        int cancels = 0;
+    } form;
+    struct Observer : ui::ActionObserver {
+        std::vector<ui::Action> before, after;
+        void beforeAction(const ui::Action& a) override { before.push_back(a); }
+        void afterAction(const ui::Action& a) override { after.push_back(a); }
+    } observer;
+    QWidget parent;
+    parent.resize(400, 200);
+    qt::Binding binding(form, &parent);
+    binding.setObserver(&observer);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QWidget* plain = binding.widget(form.plain);
+    QTest::mouseClick(plain, Qt::LeftButton, Qt::NoModifier, plain->rect().center());
+    EXPECT_TRUE(observer.before.empty()) << "a label without a handler is no action";
+    EXPECT_FALSE(binding.submit(ui::Action::click("nobody")));
+    EXPECT_FALSE(binding.submit(ui::Action::select("group", 2)));
+    EXPECT_TRUE(observer.before.empty());
+
+    auto* edit = qobject_cast<QLineEdit*>(binding.widget(form.name));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    widget_tests::type(edit, QStringLiteral("Ан"));
+    ASSERT_TRUE(binding.submit(ui::Action::select("group", 1)));
+    ASSERT_TRUE(binding.submit(ui::Action::escape()));
+    ASSERT_TRUE(binding.submit(ui::Action::close()));
+    const std::vector<ui::Action> expected{ui::Action::type("name", "А"), ui::Action::type("name", "Ан"),
+                                           ui::Action::select("group", 1), ui::Action::escape(),
+                                           ui::Action::close()};
+    EXPECT_EQ(observer.before, expected);
+    EXPECT_EQ(observer.after, expected);
+    EXPECT_EQ(form.name.text(), "Ан");
+    EXPECT_EQ(form.group.index(), 1);
+    EXPECT_EQ(form.cancels, 1);
+    EXPECT_TRUE(form.closed());
+    EXPECT_FALSE(binding.submit(ui::Action::escape()));  // nothing reaches a closed form
+    EXPECT_EQ(observer.before.size(), expected.size());
 }
 
 }  // namespace
