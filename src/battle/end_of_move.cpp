@@ -69,8 +69,7 @@ void showHpMp(game::Game& g) {
 void endBattle(game::Game& g) {
     game::GameState& s = g.s;
     window::MainWindow& w = g.w;
-    screens::hide(screens::battle(w));
-    screens::show(screens::mainMenu(w));
+    screens::open(w, screens::Screen::Battle, screens::Screen::MainMenu);
     // Both beaten: player 1's hero is named, the second caption wins.
     if (beaten(s.hero1)) {
         w.Label5.setVisible(true);
