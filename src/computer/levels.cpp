@@ -116,12 +116,12 @@ Move searchMove(const GameState& s, int p) {
 namespace {
 
 // A move of the computer in the game itself: what the button's handler runs.
-void make(game::Game& g, const Move& m) { makeMove(g, game::Player::Two, m); }
+void make(game::Duel& d, const Move& m) { makeMove(d, game::Player::Two, m); }
 
 class Original final : public game::Opponent {
 public:
     void shop(game::Game& g) override { shop::computerShopping(g); }
-    void move(game::Game& g) override { battle::computerMove(g); }
+    void move(game::Duel& d) override { battle::computerMove(d); }
 };
 
 class Chosen final : public game::Opponent {
@@ -145,12 +145,12 @@ public:
         shop::konecShop1Click(g);
     }
 
-    void move(game::Game& g) override {
+    void move(game::Duel& d) override {
         if (level_ == Level::Hard) {
-            g.events.computerThinking();
-            make(g, searchMove(g.s, 2));
+            d.events.computerThinking();
+            make(d, searchMove(d.s, 2));
         } else {
-            make(g, greedyMove(g.s, 2));
+            make(d, greedyMove(d.s, 2));
         }
     }
 
