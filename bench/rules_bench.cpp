@@ -1,6 +1,8 @@
 // The rules and the scenario runner without a window:
 // - Moves: battle moves per second in a long duel that deals damage and cannot
 //   end, set up once per 10,000 moves outside the timing;
+// - PlainMoves: the same moves by the rules alone, on a plain copy of the duel's
+//   state with no window and no log: what the computer's trials and search cost;
 // - LongDuel: one duel of 100,000 moves played whole, from its set-up, with the
 //   cost of the last thousand moves beside the first thousand's ("last/first"
 //   near 1 when a move costs the same however long the log has grown);
@@ -15,11 +17,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "battle/battle.h"
+#include "game/duel.h"
 #include "journal/state_report.h"
+#include "platform/scripted.h"
 #include "script/runner.h"
 #include "support/endless_duel.h"
 
@@ -48,6 +54,31 @@ void Moves(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate);
 }
 BENCHMARK(Moves);
+
+void PlainMoves(benchmark::State& state) {
+    script::Runner runner;
+    testing_support::setUpDuel(runner.session, testing_support::Duel::hurting);
+    const game::GameState start = runner.session.game.s;
+    platform::ScriptedRandom random;
+    random.fallback(7);
+    game::PlainBattle plain(random);
+    game::Duel duel = plain.duel();
+    int move = kMovesPerDuel;
+    for (auto _ : state) {
+        if (move == kMovesPerDuel) {
+            state.PauseTiming();
+            plain.s = start;
+            move = 0;
+            state.ResumeTiming();
+        }
+        battle::physicalAttack(duel, game::kBodyParts[static_cast<std::size_t>(move) % std::size(game::kBodyParts)]);
+        ++move;
+    }
+    if (!plain.battleUnderWay) state.SkipWithError("the duel ended");
+    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlainMoves);
 
 constexpr int kLongDuelMoves = 100000;
 constexpr int kLongDuelSample = 1000;
