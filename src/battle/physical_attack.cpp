@@ -52,12 +52,11 @@ void physicalAttack(game::Duel& d, game::BodyPart aim) {
         const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
         s.mpBurn = burn;
         defender.mp -= burn;
-        addLogEntry(d, text::sayTranslated(
-                           d.lang, game::hitSentence(part),
-                           {{"name", attacker.name}, {"damage", dec(dealt)}, {"burn", dec(burn)}}));
-    } else {
-        addLogEntry(
-            d, text::sayTranslated(d.lang, game::missSentence(part), {{"name", attacker.name}}));
+        if (d.log.keeps())
+            addLogEntry(d, text::sayTranslated(d.lang, game::hitSentence(part),
+                                               {{"name", attacker.name}, {"damage", dec(dealt)}, {"burn", dec(burn)}}));
+    } else if (d.log.keeps()) {
+        addLogEntry(d, text::sayTranslated(d.lang, game::missSentence(part), {{"name", attacker.name}}));
     }
 
     passMove(d, defenderNo);

@@ -141,7 +141,7 @@ void castFromSlot(game::Duel& d, game::Player p, int k) {
             s.uronText = game::dec(s.uron);
         }
         caster.*spell.pool -= spell.cost;
-        addLogEntry(d, logEntry(d.lang, spell, caster.name, s.uronText, p, k));
+        if (d.log.keeps()) addLogEntry(d, logEntry(d.lang, spell, caster.name, s.uronText, p, k));
         for (const Effect& e : spell.effects) {
             if (e.change == nullptr) continue;
             chel& hero = e.who == Who::Caster ? caster : target;

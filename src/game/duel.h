@@ -25,12 +25,15 @@ class Log {
 public:
     virtual ~Log() = default;
     virtual void add(const std::string& entry) = 0;
+    // Whether entries are kept at all: when not, the rules do not write them.
+    virtual bool keeps() const { return true; }
 };
 
 // A log nobody reads: the computer's trial battles.
 class NoLog final : public Log {
 public:
     void add(const std::string&) override {}
+    bool keeps() const override { return false; }
 };
 
 // What the operations of one action changed that the battle screen shows besides
