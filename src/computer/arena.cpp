@@ -97,10 +97,10 @@ double hpShare(const GameState& s, int p) {
 
 Arena::Arena()
     : game_(window_, random_, clock_, shell_, {}),
-      duel_{game_.s,     random_, game_.lang, game::Level::Classic, game_.events, noLog_, game_.battleUnderWay,
+      duel_{game_.s, random_, game_.lang, game::Level::Classic, game_.events, noLog_, game_.battleUnderWay,
             game_.battleMoves},
-      estimate_{estimateState_,   mean_,          game_.lang, game::Level::Classic, estimateEvents_, noLog_,
-                estimateUnderWay_, estimateMoves_} {}
+      estimate_{estimateState_, mean_, game_.lang, game::Level::Classic, estimateEvents_, noLog_, estimateUnderWay_,
+                estimateMoves_} {}
 
 void Arena::load(const GameState& s) {
     game_.s = s;

@@ -85,7 +85,9 @@ private:
     platform::RecordingShell shell_;
     game::Game game_;
     game::NoLog noLog_;
+    // The trials: the scratch game's state played by the rules alone, with no log.
     game::Duel duel_;
+    // The greedy estimate's casts, on a plain state of their own, every roll the mean.
     MeanRandom mean_;
     game::GameState estimateState_;
     game::EventHub estimateEvents_;
