@@ -140,3 +140,44 @@ TEST(PlainBattle, ReachesTheStateAndLogOfTheWindowsBattle) {
 }
 
 }  // namespace
+
+// Before Hard thinks about its answer, the window already shows the player's
+// move, so the paint it asks for shows that move: the log's new entry, the
+// computer's turn, its chances and ranges.
+TEST(PlainBattle, TheWindowShowsThePlayersMoveBeforeTheComputerThinks) {
+    GameFixture f;
+    setUpGame(f, {"against Hard", game::Mode::OnePlayer, game::Level::Hard, 4, 8, {16, 14}, {}, 9});
+    ASSERT_TRUE(f.g.battleUnderWay);
+
+    struct Seen {
+        std::string hodit, memo, procent, ataka;
+    };
+    class Watcher final : public game::Events {
+    public:
+        explicit Watcher(GameFixture& f) : f_(f) {}
+        void computerThinking() override {
+            seen.push_back({f_.w.hodit.caption(), f_.w.Memo1.text(), f_.w.ProcentGolova.caption(),
+                            f_.w.AtakaGolova.caption()});
+        }
+        std::vector<Seen> seen;
+
+    private:
+        GameFixture& f_;
+    } watcher(f);
+    f.g.events.subscribe(watcher);
+
+    const std::string before = f.w.Memo1.text();
+    f.w.Nogi.click();
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    const Seen& s = watcher.seen[0];
+    EXPECT_EQ(s.hodit, "ходит Компьютер");
+    EXPECT_NE(s.memo, before);
+    EXPECT_EQ(s.memo.rfind("Аня ударил(а) по ногам", 0), 0u) << s.memo;
+    const std::size_t computers = game::chanceIndex(game::BodyPart::Head, game::Player::Two);
+    EXPECT_EQ(s.procent, f.s.procentText[computers]);
+    EXPECT_EQ(s.ataka, f.s.atakaText[computers]);
+    // Then the computer's answer, and the window shows player 1's turn again.
+    EXPECT_EQ(f.w.hodit.caption(), "ходит Аня");
+    EXPECT_EQ(f.w.Memo1.text().rfind("Компьютер", 0), 0u);
+    f.g.events.unsubscribe(watcher);
+}
