@@ -10,6 +10,7 @@
 
 #include "battle/battle.h"
 #include "game/opponent.h"
+#include "game/screens.h"
 #include "shop/shop.h"
 
 namespace computer {
@@ -131,8 +132,7 @@ public:
     void shop(game::Game& g) override {
         game::GameState& s = g.s;
         window::MainWindow& w = g.w;
-        w.ClasProkachka1.setVisible(false);
-        w.ClasProkachka2.setVisible(true);
+        game::screens::passShop(w, game::Player::Two);
         w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero2.name}}));
         s.shopPlayer = 2;
         shop::refreshHeroTexts(g, s.hero2);

@@ -139,6 +139,16 @@ void open(window::MainWindow& w, Screen from, Screen to, Mode mode, Player shopp
     show(shown(w, to, mode, shopper));
 }
 
+void passShop(window::MainWindow& w, Player to) {
+    const Controls from = shop(w, other(to));
+    const Controls next = shop(w, to);
+    const auto in = [](const Controls& c, const ui::Control* x) { return std::find(c.begin(), c.end(), x) != c.end(); };
+    for (ui::Control* c : from)
+        if (!in(next, c)) c->setVisible(false);
+    for (ui::Control* c : next)
+        if (!in(from, c)) c->setVisible(true);
+}
+
 void show(const Controls& controls) {
     for (ui::Control* c : controls) c->setVisible(true);
 }

@@ -51,6 +51,9 @@ Controls left(window::MainWindow& w, Screen screen);
 // information screen the corner pictures stay as they are: they frame them all.
 void open(window::MainWindow& w, Screen from, Screen to, Mode mode = Mode::TwoPlayers,
           Player shopper = Player::One);
+// The shop's turn passes to a player: what only the other's shop shows goes, what
+// only this player's shows comes.
+void passShop(window::MainWindow& w, Player to);
 
 void show(const Controls& controls);
 void hide(const Controls& controls);

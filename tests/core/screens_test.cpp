@@ -69,3 +69,16 @@ TEST(Screens, LeavingHidesEverythingOpeningShowed) {
 }
 
 }  // namespace
+
+// The shop's turn passing from one player to the other leaves the other's shop
+// showing, whoever has it, and nothing of the first player's.
+TEST(Screens, PassingTheShopShowsTheNextPlayersShop) {
+    for (const game::Player to : game::kPlayers) {
+        GameFixture f;
+        for (ui::Control* c : f.w.controls()) c->setVisible(false);
+        game::screens::show(game::screens::shown(f.w, Screen::Shop, game::Mode::TwoPlayers, game::other(to)));
+        game::screens::passShop(f.w, to);
+        EXPECT_EQ(f.visible(), names(game::screens::shown(f.w, Screen::Shop, game::Mode::TwoPlayers, to)))
+            << "to player " << game::number(to);
+    }
+}
