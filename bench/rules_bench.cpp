@@ -1,6 +1,9 @@
 // The rules and the scenario runner without a window:
 // - Moves: battle moves per second in a long duel that deals damage and cannot
 //   end, set up once per 10,000 moves outside the timing;
+// - PlainMoves: the same moves by the rules alone, on a plain copy of the duel's
+//   state with no window: without a log, as the computer's trials and search play
+//   them, and with the log's texts made (and dropped);
 // - LongDuel: one duel of 100,000 moves played whole, from its set-up, with the
 //   cost of the last thousand moves beside the first thousand's ("last/first"
 //   near 1 when a move costs the same however long the log has grown);
@@ -15,11 +18,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "battle/battle.h"
+#include "game/duel.h"
 #include "journal/state_report.h"
+#include "platform/scripted.h"
 #include "script/runner.h"
 #include "support/endless_duel.h"
 
@@ -48,6 +55,41 @@ void Moves(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate);
 }
 BENCHMARK(Moves);
+
+// A log that takes every entry's text and keeps only its length.
+class MeasuredLog final : public game::Log {
+public:
+    void add(const std::string& entry) override { bytes += entry.size(); }
+    std::size_t bytes = 0;
+};
+
+void PlainMoves(benchmark::State& state, bool logged) {
+    script::Runner runner;
+    testing_support::setUpDuel(runner.session, testing_support::Duel::hurting);
+    const game::GameState start = runner.session.game.s;
+    platform::ScriptedRandom random;
+    random.fallback(7);
+    game::PlainBattle plain(random);
+    MeasuredLog log;
+    game::Duel duel = logged ? plain.duel(log) : plain.duel();
+    int move = kMovesPerDuel;
+    for (auto _ : state) {
+        if (move == kMovesPerDuel) {
+            state.PauseTiming();
+            plain.s = start;
+            move = 0;
+            state.ResumeTiming();
+        }
+        battle::physicalAttack(duel, game::kBodyParts[static_cast<std::size_t>(move) % std::size(game::kBodyParts)]);
+        ++move;
+    }
+    if (!plain.battleUnderWay) state.SkipWithError("the duel ended");
+    if (logged && log.bytes == 0) state.SkipWithError("the log is empty");
+    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(PlainMoves, no_log, false);
+BENCHMARK_CAPTURE(PlainMoves, log_texts, true);
 
 constexpr int kLongDuelMoves = 100000;
 constexpr int kLongDuelSample = 1000;

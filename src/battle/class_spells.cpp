@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "battle/spells_table.h"
-#include "game/body_parts.h"
 #include "game/flow.h"
 
 namespace battle {
@@ -12,17 +11,14 @@ using game::chel;
 namespace {
 
 // The target's attack is lowered for the rest of the battle: both heroes' attack
-// texts and the target's ranges are rebuilt as at the battle start, and the
-// target, who moves next, sees its new ranges.
+// texts and the target's ranges are rebuilt as at the battle start; the screen
+// shows the target's text, and the target, who moves next, its new ranges.
 void curse(Cast& c) {
-    game::Game& g = c.g;
-    g.s.hero1.atakText = game::attackText(g.s.hero1.atak);
-    g.s.hero2.atakText = game::attackText(g.s.hero2.atak);
-    (c.targetPlayer() == game::Player::One ? g.w.HarAtak1 : g.w.HarAtak2).setCaption(c.target.atakText);
-    game::computeAttackRanges(g, c.targetPlayer());
-    for (const game::BodyPart part : game::kBodyParts)
-        (g.w.*game::rulesOf(part).atakaLabel)
-            .setCaption(g.s.atakaText[game::chanceIndex(part, c.targetPlayer())]);
+    game::GameState& s = c.d.s;
+    s.hero1.atakText = game::attackText(s.hero1.atak);
+    s.hero2.atakText = game::attackText(s.hero2.atak);
+    game::computeAttackRanges(s, c.targetPlayer());
+    c.d.shown.cursed = c.targetPlayer();
 }
 
 std::int32_t lovkPlus100(const Cast& c) { return c.caster.lovk + 100; }

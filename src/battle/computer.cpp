@@ -37,8 +37,8 @@ constexpr Option plan1[] = {
 
 }  // namespace
 
-void computerMove(game::Game& g) {
-    const game::GameState& s = g.s;
+void computerMove(game::Duel& d) {
+    const game::GameState& s = d.s;
     const std::span<const Option> plan = s.compVariant == 0 ? std::span<const Option>(plan0)
                                                             : std::span<const Option>(plan1);
     const auto option = std::find_if(plan.begin(), plan.end(),
@@ -50,11 +50,11 @@ void computerMove(game::Game& g) {
     int press = option == plan.end() ? kStrike : option->press;
     if (press != kStrike && !canCast(s, game::Player::Two, press)) press = kStrike;
 
-    // The press makes the whole move, with its own endOfMove; nothing more here.
+    // The button's operation makes the whole move, with its own endOfMove; nothing more here.
     if (press == kStrike)
-        (g.w.*game::rulesOf(kStrikeAt).button).click();
+        physicalAttack(d, kStrikeAt);
     else
-        g.w.slot(2, press).click();
+        castFromSlot(d, game::Player::Two, press);
 }
 
 }  // namespace battle

@@ -11,8 +11,7 @@ using game::dec;
 
 // No cap here: a hit taken in the same move comes off the uncapped value, and
 // endOfMove cuts what is left back to the battle-start values.
-void regenerateHeroes(game::Game& g) {
-    game::GameState& s = g.s;
+void regenerateHeroes(game::GameState& s) {
     s.hero1.hp += s.hero1.hpreg;
     s.hero1.mp += s.hero1.mpreg;
     s.hero2.hp += s.hero2.hpreg;
@@ -20,23 +19,18 @@ void regenerateHeroes(game::Game& g) {
 }
 
 // Newest entry first; each entry ends with a blank, which is the only separator.
-void addLogEntry(game::Game& g, const std::string& text) { g.w.Memo1.prepend(text); }
+void addLogEntry(game::Duel& d, const std::string& text) { d.log.add(text); }
 
-void passMove(game::Game& g, game::Player next) {
-    g.s.hod = game::number(next);
-    for (const game::BodyPart part : game::kBodyParts) {
-        const auto& rules = game::rulesOf(part);
-        const std::size_t i = game::chanceIndex(part, next);
-        (g.w.*rules.procentLabel).setCaption(g.s.procentText[i]);
-        (g.w.*rules.atakaLabel).setCaption(g.s.atakaText[i]);
-    }
-    g.w.hodit.setCaption(g.say("ходит {name}", {{"name", g.s.hero(next).name}}));
+// The mover's chances, ranges and name are shown from the state (battle/view.cpp).
+void passMove(game::Duel& d, game::Player next) {
+    d.s.hod = game::number(next);
+    d.shown.moved = true;
 }
 
-void physicalAttack(game::Game& g, game::BodyPart aim) {
-    game::GameState& s = g.s;
+void physicalAttack(game::Duel& d, game::BodyPart aim) {
+    game::GameState& s = d.s;
     const auto& part = game::rulesOf(aim);
-    regenerateHeroes(g);
+    regenerateHeroes(s);
 
     const game::Player attackerNo = s.mover();
     const game::Player defenderNo = game::other(attackerNo);
@@ -45,9 +39,9 @@ void physicalAttack(game::Game& g, game::BodyPart aim) {
     const std::int32_t chance = s.hitChance[game::chanceIndex(aim, attackerNo)];
 
     attacker.lastMagic = 0;
-    s.roll = game::rollPercent(g);
+    s.roll = game::rollPercent(d);
     if (s.roll <= chance) {
-        s.roll = game::rollPercent(g);
+        s.roll = game::rollPercent(d);
         const std::int32_t r = s.roll + 50;
         const std::int32_t raw = aim == game::BodyPart::Arms
                                      ? r * attacker.atak / 100
@@ -59,16 +53,15 @@ void physicalAttack(game::Game& g, game::BodyPart aim) {
         const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
         s.mpBurn = burn;
         defender.mp -= burn;
-        addLogEntry(g, text::sayTranslated(
-                           g.lang, game::hitSentence(part),
-                           {{"name", attacker.name}, {"damage", dec(dealt)}, {"burn", dec(burn)}}));
-    } else {
-        addLogEntry(
-            g, text::sayTranslated(g.lang, game::missSentence(part), {{"name", attacker.name}}));
+        if (d.log.keeps())
+            addLogEntry(d, text::sayTranslated(d.lang, game::hitSentence(part),
+                                               {{"name", attacker.name}, {"damage", dec(dealt)}, {"burn", dec(burn)}}));
+    } else if (d.log.keeps()) {
+        addLogEntry(d, text::sayTranslated(d.lang, game::missSentence(part), {{"name", attacker.name}}));
     }
 
-    passMove(g, defenderNo);
-    endOfMove(g);
+    passMove(d, defenderNo);
+    endOfMove(d);
 }
 
 }  // namespace battle

@@ -10,11 +10,11 @@ namespace battle {
 using game::chel;
 
 std::int32_t Cast::roll() {
-    g.s.roll = game::rollPercent(g);
-    return g.s.roll;
+    d.s.roll = game::rollPercent(d);
+    return d.s.roll;
 }
 
-std::int32_t Cast::uron() const { return g.s.uron; }
+std::int32_t Cast::uron() const { return d.s.uron; }
 
 std::int32_t minusUron(const Cast& c) { return -c.uron(); }
 std::int32_t plusUron(const Cast& c) { return c.uron(); }
@@ -124,25 +124,25 @@ bool canCast(const game::GameState& s, game::Player p, int k) {
     return caster.*spell->pool >= spell->threshold && caster.lastMagic != k;
 }
 
-void castFromSlot(game::Game& g, game::Player p, int k) {
-    game::GameState& s = g.s;
+void castFromSlot(game::Duel& d, game::Player p, int k) {
+    game::GameState& s = d.s;
     // The tests see the values before this move's regeneration; a refused press
     // changes nothing and only ends the move.
     if (canCast(s, p, k)) {
         const Spell& spell = *spellInSlot(s, p, k);
         chel& caster = s.hero(p);
         chel& target = s.hero(game::other(p));
-        Cast cast{g, p, caster, target};
+        Cast cast{d, p, caster, target};
 
         caster.lastMagic = k;
-        regenerateHeroes(g);
-        passMove(g, game::other(p));
+        regenerateHeroes(s);
+        passMove(d, game::other(p));
         if (spell.amount != nullptr) {
             s.uron = spell.amount(cast);
             s.uronText = game::dec(s.uron);
         }
         caster.*spell.pool -= spell.cost;
-        addLogEntry(g, logEntry(g.lang, spell, caster.name, s.uronText, p, k));
+        if (d.log.keeps()) addLogEntry(d, logEntry(d.lang, spell, caster.name, s.uronText, p, k));
         for (const Effect& e : spell.effects) {
             if (e.change == nullptr) continue;
             chel& hero = e.who == Who::Caster ? caster : target;
@@ -151,9 +151,9 @@ void castFromSlot(game::Game& g, game::Player p, int k) {
         if (spell.finish != nullptr) spell.finish(cast);
 
         // Out-of-range values are shown until endOfMove corrects them.
-        showHpMp(g);
+        showHpMp(d);
     }
-    endOfMove(g);
+    endOfMove(d);
 }
 
 }  // namespace battle

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/game.h"
+#include "game/duel.h"
 
 namespace battle {
 
 // What a row's functions see of the cast under way.
 struct Cast {
-    game::Game& g;
+    game::Duel& d;
     game::Player casterPlayer;
     game::chel& caster;
     game::chel& target;

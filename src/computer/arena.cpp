@@ -96,23 +96,34 @@ double hpShare(const GameState& s, int p) {
 }
 
 Arena::Arena()
-    : game_(window_, random_, clock_, shell_, {}), estimate_(estimateWindow_, mean_, clock_, shell_, {}) {}
+    : game_(window_, random_, clock_, shell_, {}),
+      duel_{game_.s, random_, game_.lang, game::Level::Classic, game_.events, noLog_, game_.battleUnderWay,
+            game_.battleMoves},
+      estimate_{estimateState_, mean_, game_.lang, game::Level::Classic, estimateEvents_, noLog_, estimateUnderWay_,
+                estimateMoves_} {}
 
 void Arena::load(const GameState& s) {
     game_.s = s;
     // The scratch game plays both sides: the original's plan never runs in it.
     game_.s.setMode(game::Mode::TwoPlayers);
-    window_.Memo1.setText("");
 }
 
-void makeMove(game::Game& g, game::Player p, const Move& m) {
+namespace {
+
+template <typename Target>
+void playMove(Target& t, game::Player p, const Move& m) {
     if (m.spell)
-        battle::castFromSlot(g, p, m.k);
+        battle::castFromSlot(t, p, m.k);
     else
-        battle::physicalAttack(g, game::kBodyParts[static_cast<std::size_t>(m.k)]);
+        battle::physicalAttack(t, game::kBodyParts[static_cast<std::size_t>(m.k)]);
 }
 
-void Arena::play(const Move& m) { makeMove(game_, game_.s.mover(), m); }
+}  // namespace
+
+void makeMove(game::Duel& d, game::Player p, const Move& m) { playMove(d, p, m); }
+void makeMove(game::Game& g, game::Player p, const Move& m) { playMove(g, p, m); }
+
+void Arena::play(const Move& m) { makeMove(duel_, game_.s.mover(), m); }
 
 Move Arena::greedy(const GameState& s, int p) {
     const chel& me = s.hero(p);

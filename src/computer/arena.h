@@ -1,12 +1,14 @@
-// The computer's trial ground: a scratch game with its own window, generator and
-// clock, into which a state is copied and played on by the game's own battle
-// rules. Nothing it does reaches the game being played.
+// The computer's trial ground: a state copied in and played on by the game's own
+// battle rules, with the trial's own generator and no log; a scratch game with its
+// own window, used only to make a build's hero and start its battle. Nothing it
+// does reaches the game being played.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "computer/builds.h"
+#include "game/duel.h"
 #include "game/game.h"
 #include "platform/scripted.h"
 
@@ -19,8 +21,9 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
-// Player p makes the move in g: a cast from slot k, or a strike at body part k
-// (in the order of game::kBodyParts).
+// Player p makes the move: a cast from slot k, or a strike at body part k (in the
+// order of game::kBodyParts); on a plain state, or in a game's window.
+void makeMove(game::Duel& d, game::Player p, const Move& m);
 void makeMove(game::Game& g, game::Player p, const Move& m);
 
 // The moves player p may make now: the five body parts and every slot whose cast
@@ -53,7 +56,7 @@ public:
     // Copies a battle state in; the scratch game plays both sides itself.
     void load(const game::GameState& s);
     void seed(std::uint32_t value) { random_.seed(value); }
-    // The side whose turn it is makes the move, through the battle's handlers.
+    // The side whose turn it is makes the move, by the battle's rules on the plain state.
     void play(const Move& m);
     bool over() const { return beaten(game_.s.hero1) || beaten(game_.s.hero2); }
 
@@ -81,9 +84,16 @@ private:
     platform::FixedClock clock_;
     platform::RecordingShell shell_;
     game::Game game_;
-    window::MainWindow estimateWindow_;
+    game::NoLog noLog_;
+    // The trials: the scratch game's state played by the rules alone, with no log.
+    game::Duel duel_;
+    // The greedy estimate's casts, on a plain state of their own, every roll the mean.
     MeanRandom mean_;
-    game::Game estimate_;
+    game::GameState estimateState_;
+    game::EventHub estimateEvents_;
+    bool estimateUnderWay_ = false;
+    std::int32_t estimateMoves_ = 0;
+    game::Duel estimate_;
 };
 
 // The hero of a build given to player p of a game in its shop (the gold still

@@ -10,6 +10,7 @@
 
 #include "battle/battle.h"
 #include "game/opponent.h"
+#include "game/screens.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
 
@@ -117,12 +118,12 @@ Move searchMove(const GameState& s, int p) {
 namespace {
 
 // A move of the computer in the game itself: what the button's handler runs.
-void make(game::Game& g, const Move& m) { makeMove(g, game::Player::Two, m); }
+void make(game::Duel& d, const Move& m) { makeMove(d, game::Player::Two, m); }
 
 class Original final : public game::Opponent {
 public:
     void shop(game::Game& g) override { shop::computerShopping(g); }
-    void move(game::Game& g) override { battle::computerMove(g); }
+    void move(game::Duel& d) override { battle::computerMove(d); }
 };
 
 class Chosen final : public game::Opponent {
@@ -132,8 +133,7 @@ public:
     void shop(game::Game& g) override {
         game::GameState& s = g.s;
         window::MainWindow& w = g.w;
-        w.ClasProkachka1.setVisible(false);
-        w.ClasProkachka2.setVisible(true);
+        game::screens::passShop(w, game::Player::Two);
         w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero2.name}}));
         s.shopPlayer = 2;
         shop::refreshHeroTexts(g, s.hero2);
@@ -146,12 +146,12 @@ public:
         shop::konecShop1Click(g);
     }
 
-    void move(game::Game& g) override {
+    void move(game::Duel& d) override {
         if (level_ == Level::Hard) {
-            g.events.computerThinking();
-            make(g, searchMove(g.s, 2));
+            d.events.computerThinking();
+            make(d, searchMove(d.s, 2));
         } else {
-            make(g, greedyMove(g.s, 2));
+            make(d, greedyMove(d.s, 2));
         }
     }
 

@@ -9,11 +9,11 @@ std::string attackText(std::int32_t atak) {
     return dec(truncatedProduct(atak, 0.5)) + "-" + dec(truncatedProduct(atak, 1.5));
 }
 
-void computeAttackRanges(Game& g, Player player) {
-    const std::int32_t atak = g.s.hero(player).atak;
+void computeAttackRanges(GameState& s, Player player) {
+    const std::int32_t atak = s.hero(player).atak;
     for (const BodyPart part : kBodyParts) {
         const auto& rules = rulesOf(part);
-        g.s.atakaText[chanceIndex(part, player)] = dec(truncatedProduct(atak, rules.lowFactor)) +
+        s.atakaText[chanceIndex(part, player)] = dec(truncatedProduct(atak, rules.lowFactor)) +
                                                    "-" + dec(truncatedProduct(atak, rules.highFactor));
     }
 }

@@ -43,8 +43,8 @@ void applyClasses(Game& g, bool single) {
     s.clasText1 = text::translate(g.lang, findClass(s.hero1.clas)->name);
     s.clasText2 = text::translate(g.lang, findClass(s.hero2.clas)->name);
 
-    screens::hide(screens::classChoice(w, false));
-    screens::show(screens::training(w, single));
+    screens::open(w, screens::Screen::ClassChoice, screens::Screen::Training,
+                  single ? Mode::OnePlayer : Mode::TwoPlayers);
     fillTrainingSide(g.lang, s.hero1, s.clasText1, s.ochki1Text, w.NameProkachka1, w.ClasProkachka1,
                      w.HarProkachka1, w.Ostalos1,
                      {&w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1});

@@ -34,7 +34,8 @@ void deriveCharacteristics(chel& hero);
 // "low-high" of atak × 0.5 and atak × 1.5, the text of HarAtak1/HarAtak2.
 std::string attackText(std::int32_t atak);
 // The five damage ranges of a player's attacks into atakaText at chanceIndex(part, player).
-void computeAttackRanges(Game& g, Player player);
+void computeAttackRanges(GameState& s, Player player);
+inline void computeAttackRanges(Game& g, Player player) { computeAttackRanges(g.s, player); }
 inline void computeAttackRanges(Game& g, int player) { computeAttackRanges(g, playerOf(player)); }
 
 }  // namespace game

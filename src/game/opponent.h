@@ -8,6 +8,7 @@
 namespace game {
 
 class Game;
+struct Duel;
 
 class Opponent {
 public:
@@ -15,8 +16,8 @@ public:
     // The first "Готово" of a single-player shop: the computer's hero is made
     // ready and the battle started (the original's purchases, or a level's build).
     virtual void shop(Game& g) = 0;
-    // The computer's move, from endOfMove while hod is 2.
-    virtual void move(Game& g) = 0;
+    // The computer's move, from endOfMove while hod is 2, on the battle's plain state.
+    virtual void move(Duel& d) = 0;
 };
 
 // The opponent of a level (defined with the levels, in computer/).

@@ -20,9 +20,7 @@ void startGame(Game& g, Mode mode) {
     s.ochki2 = 20;
     s.shopPlayer = 1;
 
-    screens::hide(screens::mainMenu(w));
-    w.Label5.setVisible(false);
-    screens::show(screens::gold(w));
+    screens::open(w, screens::Screen::MainMenu, screens::Screen::Gold);
     for (int p = 1; p <= 2; ++p)
         for (int k = 1; k <= 6; ++k) {
             w.slot(p, k).setCaption(std::string(g.tr("Путой слот")));
@@ -40,14 +38,12 @@ void chooseGold(Game& g, std::int32_t amount) {
     window::MainWindow& w = g.w;
     s.hero1.dengi = amount;
     s.hero2.dengi = amount;
-    screens::hide(screens::gold(w));
-    screens::show(screens::names(w, s.mode() == Mode::OnePlayer));
+    screens::open(w, screens::Screen::Gold, screens::Screen::Names, s.mode());
 }
 
 void saveNames(Game& g) {
     GameState& s = g.s;
     window::MainWindow& w = g.w;
-    screens::hide(screens::names(w, false));
     s.hero1.name = w.EditName1.text();
     w.ChooseHero1.setCaption(g.say("Выберите героя {name}", {{"name", s.hero1.name}}));
     if (s.mode() == Mode::OnePlayer) {
@@ -56,7 +52,7 @@ void saveNames(Game& g) {
         s.hero2.name = w.EditName2.text();
         w.ChooseHero2.setCaption(g.say("Выберите героя {name}", {{"name", s.hero2.name}}));
     }
-    screens::show(screens::classChoice(w, s.mode() == Mode::OnePlayer));
+    screens::open(w, screens::Screen::Names, screens::Screen::ClassChoice, s.mode());
     s.hero1.artCount = 0;
     s.hero2.artCount = 0;
 }

@@ -82,18 +82,79 @@ Controls information(window::MainWindow& w) {
     return c;
 }
 
+namespace {
+
+bool framed(Screen s) {
+    return s == Screen::MainMenu || s == Screen::Tutorial || s == Screen::Versions ||
+           s == Screen::Credits;
+}
+
+Controls joined(Controls a, const Controls& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+Controls shown(window::MainWindow& w, Screen screen, Mode mode, Player shopper) {
+    const bool single = mode == Mode::OnePlayer;
+    switch (screen) {
+        case Screen::MainMenu: return mainMenu(w);
+        case Screen::Gold: return gold(w);
+        case Screen::Names: return names(w, single);
+        case Screen::ClassChoice: return classChoice(w, single);
+        case Screen::Training: return training(w, single);
+        case Screen::Shop: return shop(w, shopper);
+        case Screen::Battle: return battle(w);
+        case Screen::Tutorial: return tutorial(w);
+        case Screen::Versions: return versions(w);
+        case Screen::Credits: return credits(w);
+    }
+    return {};
+}
+
+Controls left(window::MainWindow& w, Screen screen) {
+    switch (screen) {
+        case Screen::MainMenu: return joined(mainMenu(w), {&w.Label5});
+        case Screen::Names: return names(w, false);
+        case Screen::ClassChoice: return classChoice(w, false);
+        case Screen::Training: return joined(training(w, false), {&w.KonecProkachka});
+        // Player 1's class label went when player 2's turn came.
+        case Screen::Shop: return joined(shop(w, Player::Two), artButtons(w));
+        // One back button serves both information screens.
+        case Screen::Versions:
+        case Screen::Credits: return information(w);
+        case Screen::Gold:
+        case Screen::Battle:
+        case Screen::Tutorial: break;
+    }
+    return shown(w, screen, Mode::TwoPlayers, Player::One);
+}
+
+void open(window::MainWindow& w, Screen from, Screen to, Mode mode, Player shopper) {
+    Controls leaving = left(w, from);
+    if (framed(from) && framed(to))
+        std::erase_if(leaving, [&w](const ui::Control* c) { return c == &w.Image3 || c == &w.Image4; });
+    hide(leaving);
+    show(shown(w, to, mode, shopper));
+}
+
+void passShop(window::MainWindow& w, Player to) {
+    const Controls from = shop(w, other(to));
+    const Controls next = shop(w, to);
+    const auto in = [](const Controls& c, const ui::Control* x) { return std::find(c.begin(), c.end(), x) != c.end(); };
+    for (ui::Control* c : from)
+        if (!in(next, c)) c->setVisible(false);
+    for (ui::Control* c : next)
+        if (!in(from, c)) c->setVisible(true);
+}
+
 void show(const Controls& controls) {
     for (ui::Control* c : controls) c->setVisible(true);
 }
 
 void hide(const Controls& controls) {
     for (ui::Control* c : controls) c->setVisible(false);
-}
-
-void change(const Controls& from, const Controls& to) {
-    for (ui::Control* c : from)
-        if (std::find(to.begin(), to.end(), c) == to.end()) c->setVisible(false);
-    show(to);
 }
 
 }  // namespace game::screens

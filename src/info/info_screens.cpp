@@ -1,7 +1,6 @@
 // Versions, credits, the two links and exit.
 #include "game/screens.h"
 #include "info/info.h"
-#include "info/menu.h"
 #include "info/texts.h"
 #include "text/catalogue.h"
 
@@ -15,22 +14,12 @@ void fillInformationMemos(window::MainWindow& w, const game::Links& links) {
     w.Memo4.setText(joinLines(credits));
 }
 
-void openVersions(game::Game& g) {
-    leaveMainMenu(g.w);
-    screens::show(screens::versions(g.w));
-}
+void openVersions(game::Game& g) { screens::open(g.w, screens::Screen::MainMenu, screens::Screen::Versions); }
 
-void openCredits(game::Game& g) {
-    leaveMainMenu(g.w);
-    screens::show(screens::credits(g.w));
-}
+void openCredits(game::Game& g) { screens::open(g.w, screens::Screen::MainMenu, screens::Screen::Credits); }
 
-// One button serves both screens, so it hides the controls of both.
-void infoBack(game::Game& g) {
-    window::MainWindow& w = g.w;
-    returnToMainMenu(w);
-    screens::hide(screens::information(w));
-}
+// One button serves both screens: leaving either hides the controls of both.
+void infoBack(game::Game& g) { screens::open(g.w, screens::Screen::Versions, screens::Screen::MainMenu); }
 
 void openDownloadPage(game::Game& g) {
     g.shell.open(g.links.downloadUrl, platform::ShowCommand::Show);

@@ -2,7 +2,6 @@
 // counter outlives the screen, so a reader who leaves comes back where he was.
 #include "game/screens.h"
 #include "info/info.h"
-#include "info/menu.h"
 #include "info/texts.h"
 
 namespace info {
@@ -13,16 +12,12 @@ namespace {
 
 constexpr std::int32_t kLastStep = 8;
 
-void leaveTutorial(window::MainWindow& w) {
-    returnToMainMenu(w);
-    screens::hide(screens::tutorial(w));
-}
+void leaveTutorial(window::MainWindow& w) { screens::open(w, screens::Screen::Tutorial, screens::Screen::MainMenu); }
 
 }  // namespace
 
 void openTutorial(game::Game& g) {
-    leaveMainMenu(g.w);
-    screens::show(screens::tutorial(g.w));
+    screens::open(g.w, screens::Screen::MainMenu, screens::Screen::Tutorial);
 }
 
 void tutorialNext(game::Game& g) {

@@ -1,5 +1,6 @@
 // The shop's "Готово": hand-over to player 2, the computer's purchases, then the battle start.
 #include "game/opponent.h"
+#include "game/screens.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
 
@@ -10,8 +11,7 @@ using game::dec;
 namespace {
 
 void openShopOfPlayer2(game::Game& g) {
-    g.w.ClasProkachka1.setVisible(false);
-    g.w.ClasProkachka2.setVisible(true);
+    game::screens::passShop(g.w, game::Player::Two);
     g.w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", g.s.hero2.name}}));
 }
 

@@ -16,12 +16,6 @@ using window::Form1;
 
 namespace {
 
-// Player 2's shop (or the computer's, which never showed) goes, Art buttons and all.
-void hideShop(window::MainWindow& w) {
-    game::screens::hide(game::screens::shop(w, game::Player::Two));
-    game::screens::hide(game::screens::artButtons(w));
-}
-
 void setGauge(ui::PieGauge& gauge, std::int32_t full) {
     gauge.setMinValue(0);
     gauge.setMaxValue(full);
@@ -136,8 +130,8 @@ void startBattle(game::Game& g) {
     }
     game::seedFromClock(g);
 
-    hideShop(g.w);
-    game::screens::show(game::screens::battle(g.w));
+    // Player 2's shop (or the computer's, which never showed) goes, Art buttons and all.
+    game::screens::open(g.w, game::screens::Screen::Shop, game::screens::Screen::Battle);
     fillGauges(g);
     refreshBattleTexts(g.s.hero1);
     refreshBattleTexts(g.s.hero2);

@@ -20,9 +20,8 @@ void endTraining(game::Game& g) {
     s.hero1.dengiText = dec(s.hero1.dengi);
 
     // From both players' training (and its end button) to player 1's shop.
-    game::screens::Controls training = game::screens::training(w, false);
-    training.push_back(&w.KonecProkachka);
-    game::screens::change(training, game::screens::shop(w, game::Player::One));
+    game::screens::open(w, game::screens::Screen::Training, game::screens::Screen::Shop, s.mode(),
+                        game::Player::One);
     w.dengi1.setCaption(g.say("Всего денег:{gold}", {{"gold", s.hero1.dengiText}}));
     w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero1.name}}));
 
