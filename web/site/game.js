@@ -184,9 +184,11 @@
   // ---- hints: on hover and on keyboard focus ------------------------------
 
   let tipTimer = null;
+  let tipFor = null;  // the control whose hint shows
   function showTip(el, hint) {
     clearTimeout(tipTimer);
-    if (!hint) { tipEl.hidden = true; return; }
+    if (!hint) { hideTip(); return; }
+    tipFor = el;
     tipEl.textContent = hint;
     tipEl.hidden = false;
     const r = el.getBoundingClientRect();
@@ -197,16 +199,23 @@
     tipEl.style.left = x + "px";
     tipEl.style.top = y + "px";
   }
-  function hideTip() { clearTimeout(tipTimer); tipEl.hidden = true; }
+  function hideTip() { clearTimeout(tipTimer); tipEl.hidden = true; tipFor = null; }
+  // The pointer leaving a control, or the focus, hides that control's hint only: when
+  // a screen changes under a pointer that stays put, the browser reports the pointer
+  // leaving the old control a frame later, after a key may have shown another's hint.
+  function hideTipOf(el) {
+    clearTimeout(tipTimer);
+    if (tipFor === el) hideTip();
+  }
   function hintEvents(view, el) {
     el.addEventListener("mouseenter", () => {
       clearTimeout(tipTimer);
-      tipTimer = setTimeout(() => showTip(el, view.state.hint), 500);
+      if (view.state.hint) tipTimer = setTimeout(() => showTip(el, view.state.hint), 500);
     });
-    el.addEventListener("mouseleave", hideTip);
+    el.addEventListener("mouseleave", () => hideTipOf(el));
     el.addEventListener("mousedown", hideTip);
     el.addEventListener("focus", () => { if (keyboardInUse) showTip(el, view.state.hint); });
-    el.addEventListener("blur", hideTip);
+    el.addEventListener("blur", () => hideTipOf(el));
   }
 
   // ---- actions ------------------------------------------------------------
