@@ -354,11 +354,13 @@
   // moves are kept in a block of their own and older ones in blocks laid out only
   // when scrolled to, so a move costs the same after a thousand moves as after one.
   // Blocks part between two moves' entries, so an older block begins with an entry.
-  // The older blocks are held together on a layer of their own (.past): a move
-  // slides them down as they are, without drawing their text again.
+  // The newest block (.head) and the older ones, held together (.past), are each on
+  // a layer of their own: a move draws the newest block's lines again and slides
+  // the older ones down as they are, without drawing their text again.
   const MEMO_HEAD = 1024;
   function setMemo(view, text) {
     view.head = document.createElement("div");
+    view.head.className = "head";
     view.head.appendChild(document.createTextNode(""));
     view.past = document.createElement("div");
     view.past.className = "past";
