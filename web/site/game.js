@@ -363,12 +363,17 @@
   // moves are kept in a block of their own and older ones in blocks laid out only
   // when scrolled to, so a move costs the same after a thousand moves as after one.
   // Blocks part between two moves' entries, so an older block begins with an entry.
+  // The newest block (.head) and the older ones, held together (.past), are each on
+  // a layer of their own: a move draws the newest block's lines again and slides
+  // the older ones down as they are, without drawing their text again.
   const MEMO_HEAD = 1024;
   function setMemo(view, text) {
-    view.el.replaceChildren();
     view.head = document.createElement("div");
+    view.head.className = "head";
     view.head.appendChild(document.createTextNode(""));
-    view.el.appendChild(view.head);
+    view.past = document.createElement("div");
+    view.past.className = "past";
+    view.el.replaceChildren(view.head, view.past);
     view.parts = [];
     // A whole text set at once parts after a blank (or a line's end).
     const chunks = [];
@@ -381,7 +386,7 @@
     chunks.push(text);
     view.head.firstChild.data = chunks[0];
     view.parts = [chunks[0].length];
-    for (let i = chunks.length - 1; i > 0; --i) view.head.after(olderBlock(chunks[i]));
+    view.past.append(...chunks.slice(1).map(olderBlock));
   }
   function olderBlock(text) {
     const block = document.createElement("div");
@@ -399,7 +404,7 @@
       let keep = 0, kept = 0;
       while (kept < view.parts.length - 1 && keep + view.parts[kept] <= MEMO_HEAD) keep += view.parts[kept++];
       if (kept === 0) { keep = view.parts[0]; kept = 1; }
-      view.head.after(olderBlock(text.slice(keep)));
+      view.past.prepend(olderBlock(text.slice(keep)));
       text = text.slice(0, keep);
       view.parts.length = kept;
     }
@@ -421,6 +426,14 @@
       label.style.width = Math.max(1, w - 16) + "px";
       label.style.height = each + "px";
     });
+  }
+
+  // A caption that changes (whose move it is, a hero's points) keeps its text node
+  // and changes its characters: the browser keeps the box and lays out the new text.
+  function setText(el, text) {
+    const node = el.firstChild;
+    if (node !== null && node === el.lastChild && node.nodeType === Node.TEXT_NODE) node.data = text;
+    else el.textContent = text;
   }
 
   const focusable = (kind) => kind === "Button" || kind === "Edit" || kind === "RadioGroup" ||
@@ -447,7 +460,7 @@
         view.legend.hidden = c.caption === "";
         el.setAttribute("aria-label", c.caption);
       }
-      else el.textContent = c.caption;
+      else setText(el, c.caption);
     }
     if (changed("cursor")) el.style.cursor = c.cursor === "default" ? "" : c.cursor;
     if (view.kind === "Edit" && changed("text") && el.value !== c.text) el.value = c.text;
@@ -460,7 +473,10 @@
       if (changed("background")) el.classList.toggle("ground", c.background === "scrollbar");
       if (c.prepend !== undefined) {
         // Only the new front part is added; the box goes to its front, where it is.
-        if (c.prepend) prependMemo(view, c.prepend);
+        if (c.prepend) {
+          if (!view.log) { view.log = true; el.classList.add("log"); }
+          prependMemo(view, c.prepend);
+        }
         if (view.scrolled) el.scrollTop = 0;
       } else if (first || memoText(view) !== c.text) {
         setMemo(view, c.text);
