@@ -112,6 +112,13 @@ fresh() {
     [ -d "$root" ] && { mountpoint -q "$root/proc" && fail "$root is still mounted"; rm -rf --one-file-system "$root"; }
     cp -a "$base" "$root"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # The certificate authorities this machine adds to Debian's (a company's, a proxy's):
+    # the root's ca-certificates takes them in when apt installs it, so npm reaches its
+    # registry from inside as it does here.
+    if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+        mkdir -p "$root/usr/local/share/ca-certificates"
+        cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    fi
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d" && chmod 755 "$root/usr/sbin/policy-rc.d"
     mount -t proc proc "$root/proc" && mounts+=("$root/proc")
     mount --bind /dev "$root/dev" && mounts+=("$root/dev")
