@@ -14,6 +14,7 @@
 #include "computer/levels.h"
 #include "platform/scripted.h"
 #include "tools/harness.h"
+#include "window/main_window.h"
 
 namespace {
 

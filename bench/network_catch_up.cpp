@@ -22,6 +22,7 @@
 #include "qt/application.h"
 #include "qt/window.h"
 #include "support/endless_duel.h"
+#include "window/main_window.h"
 
 namespace {
 

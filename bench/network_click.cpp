@@ -20,6 +20,7 @@
 #include "app/network_play.h"
 #include "qt/window.h"
 #include "support/endless_duel.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "platform/scripted.h"
 #include "script/runner.h"
 #include "support/endless_duel.h"
+#include "window/main_window.h"
 
 namespace {
 

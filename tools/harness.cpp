@@ -14,6 +14,7 @@
 #include "platform/scripted.h"
 #include "shop/catalogue.h"
 #include "shop/shop.h"
+#include "window/main_window.h"
 
 namespace tools {
 

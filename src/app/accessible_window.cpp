@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace app {
 

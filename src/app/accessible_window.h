@@ -13,7 +13,7 @@
 #include "game/game.h"
 #include "qt/announcer.h"
 #include "qt/window.h"
-#include "window/main_window.h"
+#include "window/form1.h"
 
 namespace app {
 

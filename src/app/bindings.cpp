@@ -6,6 +6,7 @@
 #include "game/flow.h"
 #include "info/info.h"
 #include "shop/shop.h"
+#include "window/main_window.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "window/main_window.h"
+#include "window/form1.h"
 
 namespace app {
 

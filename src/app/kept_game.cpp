@@ -37,7 +37,7 @@ void KeptGame::handOver() {
 }
 
 void KeptGame::catchUp(const std::vector<JournalLine>& lines) {
-    journal::Player player(window(), game().s, random.scripted, clock.fixed, shell.recorded,
+    journal::Player player(recorded.session.form, game().s, random.scripted, clock.fixed, shell.recorded,
                            [this](text::Language l) { recorded.session.useLanguage(l); },
                            [this](const std::string& level) { return recorded.session.chooseComputer(level); });
     std::ostringstream ignored;
@@ -77,7 +77,7 @@ std::optional<Played> playHeadless(const std::vector<JournalLine>& lines) {
     } catch (const ReplayError&) {
         return std::nullopt;
     }
-    return Played{watch.underWay, replay.session.window.closed()};
+    return Played{watch.underWay, replay.session.form.closed()};
 }
 
 }  // namespace

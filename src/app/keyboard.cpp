@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/body_parts.h"
+#include "window/main_window.h"
 
 namespace app {
 

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "game/state.h"
-#include "window/main_window.h"
+#include "ui/control.h"
+#include "window/form1.h"
 
 namespace app {
 

@@ -16,6 +16,7 @@
 
 #include "qt/convert.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace app {
 

@@ -22,6 +22,7 @@
 #include "qt/contrast.h"
 #include "qt/scale.h"
 #include "qt/translation.h"
+#include "window/main_window.h"
 
 namespace app {
 

@@ -21,6 +21,7 @@
 #include "app/rematch.h"
 #include "app/saved_games.h"
 #include "journal/journal.h"
+#include "window/main_window.h"
 
 namespace app::program_parts {
 

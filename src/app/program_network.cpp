@@ -7,6 +7,7 @@
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "app/program_parts.h"
+#include "window/main_window.h"
 
 namespace app::program_parts {
 

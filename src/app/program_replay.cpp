@@ -18,6 +18,7 @@
 #include "app/replay.h"
 #include "journal/journal.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace app::program_parts {
 

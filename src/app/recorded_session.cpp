@@ -12,8 +12,8 @@ RecordedSession::RecordedSession(platform::Random& realRandom, platform::Clock& 
     : random(realRandom), clock(realClock),
       session(random, clock, shell, window::embeddedPictures(), language),
       recorder(
-          out, session.window, random, clock,
-          [this] { return journal::finalKeys(session.window, session.game.s, random.seeds()); },
+          out, session.form, random, clock,
+          [this] { return journal::finalKeys(session.form, session.game.s, random.seeds()); },
           std::move(onStop)) {}
 
 void RecordedSession::start(std::time_t now) {

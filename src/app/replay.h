@@ -14,6 +14,9 @@
 #include "journal/journal.h"
 #include "journal/player.h"
 #include "platform/scripted.h"
+// A replay is watched in the window: its users (the program's replay, the web
+// page) read and show its controls.
+#include "window/main_window.h"
 
 namespace app {
 
@@ -67,7 +70,7 @@ private:
     std::unique_ptr<journal::Reader> reader_;  // when read as it goes
     mutable std::optional<JournalLine> ahead_;
     mutable bool ended_ = false;
-    journal::Player player_{session.window, session.game.s, random, clock, shell,
+    journal::Player player_{session.form, session.game.s, random, clock, shell,
                             [this](text::Language l) { session.useLanguage(l); },
                             [this](const std::string& l) { return session.chooseComputer(l); }};
 };

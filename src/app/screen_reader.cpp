@@ -5,6 +5,7 @@
 
 #include "game/classes_table.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace app {
 

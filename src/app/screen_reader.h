@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "game/game.h"
-#include "window/main_window.h"
+#include "ui/control.h"
+#include "window/form1.h"
 
 namespace app {
 

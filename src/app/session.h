@@ -1,6 +1,7 @@
 // One running game: the window, the rules and the services they use, wired together.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,23 +13,16 @@
 #include "game/game.h"
 #include "info/info.h"
 #include "shop/shop.h"
-#include "window/main_window.h"
+#include "window/form1.h"
+#include "window/pictures.h"
 
 namespace app {
 
 struct Session {
     Session(platform::Random& random, platform::Clock& clock, platform::Shell& shell,
             const window::Pictures& pictures = window::embeddedPictures(),
-            text::Language language = text::Language::Russian)
-        : window(pictures), game(window, random, clock, shell, links(), language) {
-        makeEnglishHints();
-        // The captions that come from the rules' tables, before anything is shown.
-        game::captionClasses(window);
-        shop::captionArtifacts(window);
-        info::fillInformationMemos(window, game.links);
-        game::translateWindow(game);
-        bindHandlers(window, game);
-    }
+            text::Language language = text::Language::Russian);
+    ~Session();
     // Plays in another language; only before anything has happened, while the
     // window still shows its design texts.
     void useLanguage(text::Language language) {
@@ -41,14 +35,23 @@ struct Session {
         const auto level = game::parseLevel(word);
         if (!level)
             return "unknown level: " + std::string(word) + " (classic, easy, normal, hard)";
-        if (!window.Newgame.visible()) return std::string("computer: only on the main menu");
+        if (!onMainMenu()) return std::string("computer: only on the main menu");
         game.level = *level;
         return std::nullopt;
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    window::MainWindow window;
+private:
+    // Held apart, so that a file that touches no control is not rebuilt when one
+    // changes; a file that does includes window/main_window.h.
+    std::unique_ptr<window::MainWindow> window_;
+    bool onMainMenu() const;
+
+public:
+    window::MainWindow& window;
+    // The same window as the form the journal and the binding see.
+    ui::Form& form;
     game::Game game;
 };
 

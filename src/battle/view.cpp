@@ -3,6 +3,7 @@
 // the screen written from what the operations changed.
 #include "battle/battle.h"
 #include "game/screens.h"
+#include "window/main_window.h"
 
 namespace battle {
 

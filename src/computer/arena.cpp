@@ -10,6 +10,7 @@
 #include "game/classes_table.h"
 #include "game/flow.h"
 #include "shop/shop.h"
+#include "window/main_window.h"
 
 namespace computer {
 
@@ -96,11 +97,14 @@ double hpShare(const GameState& s, int p) {
 }
 
 Arena::Arena()
-    : game_(window_, random_, clock_, shell_, {}),
+    : window_(std::make_unique<window::MainWindow>()),
+      game_(*window_, random_, clock_, shell_, {}),
       duel_{game_.s, random_, game_.lang, game::Level::Classic, game_.events, noLog_, game_.battleUnderWay,
             game_.battleMoves},
       estimate_{estimateState_, mean_, game_.lang, game::Level::Classic, estimateEvents_, noLog_, estimateUnderWay_,
                 estimateMoves_} {}
+
+Arena::~Arena() = default;
 
 void Arena::load(const GameState& s) {
     game_.s = s;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "computer/builds.h"
@@ -46,6 +47,7 @@ double hpShare(const game::GameState& s, int p);
 class Arena {
 public:
     Arena();
+    ~Arena();
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
 
@@ -79,7 +81,8 @@ private:
         std::int32_t next() override { return 50; }
     };
 
-    window::MainWindow window_;
+    // Held apart, so that the levels are not rebuilt when a control changes.
+    std::unique_ptr<window::MainWindow> window_;
     platform::StdRandom random_;
     platform::FixedClock clock_;
     platform::RecordingShell shell_;

@@ -13,6 +13,7 @@
 #include "game/screens.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace computer {
 

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "game/player.h"
-#include "window/main_window.h"
+#include "ui/control.h"
+#include "window/form1.h"
 
 namespace game {
 
@@ -48,34 +49,11 @@ struct BodyPartRules {
 
 inline constexpr int kArms = static_cast<int>(BodyPart::Arms);
 
-using window::Form1;
-// clang-format off
-inline constexpr std::array<BodyPartRules, 5> bodyParts{{
-    {.button = &Form1::Golova, .damageFactor = 1.4, .burnFactor = 0.35,
-     .hitText = " ударил(а) в челюсть и нанес(ла) ", .missText = " ударил(а) в челюсть но не попал(а) ",
-     .chanceOffset = 40, .chanceMax = 88, .chanceMin = 0, .lowFactor = 0.7, .highFactor = 2.1,
-     .procentLabel = &Form1::ProcentGolova, .atakaLabel = &Form1::AtakaGolova},
-    {.button = &Form1::Grud, .damageFactor = 1.5, .burnFactor = 0.15,
-     .hitText = " ударил(а) в грудь и нанес(ла) ", .missText = " ударил(а) в грудь но не попал(а) ",
-     .chanceOffset = 33, .chanceMax = 90, .chanceMin = 2, .lowFactor = 0.75, .highFactor = 2.25,
-     .procentLabel = &Form1::ProcentGrud, .atakaLabel = &Form1::AtakaGrud},
-    {.button = &Form1::Zivot, .damageFactor = 1.1, .burnFactor = 0.1,
-     .hitText = " ударил(а) в живот и нанес(ла) ", .missText = " ударил(а) в живот но не попал(а) ",
-     .chanceOffset = 20, .chanceMax = 94, .chanceMin = 6, .lowFactor = 0.55, .highFactor = 1.65,
-     .procentLabel = &Form1::ProcentZivot, .atakaLabel = &Form1::atakaZivot},
-    {.button = &Form1::Ruki, .damageFactor = 1.0, .burnFactor = 0.05,
-     .hitText = " ударил(а) по рукам и нанес(ла) ", .missText = " ударил(а) по рукам но не попал(а) ",
-     .chanceOffset = 16, .chanceMax = 96, .chanceMin = 8, .lowFactor = 0.5, .highFactor = 1.5,
-     .procentLabel = &Form1::ProcentRuki, .atakaLabel = &Form1::AtakaRuki},
-    {.button = &Form1::Nogi, .damageFactor = 0.6, .burnFactor = 0.0,
-     .hitText = " ударил(а) по ногам и нанес(ла) ", .missText = " ударил(а) по ногам но не попал(а) ",
-     .chanceOffset = 3, .chanceMax = 100, .chanceMin = 12, .lowFactor = 0.3, .highFactor = 0.9,
-     .procentLabel = &Form1::ProcentNogi, .atakaLabel = &Form1::AtakaNogi},
-}};
-// clang-format on
-static_assert(bodyParts.size() == std::size(kBodyParts));
+// The table, in the order of kBodyParts (game/body_parts.cpp: its control columns
+// need the window's members, which only that file and the controls' users see).
+extern const std::array<BodyPartRules, 5> bodyParts;
 
-constexpr const BodyPartRules& rulesOf(BodyPart part) { return bodyParts[indexOf(part)]; }
+inline const BodyPartRules& rulesOf(BodyPart part) { return bodyParts[indexOf(part)]; }
 
 // Common texts of a hit's log entry.
 inline constexpr std::string_view kHitDamageText = " едениц урона сжег(ла)";

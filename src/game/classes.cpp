@@ -3,6 +3,7 @@
 #include "game/flow.h"
 #include "game/screens.h"
 #include "game/training_texts.h"
+#include "window/main_window.h"
 
 namespace game {
 
@@ -55,6 +56,18 @@ void applyClasses(Game& g, bool single) {
 }
 
 }  // namespace
+
+// clang-format off
+constinit const std::array<ClassDescription, 7> classDescriptions{{
+    {&window::Form1::MagOgnya, "Маг огня Сила-27 Концентрация-45 Ловкость-18 Магии-Огненный шар,Огненный щит."},
+    {&window::Form1::TancSKlinkami, "Танцующий с клинками Сила-38 Концентрация-15 Ловкость-37 Магии-Комбо атака,Критический удар"},
+    {&window::Form1::Palladin, "Палладин Сила-60 Концентрация-18 Ловкость-12 Магии-Лечение,Магическая броня"},
+    {&window::Form1::Shaman, "Шаман Сила-30 Концентрация-37 Ловкость-23 Магии-Удар зверя,Тотем"},
+    {&window::Form1::MagVetra, "Маг ветра Сила-22 Концентрация-34 Ловкость-34 Магии-Воздушный кулак,Помощь ветра"},
+    {&window::Form1::UbivVzglyadom, "Убивающий взглядом Сила-45 Концентрация-15 Ловкость-30 Магии-Невидимый клинок,Смертельный удар"},
+    {&window::Form1::Druid, "Друид Сила-30 Концентрация-30 Ловкость-30 Магии-Обмен жизнями,Атака медведя"},
+}};
+// clang-format on
 
 void captionClasses(window::MainWindow& w) {
     std::vector<std::string> items;

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "game/state.h"
-#include "window/main_window.h"
+#include "ui/control.h"
+#include "window/form1.h"
 
 namespace game {
 
@@ -83,16 +84,7 @@ struct ClassDescription {
     std::string_view caption;
 };
 
-// clang-format off
-inline constexpr std::array<ClassDescription, 7> classDescriptions{{
-    {&window::Form1::MagOgnya, "Маг огня Сила-27 Концентрация-45 Ловкость-18 Магии-Огненный шар,Огненный щит."},
-    {&window::Form1::TancSKlinkami, "Танцующий с клинками Сила-38 Концентрация-15 Ловкость-37 Магии-Комбо атака,Критический удар"},
-    {&window::Form1::Palladin, "Палладин Сила-60 Концентрация-18 Ловкость-12 Магии-Лечение,Магическая броня"},
-    {&window::Form1::Shaman, "Шаман Сила-30 Концентрация-37 Ловкость-23 Магии-Удар зверя,Тотем"},
-    {&window::Form1::MagVetra, "Маг ветра Сила-22 Концентрация-34 Ловкость-34 Магии-Воздушный кулак,Помощь ветра"},
-    {&window::Form1::UbivVzglyadom, "Убивающий взглядом Сила-45 Концентрация-15 Ловкость-30 Магии-Невидимый клинок,Смертельный удар"},
-    {&window::Form1::Druid, "Друид Сила-30 Концентрация-30 Ловкость-30 Магии-Обмен жизнями,Атака медведя"},
-}};
-// clang-format on
+// In game/classes.cpp, beside the window that holds the labels.
+extern const std::array<ClassDescription, 7> classDescriptions;
 
 }  // namespace game

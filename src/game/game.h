@@ -1,7 +1,8 @@
 // The game: the state, the window and the outside services that the rules reach.
 // The operations live in the header of their folder (game/flow.h, shop/shop.h,
 // battle/battle.h, info/info.h); each changes the state first and then the
-// controls of the window.
+// controls of the window. The window is only named here: a file that touches its
+// controls includes window/main_window.h itself.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "text/source.h"
-#include "window/main_window.h"
+#include "window/form1.h"
 
 namespace game {
 

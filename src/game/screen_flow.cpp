@@ -3,6 +3,7 @@
 #include "game/flow.h"
 #include "game/screens.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "window/main_window.h"
+
 namespace game::screens {
 
 Controls mainMenu(window::MainWindow& w) {

@@ -6,7 +6,8 @@
 
 #include "game/mode.h"
 #include "game/player.h"
-#include "window/main_window.h"
+#include "ui/control.h"
+#include "window/form1.h"
 
 namespace game::screens {
 

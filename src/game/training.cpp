@@ -3,6 +3,7 @@
 #include "game/classes_table.h"
 #include "game/flow.h"
 #include "game/training_texts.h"
+#include "window/main_window.h"
 
 namespace game {
 

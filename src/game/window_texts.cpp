@@ -1,6 +1,7 @@
 // The window's design texts in the game's language. Russian is the design's own
 // language, so it changes nothing.
 #include "game/game.h"
+#include "window/main_window.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "info/info.h"
 #include "info/texts.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace info {
 

@@ -3,6 +3,7 @@
 #include "game/screens.h"
 #include "info/info.h"
 #include "info/texts.h"
+#include "window/main_window.h"
 
 namespace info {
 

@@ -38,7 +38,7 @@ public:
     app::Session session{random, clock, shell};
 
 private:
-    journal::Player player_{session.window, session.game.s, random, clock, shell,
+    journal::Player player_{session.form, session.game.s, random, clock, shell,
                             [this](text::Language l) { session.useLanguage(l); },
                             [this](const std::string& l) { return session.chooseComputer(l); }};
 };

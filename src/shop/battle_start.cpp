@@ -6,6 +6,7 @@
 #include "shop/catalogue.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace shop {
 

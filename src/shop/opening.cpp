@@ -3,6 +3,7 @@
 #include "game/screens.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
+#include "window/main_window.h"
 
 namespace shop {
 

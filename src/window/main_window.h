@@ -9,6 +9,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "window/fonts.h"
+#include "window/form1.h"
 #include "window/pictures.h"
 
 namespace window {
@@ -232,9 +233,6 @@ public:
     ui::LinkText StaticText1{*this, "StaticText1", {248, 416, 290, 24}, "Скачать последнюю версию игры", fonts::S16L, kHidden};
     ui::LinkText StaticText2{*this, "StaticText2", {304, 448, 189, 24}, "Написать мне письмо", fonts::S16L, kHidden};
 };
-
-// The name the design gives the window.
-using Form1 = MainWindow;
 
 // The hint that the title picture and Label3 share.
 inline constexpr const char* kTitleHint = "Дуэль двух героев: сила, магия и артефакты";

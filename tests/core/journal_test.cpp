@@ -11,6 +11,7 @@
 #include "journal/recorder.h"
 #include "platform/scripted.h"
 #include "script/runner.h"
+#include "window/main_window.h"
 
 namespace {
 

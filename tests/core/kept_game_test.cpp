@@ -14,6 +14,7 @@
 #include "battle/battle.h"
 #include "journal/state_report.h"
 #include "platform/memory_storage.h"
+#include "window/main_window.h"
 
 namespace {
 

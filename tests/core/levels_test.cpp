@@ -13,6 +13,7 @@
 #include "platform/scripted.h"
 #include "script/runner.h"
 #include "shop/shop.h"
+#include "window/main_window.h"
 
 namespace {
 

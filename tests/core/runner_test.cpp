@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "window/main_window.h"
 
 namespace {
 

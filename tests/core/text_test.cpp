@@ -17,6 +17,7 @@
 #include "support/cyrillic.h"
 #include "text/catalogue.h"
 #include "text/language.h"
+#include "window/main_window.h"
 
 using testing_support::hasCyrillic;
 using text::Language;

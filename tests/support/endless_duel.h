@@ -16,6 +16,7 @@
 #include "game/body_parts.h"
 #include "game/arithmetic.h"
 #include "game/screens.h"
+#include "window/main_window.h"
 
 namespace testing_support {
 

@@ -11,6 +11,7 @@
 #include "journal/state_report.h"
 #include "net/session.h"
 #include "platform/scripted.h"
+#include "window/main_window.h"
 
 namespace testing_support {
 

@@ -5,6 +5,7 @@
 
 #include "app/session.h"
 #include "platform/scripted.h"
+#include "window/main_window.h"
 
 namespace testing_support {
 
