@@ -14,9 +14,6 @@
 #include "journal/journal.h"
 #include "journal/player.h"
 #include "platform/scripted.h"
-// A replay is watched in the window: its users (the program's replay, the web
-// page) read and show its controls.
-#include "window/main_window.h"
 
 namespace app {
 

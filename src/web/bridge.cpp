@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "text/language.h"
+#include "window/main_window.h"
 #include "ui/action.h"
 
 namespace {
