@@ -14,7 +14,7 @@ done
 # xdotool turns a window's title into the locale's characters: in the C locale of a
 # bare system (a fresh root, a CI's clean environment) a title with "—" or Cyrillic
 # reads as nothing. The checks read titles in UTF-8 whatever the program's locale is
-# (`timeout N env LC_ALL=C.UTF-8 xdotool` where timeout runs it).
+# (find_window searches through this too).
 xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
 
 work=$(mktemp -d)
@@ -67,7 +67,7 @@ start_program() {
 
     # Searched by the part before a caption's "—": in the C locale Qt gives the old
     # title property (which xdotool's search reads) the UTF-8 bytes as Latin-1 ones.
-    wid=$(timeout 20 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel( .+)?$' | head -n 1)
+    wid=$(find_window '^Quillor-Torvel( .+)?$')
     [ -n "$wid" ] || fail "no window titled Quillor-Torvel appeared: $(cat "$work/game.log")"
     local geometry
     geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
@@ -118,6 +118,45 @@ await_windows() {
         sleep 0.1
     done
     fail "$2 did not show"
+}
+
+# find_window REGEX [SECONDS]: prints the first visible window whose title matches,
+# waiting for it (20 s unless told), or nothing. Each search is tried anew: one that
+# meets a window closing (a menu, a box) ends with an X error and finds nothing, and
+# xdotool's own --sync would end there too.
+find_window() {
+    local w
+    for _ in $(seq $((${2:-20} * 10))); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+}
+
+# other_window WHAT OLD...: waits (about 20 s at most) for a window of the program's
+# other than the OLD ones (a box over the window, or the window made anew) and prints it;
+# fails saying WHAT did not show. A search by title alone may find an old one instead.
+other_window() {
+    local what=$1 w
+    shift
+    for _ in $(seq 200); do
+        w=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vxF "${@/#/-e}" | tail -n 1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    fail "$what did not show"
+}
+
+# only_window WHAT: waits (about 20 s at most) until the program shows one window and
+# prints it; fails saying WHAT did not show.
+only_window() {
+    local w
+    for _ in $(seq 200); do
+        w=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null)
+        [ -n "$w" ] && [ "$(printf '%s\n' "$w" | wc -l)" -eq 1 ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    fail "$1 did not show"
 }
 
 # await FILE WHAT CHECK [ARGS...]: takes screenshots into FILE until CHECK FILE ARGS

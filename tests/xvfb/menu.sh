@@ -40,8 +40,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 grep -qx 'language=en' "$settings" || fail "the language chosen is not remembered: $(cat "$settings" 2>&1)"
-wid=$(timeout 20 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
-[ -n "$wid" ] || fail "no window after the language was changed"
+# The window is made anew in the new language: the new one, once the old one is gone.
+old=$wid
+other_window "a window after the language was changed" "$old" >/dev/null
+wid=$(only_window "the new window alone")
+[ "$wid" != "$old" ] || fail "the window was not made anew"
 rest
 sleep 0.5
 await "$shots/english.png" "the English main menu" differs "$shots/russian.png"
@@ -83,7 +86,7 @@ xdotool key Down Down Right  # Network game
 await_windows 3 "the network submenu"
 xdotool key Return  # Wait for an opponent…
 # No window manager gives the dialog the focus: the test does.
-dialog=$(timeout 10 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Wait for an opponent$' | head -n 1)
+dialog=$(find_window '^Wait for an opponent$')
 [ -n "$dialog" ] || fail "the host dialog did not open"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
@@ -96,14 +99,17 @@ for _ in $(seq 100); do
 done
 grep -qx "port=$taken" "$settings" && grep -qx 'local-only=true' "$settings" ||
     fail "the host dialog's port is not remembered: $(cat "$settings")"
-box=$(timeout 10 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | tail -n 1)
-sleep 1
+box=$(other_window "the box about the taken port" "$wid" "$dialog")
+for _ in $(seq 100); do
+    grep -q "$taken" "$work/game.log" && break
+    sleep 0.1
+done
 grep -q "$taken" "$work/game.log" || fail "the taken port was not reported: $(cat "$work/game.log")"
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended when the port was taken"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return  # the box
 kill "$blocker" 2>/dev/null
-wid=$(timeout 20 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name '^Quillor-Torvel$' | head -n 1)
+wid=$(only_window "the window alone after the box")
 rest
 await "$shots/back_from_host.png" "the main menu after the failed host" same_as "$shots/english.png"
 end_by_escape
