@@ -109,12 +109,16 @@ key() {
     xdotool key "$@"
 }
 
+# The windows the program shows, one id a line (a search that meets a window closing
+# ends with an X error and prints nothing: the callers try again).
+program_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null; }
+
 # await_windows N WHAT: waits (about 10 s at most) until the program shows N windows of
 # its own (the window, an open menu, each open submenu); fails saying WHAT did not show.
 # A key sent before a menu is up would reach the window beneath it.
 await_windows() {
     for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
+        [ "$(program_windows | wc -l)" -eq "$1" ] && return 0
         sleep 0.1
     done
     fail "$2 did not show"
@@ -135,12 +139,13 @@ find_window() {
 
 # other_window WHAT OLD...: waits (about 20 s at most) for a window of the program's
 # other than the OLD ones (a box over the window, or the window made anew) and prints it;
-# fails saying WHAT did not show. A search by title alone may find an old one instead.
+# fails saying WHAT did not show (inside $(...): the caller adds `|| exit 1`). A search
+# by title alone may find an old one instead.
 other_window() {
     local what=$1 w
     shift
     for _ in $(seq 200); do
-        w=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vxF "${@/#/-e}" | tail -n 1)
+        w=$(program_windows | grep -vxF "${@/#/-e}" | tail -n 1)
         [ -n "$w" ] && { echo "$w"; return 0; }
         sleep 0.1
     done
@@ -148,11 +153,11 @@ other_window() {
 }
 
 # only_window WHAT: waits (about 20 s at most) until the program shows one window and
-# prints it; fails saying WHAT did not show.
+# prints it; fails saying WHAT did not show (the caller adds `|| exit 1`).
 only_window() {
     local w
     for _ in $(seq 200); do
-        w=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null)
+        w=$(program_windows)
         [ -n "$w" ] && [ "$(printf '%s\n' "$w" | wc -l)" -eq 1 ] && { echo "$w"; return 0; }
         sleep 0.1
     done

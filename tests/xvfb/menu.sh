@@ -43,7 +43,7 @@ grep -qx 'language=en' "$settings" || fail "the language chosen is not remembere
 # The window is made anew in the new language: the new one, once the old one is gone.
 old=$wid
 other_window "a window after the language was changed" "$old" >/dev/null
-wid=$(only_window "the new window alone")
+wid=$(only_window "the new window alone") || exit 1
 [ "$wid" != "$old" ] || fail "the window was not made anew"
 rest
 sleep 0.5
@@ -99,7 +99,7 @@ for _ in $(seq 100); do
 done
 grep -qx "port=$taken" "$settings" && grep -qx 'local-only=true' "$settings" ||
     fail "the host dialog's port is not remembered: $(cat "$settings")"
-box=$(other_window "the box about the taken port" "$wid" "$dialog")
+box=$(other_window "the box about the taken port" "$wid" "$dialog") || exit 1
 for _ in $(seq 100); do
     grep -q "$taken" "$work/game.log" && break
     sleep 0.1
@@ -109,7 +109,7 @@ kill -0 "$game_pid" 2>/dev/null || fail "the program ended when the port was tak
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return  # the box
 kill "$blocker" 2>/dev/null
-wid=$(only_window "the window alone after the box")
+wid=$(only_window "the window alone after the box") || exit 1
 rest
 await "$shots/back_from_host.png" "the main menu after the failed host" same_as "$shots/english.png"
 end_by_escape
