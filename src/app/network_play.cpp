@@ -57,6 +57,7 @@ QString systemErrorText(const QString& error, text::Language language) {
         {EHOSTUNREACH, false, "компьютер недоступен"},
         {ENETUNREACH, false, "сеть недоступна"},
         {EAI_NONAME, true, "такое имя не найдено"},
+        {EAI_AGAIN, true, "имя сейчас не удаётся найти: служба имён не отвечает"},
     };
     for (const Known& k : known) {
         const char* system = k.nameLookup ? gai_strerror(k.code) : std::strerror(k.code);

@@ -278,6 +278,8 @@ TEST(NetworkWindows, SystemErrorsInTheGamesLanguageAndMessagesWithACapital) {
         {EHOSTUNREACH, false, "компьютер недоступен", "the computer cannot be reached"},
         {ENETUNREACH, false, "сеть недоступна", "the network cannot be reached"},
         {EAI_NONAME, true, "такое имя не найдено", "no computer has that name"},
+        {EAI_AGAIN, true, "имя сейчас не удаётся найти: служба имён не отвечает",
+         "the name cannot be looked up now: the name service does not answer"},
     };
     for (const Case& c : cases) {
         const QString system = QString::fromLocal8Bit(c.nameLookup ? gai_strerror(c.code) : std::strerror(c.code));
