@@ -11,27 +11,12 @@ program=$1
 runner=$2
 shots=$3/journal
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/screens.sh"
 
 journal=$work/game.journal
-name_field=(545 202)     # inside EditName1, right of the text
-sila_button=(72 272)     # SilaProkachka1
-training_done=(336 380)  # KonecProkachka
-helmet=(216 504)         # Art6
-hp_gauge=(82 20)         # inside the red pie of CGauge1
-battle_log=(137 289 512 311)
-name_text=(436 196 113 13)     # inside EditName1, within its frame
-training_labels=(8 96 490 56)  # HarProkachka1 and Ostalos1: the characteristics, the points left
-main_menu_button=(52 588)  # Button6, "В главное меню"
 
 # The pointer rests where no control is, so no button is lit and no hint is shown.
 rest() { xdotool mousemove --window "$wid" 790 612; }
-names_shown() { colour_at "${name_field[@]}" '#FFFFFF' "$1"; }
-training_shown() { control_at "${sila_button[@]}" "$1" && no_control_at "${training_done[@]}" "$1"; }
-training_done_shown() { control_at "${training_done[@]}" "$1"; }
-shop_shown() { control_at "${helmet[@]}" "$1" && no_control_at "${sila_button[@]}" "$1"; }
-battle_shown() { colour_at "${hp_gauge[@]}" '#FF0000' "$1"; }
-moved() { region_changes 100 "${battle_log[@]}" "$2" "$1" || title_shown "$1"; }
-same_as() { [ "$(differing "$1" "$2")" = 0 ]; }
 
 start_game --record "$journal"
 await "$shots/menu.png" "the main menu" title_shown

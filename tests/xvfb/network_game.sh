@@ -9,6 +9,7 @@ set -u
 program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/screens.sh"
 
 host_pid=
 guest_pid=
@@ -76,10 +77,6 @@ done
 
 on() { wid=$1; }
 # A click in one window, then the change awaited in both.
-hp_gauge=(82 20)
-battle_log=(137 289 512 311)
-battle_shown() { colour_at "${hp_gauge[@]}" '#FF0000' "$1"; }
-battle_over() { colour_not_at "${hp_gauge[@]}" '#FF0000' "$1" && title_shown "$1"; }
 both() {
     local what=$1
     shift
@@ -106,7 +103,6 @@ konc1=(72 304)
 konc2=(576 304)
 training1=(8 96 490 56)    # HarProkachka1 and Ostalos1: player 1's characteristics, points left
 training2=(512 96 290 56)  # the same of player 2
-training_done=(336 380)
 shop_top=(0 8 805 318)  # the shopper's name and class, the gold, the characteristics; no button
 
 on "$host_wid"; click $((304 + 92)) $((232 + 28))     # "Мултиплеерная игра", by the host

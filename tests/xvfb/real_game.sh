@@ -10,26 +10,9 @@ set -u
 program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/screens.sh"
 
-# Places of the screens' marks, from the controls' bounds in the window's design.
-name_field=(545 202)   # inside EditName1, right of the text
-sila_button=(72 272)   # SilaProkachka1
-training_done=(336 380)  # KonecProkachka
-helmet=(216 504)       # Art6, "Шлем здоровья"
-hp_gauge=(82 20)       # inside the red pie of CGauge1
-shop_labels=(184 104 300 224)  # dengi1 and the nine characteristic labels
-battle_log=(137 289 512 311)   # the text of Memo1
-name_text=(436 196 113 13)     # inside EditName1, within its frame
-training_labels=(8 96 490 56)  # HarProkachka1 and Ostalos1: the characteristics, the points left
-
-names_shown() { colour_at "${name_field[@]}" '#FFFFFF' "$1"; }
 names_gone() { colour_not_at "${name_field[@]}" '#FFFFFF' "$1" && pixel_changes 5000 "$shots/game_names_typed.png" "$1"; }
-training_shown() { control_at "${sila_button[@]}" "$1" && no_control_at "${training_done[@]}" "$1"; }
-training_done_shown() { control_at "${training_done[@]}" "$1"; }
-shop_shown() { control_at "${helmet[@]}" "$1" && no_control_at "${sila_button[@]}" "$1"; }
-battle_shown() { colour_at "${hp_gauge[@]}" '#FF0000' "$1"; }
-# After a move the log has a new entry in front, or the battle is over and the main menu is back.
-moved() { region_changes 100 "${battle_log[@]}" "$2" "$1" || title_shown "$1"; }
 
 start_game
 await "$shots/game_main_menu.png" "the main menu" title_shown

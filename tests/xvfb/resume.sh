@@ -10,23 +10,9 @@ program=$1
 runner=$2
 shots=$3/resume
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/screens.sh"
 
 games=$XDG_STATE_HOME/quillor-torvel/games
-name_field=(545 202)
-sila_button=(72 272)
-training_done=(336 380)
-helmet=(216 504)
-hp_gauge=(82 20)
-battle_log=(137 289 512 311)
-main_menu_button=(52 588)
-
-names_shown() { colour_at "${name_field[@]}" '#FFFFFF' "$1"; }
-training_shown() { control_at "${sila_button[@]}" "$1" && no_control_at "${training_done[@]}" "$1"; }
-training_done_shown() { control_at "${training_done[@]}" "$1"; }
-shop_shown() { control_at "${helmet[@]}" "$1" && no_control_at "${sila_button[@]}" "$1"; }
-battle_shown() { colour_at "${hp_gauge[@]}" '#FF0000' "$1"; }
-moved() { region_changes 100 "${battle_log[@]}" "$2" "$1" || title_shown "$1"; }
-same_as() { [ "$(differing "$1" "$2")" = 0 ]; }
 
 start_game
 await "$shots/menu.png" "the main menu" title_shown
