@@ -4,11 +4,12 @@
 #include <string>
 
 #include "game/body_parts.h"
-#include "window/main_window.h"
+#include "window/battle_controls.h"
 
 namespace app {
 
-ui::Control* battleKeyTarget(window::MainWindow& w, const game::GameState& s, std::string_view key) {
+ui::Control* battleKeyTarget(window::MainWindow& form1, const game::GameState& s, std::string_view key) {
+    window::BattleControls& w = window::battleControls(form1);
     if (!w.Golova.visible()) return nullptr;  // the battle screen is not shown
     ui::Control* target = nullptr;
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {

@@ -16,11 +16,15 @@
 
 #include "qt/convert.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "ui/form.h"
+#include "window/menu_controls.h"
 
 namespace app {
 
 namespace {
+
+// The window's own caption carries the network's state.
+ui::Form& formOf(NetworkTable& table) { return window::form(table.window()); }
 
 QString reasonOf(qt::LineLink::Fault fault, const qt::LineLink::Limits& limits, text::Language language) {
     switch (fault) {
@@ -101,7 +105,7 @@ NetworkPlay::NetworkPlay(net::Side side, NetworkTable& table, qt::Window& window
                          qt::LineLink::Limits limits, QObject* parent)
     : QObject(parent), side_(side), table_(table), window_(window), limits_(std::move(limits)),
       session_(side, table, [this](const net::Ending& e) { onEnded(e); }, table.game().lang),
-      caption_(table.window().caption()) {
+      caption_(formOf(table).caption()) {
     session_.setOnJoined([this] { onJoined(); });
     qt::Binding& binding = window_.binding();
     binding.setActionSink([this, &binding](const ui::Action& a) {
@@ -143,11 +147,11 @@ void NetworkPlay::showWaitingInCaption() {
 
 void NetworkPlay::setIdleCaption() {
     if (side_ == net::Side::Host && waitingCaption_ && listener_.port() != 0) {
-        table_.window().setCaption(text::say(session_.language(), "{caption} — ждём соперника на порту {port}",
-                                             {{"caption", caption_}, {"port", std::to_string(listener_.port())}}));
+        formOf(table_).setCaption(text::say(session_.language(), "{caption} — ждём соперника на порту {port}",
+                                            {{"caption", caption_}, {"port", std::to_string(listener_.port())}}));
         return;
     }
-    table_.window().setCaption(caption_);
+    formOf(table_).setCaption(caption_);
 }
 
 void NetworkPlay::join(const QString& host, std::uint16_t port) {
@@ -160,8 +164,8 @@ void NetworkPlay::join(const QString& host, std::uint16_t port) {
     joiningTo_ = where;
     session_.setJoining(true);
     window_.binding().perform([this, &where] {
-        table_.window().setCaption(text::say(session_.language(), "{caption} — подключение к {address}…",
-                                             {{"caption", caption_}, {"address", where.toStdString()}}));
+        formOf(table_).setCaption(text::say(session_.language(), "{caption} — подключение к {address}…",
+                                            {{"caption", caption_}, {"address", where.toStdString()}}));
     });
     connect(connector_.get(), &qt::TcpConnector::connected, this, [this](int fd) {
         connector_.release()->deleteLater();
@@ -173,7 +177,7 @@ void NetworkPlay::join(const QString& host, std::uint16_t port) {
         connector_.release()->deleteLater();
         joining_ = false;
         session_.setJoining(false);
-        window_.binding().perform([this] { table_.window().setCaption(caption_); });
+        window_.binding().perform([this] { formOf(table_).setCaption(caption_); });
         const QString reason = qtSay(session_.language(), "не удалось соединиться с {address}: {error}",
                                      {{"address", where.toStdString()}, {"error", systemErrorText(error, session_.language()).toStdString()}});
         report(qtSay(session_.language(), "соединение закрыто: {reason}", {{"reason", reason.toStdString()}}));
@@ -193,7 +197,7 @@ void NetworkPlay::cancelJoin() {
         // Connected, not yet greeted: the host is told we leave.
         window_.binding().perform([this] { session_.leave(); });
     }
-    window_.binding().perform([this] { table_.window().setCaption(caption_); });
+    window_.binding().perform([this] { formOf(table_).setCaption(caption_); });
 }
 
 void NetworkPlay::accept(int fd) {
@@ -363,11 +367,11 @@ void NetworkPlay::holdTick() {
     const std::string left = std::to_string(session_.holdSecondsLeft());
     window_.binding().perform([this, &left] {
         if (side_ == net::Side::Host)
-            table_.window().setCaption(text::say(session_.language(),
-                                                 "{caption} — связь потеряна, ждём соперника ещё {seconds} с",
-                                                 {{"caption", caption_}, {"seconds", left}}));
+            formOf(table_).setCaption(text::say(session_.language(),
+                                                "{caption} — связь потеряна, ждём соперника ещё {seconds} с",
+                                                {{"caption", caption_}, {"seconds", left}}));
         else
-            table_.window().setCaption(text::say(
+            formOf(table_).setCaption(text::say(
                 session_.language(), "{caption} — связь потеряна, переподключение к {address}, ещё {seconds} с (Esc — выйти)",
                 {{"caption", caption_}, {"address", joinHost_.toStdString()}, {"seconds", left}}));
     });
@@ -397,8 +401,8 @@ void NetworkPlay::onJoined() {
     joining_ = false;
     session_.setJoining(false);
     const std::string address = opponent_.toStdString();
-    table_.window().setCaption(text::say(session_.language(), "{caption} — сетевая игра с {address}",
-                                         {{"caption", caption_}, {"address", address}}));
+    formOf(table_).setCaption(text::say(session_.language(), "{caption} — сетевая игра с {address}",
+                                        {{"caption", caption_}, {"address", address}}));
     report(qtSay(session_.language(), "сетевая игра с {address}", {{"address", address}}));
     emit joined(opponent_);
 }
@@ -422,7 +426,8 @@ void NetworkPlay::onEnded(const net::Ending& e) {
     report(qtSay(session_.language(), "соединение закрыто: {reason}", {{"reason", e.reason}}));
     // Back to the main menu as a local game, once the line that ended it is handled.
     QTimer::singleShot(0, this, [this, reason] {
-        window_.binding().perform([this] { session_.local(ui::Action::click(table_.window().Button6.name())); });
+        const std::string home = window::menuControls(table_.window()).Button6.name();
+        window_.binding().perform([this, home] { session_.local(ui::Action::click(home)); });
         emit ended(reason);
         emit gameEnded(reason);
     });

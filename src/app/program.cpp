@@ -22,7 +22,7 @@
 #include "qt/contrast.h"
 #include "qt/scale.h"
 #include "qt/translation.h"
-#include "window/main_window.h"
+#include "window/menu_controls.h"
 
 namespace app {
 
@@ -127,7 +127,7 @@ int Program::run(Next next) {
 
 MenuState Program::menuState() {
     MenuState state;
-    state.mainMenu = game_ && game_->w.Newgame.visible();
+    state.mainMenu = game_ && window::menuControls(game_->w).Newgame.visible();
     state.network = network_ != nullptr;
     state.canResume = state.mainMenu && !state.network && interrupted().has_value();
     state.canRematch = state.mainMenu && rematch_ && rematch_->collector.canRematch();
@@ -137,7 +137,7 @@ MenuState Program::menuState() {
 void Program::chooseLevel(game::Level level) {
     // A network game plays the original computer: its hello names no level. The
     // menu offers the levels on the main menu only, where the journal takes the line.
-    if (game_ && !network_ && game_->w.Newgame.visible()) {
+    if (game_ && !network_ && window::menuControls(game_->w).Newgame.visible()) {
         game_->level = level;
         if (recorder_) recorder_->computer(game::levelWord(level));
     }

@@ -21,7 +21,8 @@
 #include "app/rematch.h"
 #include "app/saved_games.h"
 #include "journal/journal.h"
-#include "window/main_window.h"
+#include "ui/form.h"
+#include "window/form1.h"
 
 namespace app::program_parts {
 
@@ -161,12 +162,12 @@ int Program::playLocal(const Next& n) {
                 std::exchange(levelAsked, std::nullopt).value_or(preferences_.get().level);
             kept->start(std::time(nullptr));
         }
-        return kept->window();
+        return window::form(kept->window());
     });
     if (!window) return 1;
     game::Game& game = kept->game();
     recorder_ = target ? &kept->recorded.recorder : nullptr;
-    Rematch rematch{kept->random, {kept->window(), kept->random, target ? &kept->recorded.recorder : nullptr}};
+    Rematch rematch{kept->random, {window::form(kept->window()), kept->random, target ? &kept->recorded.recorder : nullptr}};
     window->binding().setObserver(&rematch.collector);
     game.events.subscribe(rematch.collector);
     rematch_ = &rematch;

@@ -7,7 +7,8 @@
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "app/program_parts.h"
-#include "window/main_window.h"
+#include "ui/form.h"
+#include "window/form1.h"
 
 namespace app::program_parts {
 
@@ -17,7 +18,7 @@ int Program::playAcross(const Next& n) {
     std::unique_ptr<NetworkTable> table;
     auto window = makeWindow([&]() -> ui::Form& {
         table = std::make_unique<NetworkTable>(real.random, real.clock, real.shell, language_);
-        return table->window();
+        return window::form(table->window());
     });
     if (!window) return 1;
     const net::NetworkOptions& options = n.network;

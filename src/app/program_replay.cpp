@@ -18,7 +18,8 @@
 #include "app/replay.h"
 #include "journal/journal.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "ui/form.h"
+#include "window/form1.h"
 
 namespace app::program_parts {
 
@@ -129,7 +130,7 @@ int Program::replay(const Next& n) {
         // Before the window is made, which takes its texts as it finds them; the
         // journal's own "language" line then changes nothing more.
         replaying->session.useLanguage(language_);
-        return replaying->session.window;
+        return window::form(replaying->session.window);
     });
     if (!window) return 1;
     qt::Window& w = *window;
@@ -142,7 +143,7 @@ int Program::replay(const Next& n) {
             return true;
         }
     };
-    const std::string caption = replaying->session.window.caption();
+    const std::string caption = window::form(replaying->session.window).caption();
     int speed = kNormalSpeed;
     bool paused = false;
     QTimer timer;

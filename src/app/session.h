@@ -44,7 +44,7 @@ struct Session {
 
 private:
     // Held apart, so that a file that touches no control is not rebuilt when one
-    // changes; a file that does includes window/main_window.h.
+    // changes; a file that does includes the group of controls it touches.
     std::unique_ptr<window::MainWindow> window_;
     bool onMainMenu() const;
 

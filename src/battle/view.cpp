@@ -3,7 +3,8 @@
 // the screen written from what the operations changed.
 #include "battle/battle.h"
 #include "game/screens.h"
-#include "window/main_window.h"
+#include "window/battle_controls.h"
+#include "window/menu_controls.h"
 
 namespace battle {
 
@@ -27,7 +28,7 @@ bool beaten(const game::chel& h) { return h.hp - h.hpreg <= 0; }
 // mover's chances, ranges and name, a curse's attack text, the point texts.
 void showMove(game::Game& g, const game::Shown& shown) {
     const game::GameState& s = g.s;
-    window::MainWindow& w = g.w;
+    window::BattleControls& w = window::battleControls(g.w);
     if (shown.moved) {
         const game::Player mover = s.mover();
         for (const game::BodyPart part : game::kBodyParts) {
@@ -69,7 +70,7 @@ private:
 
 template <typename Operation>
 void inWindow(game::Game& g, Operation operation) {
-    MemoLog log(g.w.Memo1);
+    MemoLog log(window::battleControls(g.w).Memo1);
     WindowEvents events(g);
     game::Duel d{g.s, g.random, g.lang, g.playing, events, log, g.battleUnderWay, g.battleMoves};
     events.watch(d.shown);
@@ -81,7 +82,7 @@ void inWindow(game::Game& g, Operation operation) {
 
 void showBattle(game::Game& g, const game::Shown& shown) {
     const game::GameState& s = g.s;
-    window::MainWindow& w = g.w;
+    window::BattleControls& w = window::battleControls(g.w);
     showMove(g, shown);
     if (shown.gauges) {
         w.CGauge1.setProgress(s.hero1.hp);
@@ -90,16 +91,17 @@ void showBattle(game::Game& g, const game::Shown& shown) {
         w.CGauge4.setProgress(s.hero2.mp);
     }
     if (!shown.ended) return;
-    screens::open(w, screens::Screen::Battle, screens::Screen::MainMenu);
+    screens::open(g.w, screens::Screen::Battle, screens::Screen::MainMenu);
+    window::MenuControls& menu = window::menuControls(g.w);
     // Both beaten: player 1's hero is named, the second caption wins.
     if (beaten(s.hero1)) {
-        w.Label5.setVisible(true);
-        w.Label5.setCaption(
+        menu.Label5.setVisible(true);
+        menu.Label5.setCaption(
             g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero2.name}}));
     }
     if (beaten(s.hero2)) {
-        w.Label5.setVisible(true);
-        w.Label5.setCaption(
+        menu.Label5.setVisible(true);
+        menu.Label5.setCaption(
             g.say("{name} выиграл! Поздравляем его со славной победой!", {{"name", s.hero1.name}}));
     }
 }

@@ -13,7 +13,7 @@
 #include "game/screens.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "window/shop_controls.h"
 
 namespace computer {
 
@@ -133,9 +133,8 @@ public:
 
     void shop(game::Game& g) override {
         game::GameState& s = g.s;
-        window::MainWindow& w = g.w;
-        game::screens::passShop(w, game::Player::Two);
-        w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero2.name}}));
+        game::screens::passShop(g.w, game::Player::Two);
+        window::shopControls(g.w).ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero2.name}}));
         s.shopPlayer = 2;
         shop::refreshHeroTexts(g, s.hero2);
         // The game's own draws as the original makes them, so a game's generator

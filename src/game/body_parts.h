@@ -29,11 +29,11 @@ constexpr std::size_t chanceIndex(BodyPart part, Player attacker) {
     return 2 * indexOf(part) + (attacker == Player::Two ? 1 : 0);
 }
 
-using LabelOf = ui::Label window::MainWindow::*;
+using LabelOf = ui::Label window::BattleControls::*;
 
 // A body part's row of the rules.
 struct BodyPartRules {
-    ui::Button window::MainWindow::*button;  // Golova, Grud, Zivot, Ruki, Nogi
+    ui::Button window::BattleControls::*button;  // Golova, Grud, Zivot, Ruki, Nogi
     double damageFactor;           // arms: counted in whole numbers instead
     double burnFactor;             // share of the dealt damage burned from the defender's mana
     std::string_view hitText;      // log texts, each beginning and ending with a blank
@@ -50,7 +50,7 @@ struct BodyPartRules {
 inline constexpr int kArms = static_cast<int>(BodyPart::Arms);
 
 // The table, in the order of kBodyParts (game/body_parts.cpp: its control columns
-// need the window's members, which only that file and the controls' users see).
+// need the battle's controls, which only that file and the controls' users see).
 extern const std::array<BodyPartRules, 5> bodyParts;
 
 inline const BodyPartRules& rulesOf(BodyPart part) { return bodyParts[indexOf(part)]; }

@@ -3,7 +3,8 @@
 #include "game/flow.h"
 #include "game/screens.h"
 #include "game/training_texts.h"
-#include "window/main_window.h"
+#include "window/class_controls.h"
+#include "window/training_controls.h"
 
 namespace game {
 
@@ -33,9 +34,9 @@ void fillTrainingSide(text::Language lang, const chel& hero, const std::string& 
 // the training screen. The computer's hero is always a death knight.
 void applyClasses(Game& g, bool single) {
     GameState& s = g.s;
-    window::MainWindow& w = g.w;
-    takeClass(s.hero1, w.ChooseHero1.index() + 1);
-    takeClass(s.hero2, single ? 8 : w.ChooseHero2.index() + 1);
+    const window::ClassControls& choice = window::classControls(g.w);
+    takeClass(s.hero1, choice.ChooseHero1.index() + 1);
+    takeClass(s.hero2, single ? 8 : choice.ChooseHero2.index() + 1);
     for (chel* h : {&s.hero1, &s.hero2}) {
         h->silaText = dec(h->sila);
         h->koncText = dec(h->konc);
@@ -44,8 +45,9 @@ void applyClasses(Game& g, bool single) {
     s.clasText1 = text::translate(g.lang, findClass(s.hero1.clas)->name);
     s.clasText2 = text::translate(g.lang, findClass(s.hero2.clas)->name);
 
-    screens::open(w, screens::Screen::ClassChoice, screens::Screen::Training,
+    screens::open(g.w, screens::Screen::ClassChoice, screens::Screen::Training,
                   single ? Mode::OnePlayer : Mode::TwoPlayers);
+    window::TrainingControls& w = window::trainingControls(g.w);
     fillTrainingSide(g.lang, s.hero1, s.clasText1, s.ochki1Text, w.NameProkachka1, w.ClasProkachka1,
                      w.HarProkachka1, w.Ostalos1,
                      {&w.SilaProkachka1, &w.KoncProkachka1, &w.LovkProkachka1});
@@ -59,17 +61,18 @@ void applyClasses(Game& g, bool single) {
 
 // clang-format off
 constinit const std::array<ClassDescription, 7> classDescriptions{{
-    {&window::Form1::MagOgnya, "Маг огня Сила-27 Концентрация-45 Ловкость-18 Магии-Огненный шар,Огненный щит."},
-    {&window::Form1::TancSKlinkami, "Танцующий с клинками Сила-38 Концентрация-15 Ловкость-37 Магии-Комбо атака,Критический удар"},
-    {&window::Form1::Palladin, "Палладин Сила-60 Концентрация-18 Ловкость-12 Магии-Лечение,Магическая броня"},
-    {&window::Form1::Shaman, "Шаман Сила-30 Концентрация-37 Ловкость-23 Магии-Удар зверя,Тотем"},
-    {&window::Form1::MagVetra, "Маг ветра Сила-22 Концентрация-34 Ловкость-34 Магии-Воздушный кулак,Помощь ветра"},
-    {&window::Form1::UbivVzglyadom, "Убивающий взглядом Сила-45 Концентрация-15 Ловкость-30 Магии-Невидимый клинок,Смертельный удар"},
-    {&window::Form1::Druid, "Друид Сила-30 Концентрация-30 Ловкость-30 Магии-Обмен жизнями,Атака медведя"},
+    {&window::ClassControls::MagOgnya, "Маг огня Сила-27 Концентрация-45 Ловкость-18 Магии-Огненный шар,Огненный щит."},
+    {&window::ClassControls::TancSKlinkami, "Танцующий с клинками Сила-38 Концентрация-15 Ловкость-37 Магии-Комбо атака,Критический удар"},
+    {&window::ClassControls::Palladin, "Палладин Сила-60 Концентрация-18 Ловкость-12 Магии-Лечение,Магическая броня"},
+    {&window::ClassControls::Shaman, "Шаман Сила-30 Концентрация-37 Ловкость-23 Магии-Удар зверя,Тотем"},
+    {&window::ClassControls::MagVetra, "Маг ветра Сила-22 Концентрация-34 Ловкость-34 Магии-Воздушный кулак,Помощь ветра"},
+    {&window::ClassControls::UbivVzglyadom, "Убивающий взглядом Сила-45 Концентрация-15 Ловкость-30 Магии-Невидимый клинок,Смертельный удар"},
+    {&window::ClassControls::Druid, "Друид Сила-30 Концентрация-30 Ловкость-30 Магии-Обмен жизнями,Атака медведя"},
 }};
 // clang-format on
 
-void captionClasses(window::MainWindow& w) {
+void captionClasses(window::MainWindow& form1) {
+    window::ClassControls& w = window::classControls(form1);
     std::vector<std::string> items;
     for (const auto& c : heroClasses) items.emplace_back(c.radioItem);
     w.ChooseHero1.setItems(items);
@@ -88,8 +91,9 @@ void randomClasses(Game& g) {
     g.s.ochki2Text = dec(g.s.ochki2);
     seedFromClock(g);
     // The groups keep the drawn classes, so the next game's class screen shows them.
-    g.w.ChooseHero1.setIndex(g.random.next() % 10);
-    g.w.ChooseHero2.setIndex(g.random.next() % 10);
+    window::ClassControls& choice = window::classControls(g.w);
+    choice.ChooseHero1.setIndex(g.random.next() % 10);
+    choice.ChooseHero2.setIndex(g.random.next() % 10);
     // The button exists only in a game of two players: both heroes come from their groups.
     applyClasses(g, false);
 }

@@ -80,7 +80,7 @@ inline const HeroClass* findClass(std::int32_t id) {
 
 // The seven description labels of the class screen (the last three classes have none).
 struct ClassDescription {
-    ui::Label window::MainWindow::*label;
+    ui::Label window::ClassControls::*label;
     std::string_view caption;
 };
 

@@ -2,7 +2,8 @@
 // The operations live in the header of their folder (game/flow.h, shop/shop.h,
 // battle/battle.h, info/info.h); each changes the state first and then the
 // controls of the window. The window is only named here: a file that touches its
-// controls includes window/main_window.h itself.
+// controls includes the headers of the groups it touches (window/battle_controls.h
+// ...) and reaches them through their accessors (window::battleControls(g.w)).
 #pragma once
 
 #include <cstdint>

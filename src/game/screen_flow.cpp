@@ -3,13 +3,17 @@
 #include "game/flow.h"
 #include "game/screens.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "ui/form.h"
+#include "window/battle_controls.h"
+#include "window/class_controls.h"
+#include "window/menu_controls.h"
+#include "window/names_controls.h"
+#include "window/shop_controls.h"
 
 namespace game {
 
 void startGame(Game& g, Mode mode) {
     GameState& s = g.s;
-    window::MainWindow& w = g.w;
     s.setMode(mode);
     g.playing = mode == Mode::OnePlayer ? g.level : Level::Classic;
     for (chel* h : {&s.hero1, &s.hero2}) {
@@ -21,48 +25,49 @@ void startGame(Game& g, Mode mode) {
     s.ochki2 = 20;
     s.shopPlayer = 1;
 
-    screens::open(w, screens::Screen::MainMenu, screens::Screen::Gold);
+    screens::open(g.w, screens::Screen::MainMenu, screens::Screen::Gold);
+    window::BattleControls& battle = window::battleControls(g.w);
     for (int p = 1; p <= 2; ++p)
         for (int k = 1; k <= 6; ++k) {
-            w.slot(p, k).setCaption(std::string(g.tr("Путой слот")));
+            battle.slot(p, k).setCaption(std::string(g.tr("Путой слот")));
             // An empty slot must not keep the hint of an artifact from an earlier battle.
-            w.slot(p, k).setHint(std::string(g.tr("Пустой слот")));
+            battle.slot(p, k).setHint(std::string(g.tr("Пустой слот")));
         }
-    w.Memo1.setText("");
-    w.OstalMesto.setCaption(std::string(g.tr("Уже куплено 0 артефактов")));
+    battle.Memo1.setText("");
+    window::shopControls(g.w).OstalMesto.setCaption(std::string(g.tr("Уже куплено 0 артефактов")));
     g.battleUnderWay = false;
     g.events.gameStarted(mode);
 }
 
 void chooseGold(Game& g, std::int32_t amount) {
     GameState& s = g.s;
-    window::MainWindow& w = g.w;
     s.hero1.dengi = amount;
     s.hero2.dengi = amount;
-    screens::open(w, screens::Screen::Gold, screens::Screen::Names, s.mode());
+    screens::open(g.w, screens::Screen::Gold, screens::Screen::Names, s.mode());
 }
 
 void saveNames(Game& g) {
     GameState& s = g.s;
-    window::MainWindow& w = g.w;
-    s.hero1.name = w.EditName1.text();
-    w.ChooseHero1.setCaption(g.say("Выберите героя {name}", {{"name", s.hero1.name}}));
+    const window::NamesControls& names = window::namesControls(g.w);
+    window::ClassControls& choice = window::classControls(g.w);
+    s.hero1.name = names.EditName1.text();
+    choice.ChooseHero1.setCaption(g.say("Выберите героя {name}", {{"name", s.hero1.name}}));
     if (s.mode() == Mode::OnePlayer) {
         s.hero2.name = g.tr("Компьютер");
     } else {
-        s.hero2.name = w.EditName2.text();
-        w.ChooseHero2.setCaption(g.say("Выберите героя {name}", {{"name", s.hero2.name}}));
+        s.hero2.name = names.EditName2.text();
+        choice.ChooseHero2.setCaption(g.say("Выберите героя {name}", {{"name", s.hero2.name}}));
     }
-    screens::open(w, screens::Screen::Names, screens::Screen::ClassChoice, s.mode());
+    screens::open(g.w, screens::Screen::Names, screens::Screen::ClassChoice, s.mode());
     s.hero1.artCount = 0;
     s.hero2.artCount = 0;
 }
 
 void toMainMenu(Game& g) {
-    window::MainWindow& w = g.w;
-    for (ui::Control* c : w.controls())
-        if (c != &w.Button6 && c != &w.Label5) c->setVisible(false);
-    screens::show(screens::mainMenu(w));
+    const window::MenuControls& menu = window::menuControls(g.w);
+    for (ui::Control* c : window::form(g.w).controls())
+        if (c != &menu.Button6 && c != &menu.Label5) c->setVisible(false);
+    screens::show(screens::mainMenu(g.w));
 }
 
 }  // namespace game

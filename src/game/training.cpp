@@ -3,7 +3,7 @@
 #include "game/classes_table.h"
 #include "game/flow.h"
 #include "game/training_texts.h"
-#include "window/main_window.h"
+#include "window/training_controls.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void deriveCharacteristics(chel& hero) {
 
 void train(Game& g, Player player, Stat stat) {
     GameState& s = g.s;
-    window::MainWindow& w = g.w;
+    window::TrainingControls& w = window::trainingControls(g.w);
     chel& hero = s.hero(player);
     const bool second = player == Player::Two;
     std::int32_t& ochki = second ? s.ochki2 : s.ochki1;

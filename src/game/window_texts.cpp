@@ -1,7 +1,7 @@
 // The window's design texts in the game's language. Russian is the design's own
 // language, so it changes nothing.
 #include "game/game.h"
-#include "window/main_window.h"
+#include "ui/form.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void translateWindow(Game& g) {
     const auto in = [&g](const std::string& russian) {
         return std::string(text::translate(g.lang, russian));
     };
-    for (ui::Control* c : g.w.controls()) {
+    for (ui::Control* c : window::form(g.w).controls()) {
         if (c->hasCaption()) c->setCaption(in(c->caption()));
         c->setHint(in(c->hint()));
         if (c->kind() == ui::Kind::RadioGroup) {

@@ -3,13 +3,15 @@
 #include "info/info.h"
 #include "info/texts.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "ui/form.h"
+#include "window/info_controls.h"
 
 namespace info {
 
 namespace screens = game::screens;
 
-void fillInformationMemos(window::MainWindow& w, const game::Links& links) {
+void fillInformationMemos(window::MainWindow& form1, const game::Links& links) {
+    window::InfoControls& w = window::infoControls(form1);
     w.Memo2.setText(joinLines(tutorialOpening));
     w.Memo3.setText(joinLines(versionHistory(links)));
     w.Memo4.setText(joinLines(credits));
@@ -34,6 +36,6 @@ void openMail(game::Game& g) {
 }
 
 // Closing the window ends the program; nothing is kept, so nothing is asked.
-void exitGame(game::Game& g) { g.w.close(); }
+void exitGame(game::Game& g) { window::form(g.w).close(); }
 
 }  // namespace info

@@ -3,7 +3,7 @@
 #include "game/screens.h"
 #include "info/info.h"
 #include "info/texts.h"
-#include "window/main_window.h"
+#include "window/info_controls.h"
 
 namespace info {
 
@@ -31,7 +31,7 @@ void tutorialNext(game::Game& g) {
     // hidden memo already holds step 1 for the next opening.
     if (s.tutorStep >= 0 && s.tutorStep < kLastStep) {
         ++s.tutorStep;
-        g.w.Memo2.setText(std::string(
+        window::infoControls(g.w).Memo2.setText(std::string(
             text::translate(g.lang, tutorialPages[static_cast<std::size_t>(s.tutorStep)])));
     }
 }
@@ -43,7 +43,7 @@ void tutorialBack(game::Game& g) {
         return;
     }
     s.tutorStep = 0;
-    g.w.Memo2.setText(std::string(text::translate(g.lang, tutorialPages[0])));
+    window::infoControls(g.w).Memo2.setText(std::string(text::translate(g.lang, tutorialPages[0])));
 }
 
 }  // namespace info

@@ -3,7 +3,7 @@
 #include "game/screens.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "window/shop_controls.h"
 
 namespace shop {
 
@@ -13,7 +13,7 @@ namespace {
 
 void openShopOfPlayer2(game::Game& g) {
     game::screens::passShop(g.w, game::Player::Two);
-    g.w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", g.s.hero2.name}}));
+    window::shopControls(g.w).ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", g.s.hero2.name}}));
 }
 
 void buyAll(game::Game& g, std::initializer_list<std::int32_t> ids) {
@@ -32,7 +32,7 @@ void konecShop1Click(game::Game& g) {
 }
 
 void handOverShop(game::Game& g) {
-    window::MainWindow& w = g.w;
+    window::ShopControls& w = window::shopControls(g.w);
     openShopOfPlayer2(g);
     g.s.shopPlayer = 2;
     game::chel& h = g.s.hero2;

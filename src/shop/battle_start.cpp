@@ -6,14 +6,15 @@
 #include "shop/catalogue.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "window/battle_controls.h"
 
 namespace shop {
 
 using game::chel;
 using game::dec;
 using game::GameState;
-using window::Form1;
+using window::BattleControls;
+using window::battleControls;
 
 namespace {
 
@@ -24,10 +25,11 @@ void setGauge(ui::PieGauge& gauge, std::int32_t full) {
 }
 
 void fillGauges(game::Game& g) {
-    setGauge(g.w.CGauge1, g.s.hero1.hp);
-    setGauge(g.w.CGauge2, g.s.hero1.mp);
-    setGauge(g.w.CGauge3, g.s.hero2.hp);
-    setGauge(g.w.CGauge4, g.s.hero2.mp);
+    BattleControls& w = battleControls(g.w);
+    setGauge(w.CGauge1, g.s.hero1.hp);
+    setGauge(w.CGauge2, g.s.hero1.mp);
+    setGauge(w.CGauge3, g.s.hero2.hp);
+    setGauge(w.CGauge4, g.s.hero2.mp);
 }
 
 void refreshBattleTexts(chel& h) {
@@ -41,30 +43,30 @@ void refreshBattleTexts(chel& h) {
 
 // The two sides of the battle screen: which labels show which text of each hero.
 struct SideLabels {
-    ui::Label Form1::*player1;
-    ui::Label Form1::*player2;
+    ui::Label BattleControls::*player1;
+    ui::Label BattleControls::*player2;
     const std::string chel::*text;
 };
 
 // clang-format off
 constexpr SideLabels sideLabels[] = {
-    {&Form1::HarName1, &Form1::HarName2, &chel::name},
-    {&Form1::HarHP1, &Form1::HarHP2, &chel::hpText},
-    {&Form1::HarMP1, &Form1::HarMP2, &chel::mpText},
-    {&Form1::HarHPreg1, &Form1::HarHPreg2, &chel::hpregText},
-    {&Form1::HarMpreg1, &Form1::HarMpreg2, &chel::mpregText},
-    {&Form1::HarAtak1, &Form1::HarAtak2, &chel::atakText},
-    {&Form1::HarBron1, &Form1::HarBron2, &chel::bronText},
-    {&Form1::HarToch1, &Form1::HarToch2, &chel::tochText},
-    {&Form1::HarUclon1, &Form1::HarUclon2, &chel::uclonText},
-    {&Form1::HarSila1, &Form1::HarSila2, &chel::silaText},
-    {&Form1::HarKonc1, &Form1::HarKonc2, &chel::koncText},
-    {&Form1::HarLovk1, &Form1::HarLovk2, &chel::lovkText},
+    {&BattleControls::HarName1, &BattleControls::HarName2, &chel::name},
+    {&BattleControls::HarHP1, &BattleControls::HarHP2, &chel::hpText},
+    {&BattleControls::HarMP1, &BattleControls::HarMP2, &chel::mpText},
+    {&BattleControls::HarHPreg1, &BattleControls::HarHPreg2, &chel::hpregText},
+    {&BattleControls::HarMpreg1, &BattleControls::HarMpreg2, &chel::mpregText},
+    {&BattleControls::HarAtak1, &BattleControls::HarAtak2, &chel::atakText},
+    {&BattleControls::HarBron1, &BattleControls::HarBron2, &chel::bronText},
+    {&BattleControls::HarToch1, &BattleControls::HarToch2, &chel::tochText},
+    {&BattleControls::HarUclon1, &BattleControls::HarUclon2, &chel::uclonText},
+    {&BattleControls::HarSila1, &BattleControls::HarSila2, &chel::silaText},
+    {&BattleControls::HarKonc1, &BattleControls::HarKonc2, &chel::koncText},
+    {&BattleControls::HarLovk1, &BattleControls::HarLovk2, &chel::lovkText},
 };
 // clang-format on
 
 void fillSides(game::Game& g) {
-    window::MainWindow& w = g.w;
+    BattleControls& w = battleControls(g.w);
     w.HarClas1.setCaption(g.s.clasText1);
     w.HarClas2.setCaption(g.s.clasText2);
     for (const SideLabels& l : sideLabels) {
@@ -85,17 +87,18 @@ std::int32_t hitChanceOf(const game::BodyPartRules& part, const chel& attacker, 
 // Player 1's chances and ranges are shown now; player 2's wait for his first move.
 void computeChancesAndRanges(game::Game& g) {
     GameState& s = g.s;
+    BattleControls& w = battleControls(g.w);
     for (const game::Player player : game::kPlayers) {
         for (const game::BodyPart part : game::kBodyParts) {
             const std::size_t i = game::chanceIndex(part, player);
             s.hitChance[i] = hitChanceOf(game::rulesOf(part), s.hero(player), s.hero(game::other(player)));
             s.procentText[i] = dec(s.hitChance[i]) + "%";
-            if (player == game::Player::One) (g.w.*game::rulesOf(part).procentLabel).setCaption(s.procentText[i]);
+            if (player == game::Player::One) (w.*game::rulesOf(part).procentLabel).setCaption(s.procentText[i]);
         }
     }
     game::computeAttackRanges(g, game::Player::One);
     for (const game::BodyPart part : game::kBodyParts)
-        (g.w.*game::rulesOf(part).atakaLabel).setCaption(s.atakaText[game::chanceIndex(part, game::Player::One)]);
+        (w.*game::rulesOf(part).atakaLabel).setCaption(s.atakaText[game::chanceIndex(part, game::Player::One)]);
     game::computeAttackRanges(g, game::Player::Two);
 }
 
@@ -108,17 +111,18 @@ void setSlot(const game::Game& g, ui::Button& slot, std::string_view caption,
 // The artifacts' slots, then the class slots. An empty slot keeps the caption
 // and hint the new game gave it.
 void armSlots(game::Game& g) {
+    BattleControls& w = battleControls(g.w);
     for (int player = 1; player <= 2; ++player) {
         const chel& h = g.s.hero(player);
         for (int k = 1; k <= 6; ++k)
             if (const Artifact* art = findArtifact(h.arts[static_cast<std::size_t>(k - 1)]))
-                setSlot(g, g.w.slot(player, k), art->name, art->slotHint);
+                setSlot(g, w.slot(player, k), art->name, art->slotHint);
     }
     for (int player = 1; player <= 2; ++player) {
         const game::HeroClass* c = game::findClass(g.s.hero(player).clas);
         if (c == nullptr) continue;
-        setSlot(g, g.w.slot(player, 7), c->slot7.caption, c->slot7.hint);
-        setSlot(g, g.w.slot(player, 8), c->slot8.caption, c->slot8.hint);
+        setSlot(g, w.slot(player, 7), c->slot7.caption, c->slot7.hint);
+        setSlot(g, w.slot(player, 8), c->slot8.caption, c->slot8.hint);
     }
 }
 
@@ -137,7 +141,7 @@ void startBattle(game::Game& g) {
     refreshBattleTexts(g.s.hero1);
     refreshBattleTexts(g.s.hero2);
     fillSides(g);
-    g.w.hodit.setCaption(g.say("Ходит {name}", {{"name", g.s.hero1.name}}));
+    battleControls(g.w).hodit.setCaption(g.say("Ходит {name}", {{"name", g.s.hero1.name}}));
     computeChancesAndRanges(g);
     g.s.hod = 1;
     armSlots(g);

@@ -3,7 +3,7 @@
 #include "game/screens.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "window/shop_controls.h"
 
 namespace shop {
 
@@ -11,7 +11,7 @@ using game::dec;
 
 void endTraining(game::Game& g) {
     game::GameState& s = g.s;
-    window::MainWindow& w = g.w;
+    window::ShopControls& w = window::shopControls(g.w);
     if (s.mode() == game::Mode::OnePlayer) {
         // The computer's own training: its class values plus 5, 10 and 5 points.
         s.hero2.sila = 45;
@@ -21,7 +21,7 @@ void endTraining(game::Game& g) {
     s.hero1.dengiText = dec(s.hero1.dengi);
 
     // From both players' training (and its end button) to player 1's shop.
-    game::screens::open(w, game::screens::Screen::Training, game::screens::Screen::Shop, s.mode(),
+    game::screens::open(g.w, game::screens::Screen::Training, game::screens::Screen::Shop, s.mode(),
                         game::Player::One);
     w.dengi1.setCaption(g.say("Всего денег:{gold}", {{"gold", s.hero1.dengiText}}));
     w.ArtChoise.setCaption(g.say("Выбор артефактов {name}", {{"name", s.hero1.name}}));

@@ -4,15 +4,16 @@
 #include "shop/catalogue.h"
 #include "shop/shop.h"
 #include "text/catalogue.h"
-#include "window/main_window.h"
+#include "window/shop_controls.h"
 
 namespace shop {
 
 using game::chel;
 using game::dec;
+using window::shopControls;
 
 void captionArtifacts(window::MainWindow& w) {
-    const auto arts = w.artButtons();
+    const auto arts = shopControls(w).artButtons();
     for (const auto& a : catalogue) {
         ui::Button* b = arts[static_cast<std::size_t>(a.id - 1)];
         b->setCaption(std::string(a.name));
@@ -28,7 +29,7 @@ void buyArtifact(game::Game& g, std::int32_t id) {
 
     h.dengi -= art->price;
     h.dengiText = dec(h.dengi);
-    g.w.dengi1.setCaption(g.say("Всего денег:{gold}", {{"gold", h.dengiText}}));
+    shopControls(g.w).dengi1.setCaption(g.say("Всего денег:{gold}", {{"gold", h.dengiText}}));
 
     h.arts[static_cast<std::size_t>(h.artCount)] = id;
     h.artCount += 1;
@@ -36,7 +37,7 @@ void buyArtifact(game::Game& g, std::int32_t id) {
 
     refreshHeroTexts(g, h);
     // The ring of eternal magic has always shown its count with this spelling.
-    g.w.OstalMesto.setCaption(
+    shopControls(g.w).OstalMesto.setCaption(
         id == 11 ? g.say("артефактаов уже куплено {count}", {{"count", g.s.artCountText}})
                  : g.say("артефактов уже куплено {count}", {{"count", g.s.artCountText}}));
     showShopLabels(g, h);
@@ -50,13 +51,13 @@ void refreshHeroTexts(game::Game& g, chel& hero) {
 }
 
 void showArtColumns(game::Game& g, const chel& hero) {
-    const auto arts = g.w.artButtons();
+    const auto arts = shopControls(g.w).artButtons();
     for (std::size_t i = 0; i < arts.size(); ++i)
         if (hero.ispart >= columnThresholds[i / kColumnSize]) arts[i]->setVisible(true);
 }
 
 void showShopLabels(game::Game& g, const chel& hero) {
-    window::MainWindow& w = g.w;
+    window::ShopControls& w = shopControls(g.w);
     w.hpshop.setCaption(g.say("HP {value}", {{"value", hero.hpText}}));
     w.hpregshop.setCaption(g.say("регенерация HP {value}", {{"value", hero.hpregText}}));
     w.atakshop.setCaption(g.say("атака {value}", {{"value", hero.atakText}}));

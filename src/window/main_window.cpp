@@ -1,10 +1,20 @@
-// Design-time properties that do not fit the member declarations: hints and cursors.
+// Design-time properties that do not fit the member declarations (hints and cursors),
+// and the ways to the groups of controls.
 #include "window/main_window.h"
 
 namespace window {
 
 MainWindow::MainWindow(const Pictures& pictures)
-    : ui::Form("Form1", "Quillor-Torvel", 805, 620, fonts::kWindow), pictures_(pictures) {
+    // The groups take the form they join: the window itself is a group of each
+    // kind too, so *this alone would also match each group's deleted copy constructor.
+    : ui::Form("Form1", "Quillor-Torvel", 805, 620, fonts::kWindow),
+      MenuControls(static_cast<ui::Form&>(*this), pictures),
+      NamesControls(static_cast<ui::Form&>(*this)),
+      ClassControls(static_cast<ui::Form&>(*this)),
+      TrainingControls(static_cast<ui::Form&>(*this)),
+      ShopControls(static_cast<ui::Form&>(*this)),
+      BattleControls(static_cast<ui::Form&>(*this)),
+      InfoControls(static_cast<ui::Form&>(*this)) {
     setStayOnTop(true);
     setIcon(pictures.icon);
     setCancelButton(&Button1);
@@ -39,24 +49,32 @@ MainWindow::MainWindow(const Pictures& pictures)
     for (ui::PieGauge* g : {&CGauge1, &CGauge2, &CGauge3, &CGauge4}) g->setCursor(ui::Cursor::Help);
 }
 
-std::array<ui::Button*, 21> MainWindow::artButtons() const {
-    auto* self = const_cast<MainWindow*>(this);
+std::array<ui::Button*, 21> ShopControls::artButtons() const {
+    auto* self = const_cast<ShopControls*>(this);
     return {&self->Art1,  &self->Art2,  &self->Art3,  &self->Art4,  &self->Art5,  &self->Art6,
             &self->Art7,  &self->Art8,  &self->Art9,  &self->Art10, &self->Art11, &self->Art12,
             &self->Art13, &self->Art14, &self->Art15, &self->Art16, &self->Art17, &self->Art18,
             &self->Art19, &self->Art20, &self->Art21};
 }
 
-ui::Button& MainWindow::slot(int player, int k) const {
-    auto* self = const_cast<MainWindow*>(this);
-    static constexpr ui::Button MainWindow::*a[] = {&MainWindow::A1, &MainWindow::A2, &MainWindow::A3,
-                                                    &MainWindow::A4, &MainWindow::A5, &MainWindow::A6,
-                                                    &MainWindow::A7, &MainWindow::A8};
-    static constexpr ui::Button MainWindow::*b[] = {&MainWindow::B1, &MainWindow::B2, &MainWindow::B3,
-                                                    &MainWindow::B4, &MainWindow::B5, &MainWindow::B6,
-                                                    &MainWindow::B7, &MainWindow::B8};
+ui::Button& BattleControls::slot(int player, int k) const {
+    using B = BattleControls;
+    auto* self = const_cast<B*>(this);
+    static constexpr ui::Button B::*a[] = {&B::A1, &B::A2, &B::A3, &B::A4, &B::A5, &B::A6, &B::A7, &B::A8};
+    static constexpr ui::Button B::*b[] = {&B::B1, &B::B2, &B::B3, &B::B4, &B::B5, &B::B6, &B::B7, &B::B8};
     const auto i = static_cast<std::size_t>(k - 1);
     return player == 2 ? self->*b[i] : self->*a[i];
 }
+
+// The accessors of the groups: defined here, where the window is whole, so that
+// their callers need only the window's name and the group they touch.
+ui::Form& form(Form1& w) { return w; }
+MenuControls& menuControls(Form1& w) { return w; }
+NamesControls& namesControls(Form1& w) { return w; }
+ClassControls& classControls(Form1& w) { return w; }
+TrainingControls& trainingControls(Form1& w) { return w; }
+ShopControls& shopControls(Form1& w) { return w; }
+BattleControls& battleControls(Form1& w) { return w; }
+InfoControls& infoControls(Form1& w) { return w; }
 
 }  // namespace window
