@@ -9,6 +9,12 @@
 // plays every n-th cell only (a searching game costs a second or so);
 // THREADS (6): worker threads, each with its own scratch game; LEVELS: the
 // levels to play, joined by commas (all four when not given).
+//
+// With QUILLOR_TOURNAMENT_SAME set in the environment only the same-hero battles
+// are played (the searching player's cells, SEEDS and SEARCH_EVERY as above),
+// once with greedy play in the searcher's seat and once with Hard's search, each
+// with the set-ups sorted by how their two battles went. `1 16` plays the very
+// battles of a full run's same-hero line in half a minute.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -122,6 +128,10 @@ Tally run(const std::vector<Setup>& grid, Level level, Policy policy, int every,
 // they hurt) is a draw, half a win.
 struct Duel {
     int battles = 0, won = 0, lost = 0;
+    // The set-ups by their two battles: drawn in both seats, won by player 1 in
+    // both (the first move decides), won by player 2 in both, won by the searcher
+    // in both, lost by it in both, and the rest (one drawn, the other decided).
+    int bothDrawn = 0, firstMover = 0, secondMover = 0, searcherBoth = 0, greedyBoth = 0, split = 0;
     double score() const { return battles ? (won + 0.5 * (battles - won - lost)) / battles : 0; }
 };
 
@@ -156,6 +166,16 @@ Duel sameHero(const std::vector<Setup>& grid, int every, int threads, bool searc
         d.won += o == 1;
         d.lost += o == -1;
     }
+    // Entries 2k and 2k + 1 are set-up k with the searcher as player 1, then as player 2.
+    for (std::size_t k = 0; k + 1 < outcome.size(); k += 2) {
+        const int asFirst = outcome[k], asSecond = outcome[k + 1];
+        if (asFirst == 0 && asSecond == 0) ++d.bothDrawn;
+        else if (asFirst == 1 && asSecond == -1) ++d.firstMover;
+        else if (asFirst == -1 && asSecond == 1) ++d.secondMover;
+        else if (asFirst == 1 && asSecond == 1) ++d.searcherBoth;
+        else if (asFirst == -1 && asSecond == -1) ++d.greedyBoth;
+        else ++d.split;
+    }
     return d;
 }
 
@@ -177,10 +197,17 @@ int main(int argc, char** argv) {
     const std::string only = argc > 4 ? "," + std::string(argv[4]) + "," : "";
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Setup> casual = casualGrid(seeds);
-    // "same": only the same-hero battles (and greedy against itself, for comparison).
+    // Only the same-hero battles (and greedy against itself, for comparison).
     if (std::getenv("QUILLOR_TOURNAMENT_SAME") != nullptr) {
-        std::printf("greedy as the searcher: %s\n", duelText(sameHero(casual, every, threads, false)).c_str());
-        std::printf("search: %s\n", duelText(sameHero(casual, every, threads, true)).c_str());
+        for (const bool searching : {false, true}) {
+            const Duel d = sameHero(casual, every, threads, searching);
+            std::printf("%s: %s\n", searching ? "search" : "greedy as the searcher", duelText(d).c_str());
+            std::printf("  set-ups: %d drawn in both seats, %d won by player 1 in both, %d by player 2 in both, "
+                        "%d won by the searcher in both, %d lost by it in both, %d split with a draw\n",
+                        d.bothDrawn, d.firstMover, d.secondMover, d.searcherBoth, d.greedyBoth, d.split);
+        }
+        std::printf("\n(%.0f s on %d threads)\n",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), threads);
         return 0;
     }
     const std::vector<Setup> optimised = optimisedGrid(seeds);
