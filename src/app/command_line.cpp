@@ -117,7 +117,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     const QCommandLineOption computer(
         QStringLiteral("computer"),
         QStringLiteral("The computer of a single-player game: as in the original (classic, the "
-                       "default), or a level that chooses its hero against yours."),
+                       "default), or a level that chooses its hero against yours. With --host it "
+                       "plays on both sides; a guest plays the host's."),
         QStringLiteral("easy|normal|hard|classic"));
     parser.addOption(help);
     parser.addOption(version);
@@ -224,11 +225,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
             return finish(2, {},
                           program + QStringLiteral(": --computer does not go with --replay: the journal names its level.\n") +
                               usage());
-        // Both sides of a network game must run the same computer; their hello names
-        // no level yet, so a network game plays the original.
-        if (result.network.mode != net::NetworkOptions::Mode::Local)
+        // Both sides of a network game play one computer, the host's: it tells the guest.
+        if (result.network.mode == net::NetworkOptions::Mode::Join)
             return finish(2, {},
-                          program + QStringLiteral(": --computer does not go with --host or --join: a network game plays the original computer.\n") +
+                          program + QStringLiteral(": --computer does not go with --join: the host chooses the computer's level.\n") +
                               usage());
         result.level = *level;
     }

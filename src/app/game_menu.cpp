@@ -112,14 +112,18 @@ QMenu* GameMenu::build() {
     const text::Language l = language_;
     const bool newStart = state.mainMenu && !state.network && !state.replaying;
 
+    // The host of a network game chooses for both; its guest sees the host's level.
     QMenu* computer = menu_->addMenu(q(text::tr(l, "&Компьютер")));
-    computer->setEnabled(newStart);
+    const bool levelHere = state.mainMenu && !state.replaying && !state.networkGuest;
+    computer->setEnabled(levelHere);
+    const game::Level shown = state.networkGuest ? state.hostLevel : p.level;
     auto* levels = new QActionGroup(computer);
     for (const std::string_view word : game::kLevelWords) {
         const game::Level level = *game::parseLevel(word);
         QAction* a = computer->addAction(levelName(l, level));
         a->setCheckable(true);
-        a->setChecked(p.level == level);
+        a->setChecked(shown == level);
+        a->setEnabled(levelHere);
         a->setData(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
         levels->addAction(a);
         connect(a, &QAction::triggered, this, [this, level] { host_.chooseLevel(level); });

@@ -26,6 +26,9 @@ struct MenuState {
     bool canResume = false;  // an interrupted game is saved
     bool replaying = false;  // a recording is being watched
     bool canRematch = false; // a battle has just ended, its set-up is known
+    // A network game's guest: the computer's level is the host's, shown but not chosen here.
+    bool networkGuest = false;
+    game::Level hostLevel = game::Level::Classic;  // the guest's: the level the host set
 };
 
 // What the menu's items do; the program implements it.

@@ -138,11 +138,22 @@ void NetworkTable::applyLocal(const ui::Action& a) {
     links_.open_ = false;
 }
 
+bool NetworkTable::useComputer(const std::string& level) { return !session_.chooseComputer(level); }
+
 std::uint64_t NetworkTable::digest() const {
     net::Digest d;
     for (const auto& [key, value] : journal::stateProperties(session_.game.s)) {
         d.add(key);
         d.add(value);
+    }
+    // The computer's level decides its hero and its moves: two sides that play
+    // different ones have parted. The original adds nothing, so a game against it
+    // digests as it always has.
+    const game::Game& g = session_.game;
+    if (g.level != game::Level::Classic || g.playing != game::Level::Classic) {
+        d.add("computer");
+        d.add(game::levelWord(g.level));
+        d.add(game::levelWord(g.playing));
     }
     for (const ui::Control* c : session_.window.controls())
         if (c->visible())

@@ -28,6 +28,7 @@ public:
     std::optional<net::Step> applyLive(const ui::Action& action) override;
     bool applyExact(const net::Step& step, const ui::Action& action) override;
     void applyLocal(const ui::Action& action) override;
+    bool useComputer(const std::string& level) override;
     std::uint64_t digest() const override;
 
     // The player (1 or 2) whose control it is now; 0 for one that answers to either side.

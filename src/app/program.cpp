@@ -131,15 +131,23 @@ MenuState Program::menuState() {
     state.network = network_ != nullptr;
     state.canResume = state.mainMenu && !state.network && interrupted().has_value();
     state.canRematch = state.mainMenu && rematch_ && rematch_->collector.canRematch();
+    state.networkGuest = network_ && network_->session().side() == net::Side::Guest;
+    if (state.networkGuest && game_) state.hostLevel = game_->level;
     return state;
 }
 
 void Program::chooseLevel(game::Level level) {
-    // A network game plays the original computer: its hello names no level. The
-    // menu offers the levels on the main menu only, where the journal takes the line.
-    if (game_ && !network_ && window::menuControls(game_->w).Newgame.visible()) {
-        game_->level = level;
-        if (recorder_) recorder_->computer(game::levelWord(level));
+    // The guest of a network game plays the host's level and remembers its own.
+    if (network_ && network_->session().side() == net::Side::Guest) return;
+    // The menu offers the levels on the main menu only, where the journal takes the
+    // line; a network game's host tells its guest, now or when one joins.
+    if (game_ && window::menuControls(game_->w).Newgame.visible()) {
+        if (!network_) {
+            game_->level = level;
+            if (recorder_) recorder_->computer(game::levelWord(level));
+        } else if (game_->level != level) {
+            network_->session().chooseComputer(std::string(game::levelWord(level)));
+        }
     }
     Preferences p = preferences_.get();
     p.level = level;

@@ -2,11 +2,14 @@
 // ends the program), the guest joins once its window is up.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "app/program_parts.h"
+#include "game/level.h"
 #include "ui/form.h"
 #include "window/form1.h"
 
@@ -26,6 +29,13 @@ int Program::playAcross(const Next& n) {
     NetworkPlay play(host ? net::Side::Host : net::Side::Guest, *table, *window);
     // A dropped link is not a lost battle: the game is held for two minutes.
     play.keepDroppedGames(std::chrono::seconds(120));
+    // The host's computer plays both games: the command line's level for the first
+    // game, else the remembered one; the guest's comes from the host.
+    const std::optional<game::Level> given = std::exchange(levelAsked, std::nullopt);
+    if (host) {
+        const game::Level level = given.value_or(preferences_.get().level);
+        if (level != game::Level::Classic) play.session().chooseComputer(std::string(game::levelWord(level)));
+    }
     QObject::connect(&play, &NetworkPlay::gameEnded, window.get(),
                      [&window](const QString& reason) { showEnding(*window, reason); });
     if (host) {

@@ -39,6 +39,13 @@ bool languageCode(std::string_view code) {
            std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+// A level's word as the journal writes it: a few small letters. Which words there
+// are is the game's to know.
+bool levelWord(std::string_view word) {
+    return !word.empty() && word.size() <= 16 &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // Splits at single blanks; an empty word (two blanks in a row) makes it fail.
@@ -98,6 +105,9 @@ static std::optional<Message> parseJournalLine(std::string_view line) {
         case journal::Command::Clock: m = clockAt(e->number); break;
         case journal::Command::Draws: m = drawsOf(std::move(e->draws)); break;
         case journal::Command::Action: m = actionOf(std::move(e->action)); break;
+        case journal::Command::Computer:
+            if (levelWord(e->name)) m = computerLevel(std::move(e->name));
+            break;
         default: break;
     }
     if (m && m->type == Message::Type::Action && !sendable(m->action)) return std::nullopt;
@@ -172,6 +182,7 @@ std::string format(const Message& m) {
                    (m.token.empty() || !m.resumeFrom ? ""
                                                      : " " + m.token + " " + std::to_string(*m.resumeFrom));
         case Message::Type::Seat: return "seat " + m.token;
+        case Message::Type::Computer: return "computer " + m.level;
         case Message::Type::Clock: return journalLine(journal::Entry::clock(m.clock));
         case Message::Type::Draws: return journalLine(journal::Entry::drawn(m.draws));
         // Never a press: see sendable().
@@ -200,6 +211,12 @@ bool seatToken(std::string_view token) {
 Message seat(std::string token) {
     Message m = ofType(Message::Type::Seat);
     m.token = std::move(token);
+    return m;
+}
+
+Message computerLevel(std::string level) {
+    Message m = ofType(Message::Type::Computer);
+    m.level = std::move(level);
     return m;
 }
 

@@ -1,6 +1,7 @@
 // The lines two programs exchange in a network game: the journal's lines of
-// actions, draws and clock readings (read and written by the journal), plus the
-// connection's own (hello, digest, refused, ping, bye). One line a message, UTF-8.
+// actions, draws, clock readings and the computer's level (read and written by
+// the journal), plus the connection's own (hello, digest, refused, ping, bye).
+// One line a message, UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +41,7 @@ struct Message {
         Ping,     // ping: keeps a quiet connection alive
         Bye,      // bye [REASON]: the sender leaves; a reason names the fault
         Seat,     // seat TOKEN: the host's name for the guest's place, for coming back after a dropped link
+        Computer, // computer LEVEL: the host's level of the next single-player game (a word, as the journal's)
     };
     Type type = Type::Ping;
     int version = 0;
@@ -49,6 +51,7 @@ struct Message {
     ui::Action action;
     std::uint64_t digest = 0;
     std::string reason;
+    std::string level;  // Computer: the level's word
     // A guest's hello after a dropped link: "hello VERSION LANGUAGE TOKEN N" names its
     // place and how many lines of the host's history it has applied. Seat: the token.
     std::string token;
@@ -77,6 +80,7 @@ Message refused();
 Message ping();
 Message bye(std::string reason = {});
 Message seat(std::string token);
+Message computerLevel(std::string level);
 // A token of a place: a few hex digits, as the seat line writes it.
 bool seatToken(std::string_view token);
 

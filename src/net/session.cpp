@@ -310,6 +310,11 @@ bool Session::applyOnHost(const ui::Action& a) {
     }
     if (!step->draws.empty()) lines.push_back(drawsOf(step->draws));
     lines.push_back(actionOf(a));
+    record(lines);
+    return true;
+}
+
+void Session::record(const std::vector<Message>& lines) {
     // While the history goes out these lines follow it in their turn.
     const bool live = connected() && !sendingHistory_;
     for (const Message& m : lines) {
@@ -320,6 +325,13 @@ bool Session::applyOnHost(const ui::Action& a) {
         sentHistory_ = history_.size();
         sendDigest();
     }
+}
+
+bool Session::chooseComputer(const std::string& level) {
+    if (side_ != Side::Host) return false;
+    const Message m = computerLevel(level);
+    if (!parse(format(m)) || !table_.useComputer(level)) return false;
+    record({m});
     return true;
 }
 
@@ -417,6 +429,12 @@ void Session::receivedByGuest(const Message& m, std::string_view line) {
             if (step_.draws.size() + m.draws.size() > kMaxDrawsPerAction) return fail(reasons::badLine(line, language_));
             ++received_;
             step_.draws.insert(step_.draws.end(), m.draws.begin(), m.draws.end());
+            return;
+        case Message::Type::Computer:
+            // Between two steps, where the host chose it on its main menu, never inside one.
+            if (step_.clock || !step_.draws.empty()) return fail(reasons::badLine(line, language_));
+            ++received_;
+            if (!table_.useComputer(m.level)) return fail(reasons::badLine(line, language_));
             return;
         case Message::Type::Action: {
             ++received_;

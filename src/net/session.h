@@ -51,6 +51,9 @@ public:
     virtual bool applyExact(const Step& step, const ui::Action& action) = 0;
     // Applies it on this side alone (a link, leaving).
     virtual void applyLocal(const ui::Action& action) = 0;
+    // Takes the host's level for the computer of the next single-player game (its
+    // word); false when it cannot be taken now (an unknown word, off the main menu).
+    virtual bool useComputer(const std::string& level) = 0;
 
     // The digest of the whole state and the visible controls.
     virtual std::uint64_t digest() const = 0;
@@ -157,6 +160,12 @@ public:
     void setJoining(bool joining) { joining_ = joining; }
     bool joining() const { return joining_; }
 
+    // Host: the computer of the next single-player game plays at this level (its
+    // word). It is part of the game: a line of the history, so a guest who joins or
+    // comes back later plays it too. The guest's level is the host's: false there,
+    // and where the table cannot take it now.
+    bool chooseComputer(const std::string& level);
+
     // Host: every step applied since the program began, as lines, so a guest who
     // joins late starts where the host stands.
     const std::vector<std::string>& history() const { return history_; }
@@ -175,6 +184,8 @@ private:
     void receivedByHost(const Message& m, std::string_view line);
     void receivedByGuest(const Message& m, std::string_view line);
     bool applyOnHost(const ui::Action& action);
+    // Host: lines of the history, sent at once unless the history is still going out.
+    void record(const std::vector<Message>& lines);
     void send(const Message& m);
     void sendDigest();
     void sendWaiting();
