@@ -123,11 +123,11 @@ QMenu* GameMenu::build() {
         QAction* a = computer->addAction(levelName(l, level));
         a->setCheckable(true);
         a->setChecked(shown == level);
-        a->setEnabled(levelHere);
         a->setData(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
         levels->addAction(a);
         connect(a, &QAction::triggered, this, [this, level] { host_.chooseLevel(level); });
     }
+    levels->setEnabled(levelHere);
 
     QMenu* network = menu_->addMenu(q(text::tr(l, "&Сетевая игра")));
     network->setEnabled(!state.replaying);

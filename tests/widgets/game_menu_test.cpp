@@ -31,6 +31,8 @@ struct FakeHost final : app::MenuHost {
         s.network = network;
         s.canResume = canResume;
         s.canRematch = canRematch;
+        s.networkGuest = guest;
+        s.hostLevel = hostLevel;
         return s;
     }
     const app::Preferences& preferences() override { return prefs; }
@@ -59,6 +61,8 @@ struct FakeHost final : app::MenuHost {
     bool network = false;
     bool canResume = true;
     bool canRematch = false;
+    bool guest = false;  // a network game's guest
+    game::Level hostLevel = game::Level::Classic;
     app::Preferences prefs;
     app::Statistics stats;
     std::vector<std::string> asked;
@@ -269,6 +273,32 @@ TEST_F(GameMenuTest, TheStatisticsDialogShowsTheTalliesAndResetsThem) {
     QTest::qWait(50);
     widget_tests::screenshot(*built, QStringLiteral("game_menu_ru"));
     built->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// In a network game the host chooses the computer for both: its items act on its
+// main menu, and its guest's are greyed, with the host's level checked.
+TEST_F(GameMenuTest, TheComputersLevelIsTheHostsToChooseInANetworkGame) {
+    host.network = true;
+    host.prefs.level = game::Level::Easy;
+    std::vector<std::string> all = items(menu.build());
+    for (const char* expected : {"&Компьютер +", "&Компьютер/&лёгкий +*", "&Компьютер/&трудный +"})
+        EXPECT_TRUE(has(all, expected)) << expected;
+    item(menu.build(), QStringLiteral("&Компьютер/&трудный"))->trigger();
+    EXPECT_EQ(host.asked, std::vector<std::string>{"level hard"});
+
+    host.guest = true;
+    host.hostLevel = game::Level::Hard;
+    all = items(menu.build());
+    for (const char* expected : {"&Компьютер -", "&Компьютер/как в &оригинале -", "&Компьютер/&лёгкий -",
+                                 "&Компьютер/&средний -", "&Компьютер/&трудный -*"})
+        EXPECT_TRUE(has(all, expected)) << expected;
+    // The rest of the guest's menu is as it was.
+    EXPECT_TRUE(has(all, "&Сетевая игра/П&окинуть сетевую игру +"));
+    EXPECT_TRUE(has(all, "С&татистика… +"));
 }
 
 }  // namespace
