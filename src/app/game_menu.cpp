@@ -112,10 +112,11 @@ QMenu* GameMenu::build() {
     const text::Language l = language_;
     const bool newStart = state.mainMenu && !state.network && !state.replaying;
 
-    // The host of a network game chooses for both; its guest sees the host's level.
+    // The host of a network game chooses for both; its guest can open the submenu to
+    // see the host's level there, every item greyed.
     QMenu* computer = menu_->addMenu(q(text::tr(l, "&Компьютер")));
     const bool levelHere = state.mainMenu && !state.replaying && !state.networkGuest;
-    computer->setEnabled(levelHere);
+    computer->setEnabled(levelHere || state.networkGuest);
     const game::Level shown = state.networkGuest ? state.hostLevel : p.level;
     auto* levels = new QActionGroup(computer);
     for (const std::string_view word : game::kLevelWords) {

@@ -280,7 +280,8 @@ TEST_F(GameMenuTest, TheStatisticsDialogShowsTheTalliesAndResetsThem) {
 namespace {
 
 // In a network game the host chooses the computer for both: its items act on its
-// main menu, and its guest's are greyed, with the host's level checked.
+// main menu, and its guest's are greyed, with the host's level checked (the guest
+// can open the submenu to see it).
 TEST_F(GameMenuTest, TheComputersLevelIsTheHostsToChooseInANetworkGame) {
     host.network = true;
     host.prefs.level = game::Level::Easy;
@@ -293,7 +294,7 @@ TEST_F(GameMenuTest, TheComputersLevelIsTheHostsToChooseInANetworkGame) {
     host.guest = true;
     host.hostLevel = game::Level::Hard;
     all = items(menu.build());
-    for (const char* expected : {"&Компьютер -", "&Компьютер/как в &оригинале -", "&Компьютер/&лёгкий -",
+    for (const char* expected : {"&Компьютер +", "&Компьютер/как в &оригинале -", "&Компьютер/&лёгкий -",
                                  "&Компьютер/&средний -", "&Компьютер/&трудный -*"})
         EXPECT_TRUE(has(all, expected)) << expected;
     // The rest of the guest's menu is as it was.
