@@ -7,7 +7,6 @@
 
 #include <QDeadlineTimer>
 #include <QMessageBox>
-#include <QTimer>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -22,24 +21,14 @@
 
 #include "app/network_play.h"
 #include "app/network_table.h"
+#include "network_windows.h"
 #include "support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-template <class Condition>
-bool waitUntil(Condition done, int ms = 5000) {
-    QDeadlineTimer deadline(ms);
-    QTimer wake;
-    wake.start(20);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
+using network_windows::waitUntil;
 
 void spin(int ms) {
     (void)waitUntil([] { return false; }, ms);
