@@ -124,8 +124,7 @@
   const { colour, applyFont, hideTip, make, apply, focusable } = quillorControls({
     formEl, tipEl, views,
     picture: (name, twice) => api.picture(name, twice),
-    act: (kind, name, value, index) => act(kind, name, value, index),
-    openAddress: (address) => openAddress(address),
+    act, openAddress,
     keyboardInUse: () => keyboardInUse,
   });
 
