@@ -2,6 +2,7 @@
 // JPEG is read in order), and hands the rows to the painter in strips of a few
 // rows, so no more than a strip is ever held. The first paint and a return to
 // the screen decode a picture once each; the rest comes from the window's buffer.
+// A picture handed over decoded is painted from its rows in the same strips.
 // Damage in the picture's data (its header was read when the window was made) is
 // found here: it ends the game with the error box, as a failing handler does.
 #include "qt/picture_view.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
 #include <new>
 
 #include "platform/jpeg.h"
@@ -23,8 +25,12 @@ constexpr int kStripRows = 16;
 }  // namespace
 
 PictureView::PictureView(std::span<const std::uint8_t> jpeg, QSize size,
-                         std::span<const std::uint8_t> jpeg2x, QWidget* parent)
-    : ClickableLabel(parent), jpeg_(jpeg), size_(size), jpeg2x_(jpeg2x) {}
+                         std::span<const std::uint8_t> jpeg2x, std::span<const std::uint32_t> pixels,
+                         QWidget* parent)
+    : ClickableLabel(parent), jpeg_(jpeg), size_(size), jpeg2x_(jpeg2x),
+      pixels_(pixels.size() == static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height())
+                  ? pixels
+                  : std::span<const std::uint32_t>()) {}
 
 int PictureView::pictureScale() const { return devicePixelRatioF() * scale_ > 1 && !jpeg2x_.empty() ? 2 : 1; }
 
@@ -42,6 +48,17 @@ void PictureView::paintEvent(QPaintEvent* event) {
     if (scale_ != 1) {
         painter.scale(scale_, scale_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    if (scale == 1 && !pixels_.empty()) {
+        // The same strips as the decoding below draws, read in place.
+        const auto* rows = reinterpret_cast<const uchar*>(pixels_.data());
+        const qsizetype stride = static_cast<qsizetype>(size_.width()) * 4;
+        for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+            const int filled = std::min(kStripRows, area.bottom() + 1 - top);
+            const QImage strip(rows + top * stride, size_.width(), filled, stride, QImage::Format_RGB32);
+            painter.drawImage(QPointF(area.left(), top), strip, QRect(area.left(), 0, area.width(), filled));
+        }
+        return;
     }
     try {
         // In the layout of the window's own pixels, so the strips are copied as they are.
