@@ -9,7 +9,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What the game needs to build and to run, and nothing more: CMake, Ninja, the
 # compiler, Qt and libjpeg; the fonts the window asks for; Qt's own
 # texts in Russian.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libfontconfig-dev fonts-liberation
                 qt6-translations-l10n)
 # The tests' tools on top: GoogleTest, Google Benchmark (built, not run), DejaVu
 # (the font fallbacks are tested), Xvfb and the tools that drive the real window,

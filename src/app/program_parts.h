@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "qt/application.h"
+#include "qt/font_set_up.h"
 #include "qt/shell.h"
 #include "qt/window.h"
 #include "text/language.h"
@@ -113,7 +114,9 @@ private:
     std::unique_ptr<qt::Window> makeWindow(Make make) {
         application();
         try {
-            return std::make_unique<qt::Window>(make());
+            ui::Form& form = make();
+            fonts_.wait();
+            return std::make_unique<qt::Window>(form);
         } catch (...) {
             qt::Application::showError(qt::Application::describe(std::current_exception()));
             return nullptr;
@@ -128,6 +131,8 @@ private:
     // read or written is refused before it, without a display.
     qt::Application& application();
 
+    // First: read beside everything else up to the first window.
+    qt::FontSetUp fonts_;
     int& argc_;
     char** argv_;
     text::Language language_;  // of the game shown now
