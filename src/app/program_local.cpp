@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
@@ -27,13 +28,6 @@
 namespace app::program_parts {
 
 namespace {
-
-// A journal's language is its first command's, when that names one.
-text::Language languageOf(const std::vector<JournalLine>& lines) {
-    if (lines.empty() || lines.front().entry.command != journal::Command::Language)
-        return text::Language::Russian;
-    return text::fromCode(lines.front().entry.name).value_or(text::Language::Russian);
-}
 
 // A resumable journal's whole bytes, or why it cannot be had.
 std::optional<std::string> readWhole(const std::filesystem::path& file, std::string& error) {
@@ -55,14 +49,24 @@ public:
 
 }  // namespace
 
-std::optional<std::pair<std::string, ResumePoint>> Program::interrupted() {
+std::optional<std::string> Program::newestInterrupted(const std::function<bool(const std::string&)>& resumes) {
     for (const std::string& name : savedGames(storage_)) {
         if (name == currentSaved_) continue;  // the game in the window is no interrupted one
         const platform::ReadResult read = storage_.read(platform::Place::State, name);
         if (read.status != platform::ReadResult::Status::Ok) continue;
-        if (auto point = resumePoint(read.bytes)) return std::pair{name, std::move(*point)};
+        if (resumes(read.bytes)) return name;
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<std::string, ResumePoint>> Program::interrupted() {
+    std::optional<ResumePoint> point;
+    const auto name = newestInterrupted([&point](const std::string& bytes) {
+        point = resumePoint(bytes);
+        return point.has_value();
+    });
+    if (!name) return std::nullopt;
+    return std::pair{*name, std::move(*point)};
 }
 
 int Program::playLocal(const Next& n) {
@@ -76,7 +80,17 @@ int Program::playLocal(const Next& n) {
     std::ostream recordOut(&journalFile);
     std::ostream* target = nullptr;
     std::string savedName;  // the saved game's storage name
-    std::optional<ResumePoint> point;
+    Services real;
+    const auto stopped = [&n, &savedName, &journalFile](const std::string& reason) {
+        const std::string& where = n.kind == Next::Kind::Record ? n.file : savedName;
+        say("recording to " + where + " stopped: " + reason +
+            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
+    };
+    // A resumed game is caught up before its journal is cut back and opened: what
+    // it writes meanwhile waits here, then the journal's file takes it and the rest.
+    std::stringbuf pending;
+    std::ostream resumedOut(&pending);
+    std::unique_ptr<KeptGame> kept;
     if (n.kind == Next::Kind::Record) {
         // A folder is the system's to name (creating it fails); a pipe, which would
         // wait for its reader, is ours. A character device (/dev/null, /dev/full) takes the lines.
@@ -90,15 +104,25 @@ int Program::playLocal(const Next& n) {
         }
         target = &recordOut;
     } else if (n.kind == Next::Kind::Resume) {
+        // The journal is played once, into the game that goes on from it.
+        std::optional<Resumed> resumed;
+        text::Language resumedLanguage = language_;  // the journal's, the game's once it goes on
+        const auto resumes = [&](const std::string& bytes) {
+            resumed = resume(bytes, [&](text::Language language) {
+                resumedLanguage = language;
+                return std::make_unique<KeptGame>(real.random, real.clock, real.shell, resumedOut, stopped,
+                                                  language);
+            });
+            return resumed.has_value();
+        };
         std::filesystem::path file = n.file;
         if (n.file.empty()) {
-            auto found = interrupted();
+            const auto found = newestInterrupted(resumes);
             if (!found) {
                 say("there is no interrupted game to continue");
                 return kBadCommand;
             }
-            savedName = found->first;
-            point = std::move(found->second);
+            savedName = *found;
             file = storage_.pathFor(platform::Place::State, savedName).value_or(std::filesystem::path());
         } else {
             std::string error;
@@ -107,21 +131,23 @@ int Program::playLocal(const Next& n) {
                 say("cannot open " + n.file + ": " + error);
                 return kBadCommand;
             }
-            point = resumePoint(*bytes);
-            if (!point) {
+            if (!resumes(*bytes)) {
                 say("cannot continue " + n.file + ": it holds no game under way that plays as recorded");
                 return kBadCommand;
             }
         }
         // Whatever followed the last line played (a cut line, a closing) goes.
         std::error_code ec;
-        std::filesystem::resize_file(file, point->keepBytes, ec);
+        std::filesystem::resize_file(file, resumed->keepBytes, ec);
         if (!ec) out.open(file, std::ios::binary | std::ios::app);
         if (ec || !out) {
             say("cannot continue " + file.string() + ": " + (ec ? ec.message() : std::strerror(errno)));
             return kBadCommand;
         }
-        language_ = languageOf(point->lines);
+        out << pending.str();
+        resumedOut.rdbuf(out.rdbuf());
+        kept = std::move(resumed->kept);
+        language_ = resumedLanguage;
     } else if (preferences_.get().recordGames) {
         savedName = newGameName(storage_, std::time(nullptr));
         if (const auto path = storage_.pathFor(platform::Place::State, savedName))
@@ -134,28 +160,20 @@ int Program::playLocal(const Next& n) {
             pruneSavedGames(storage_);
         }
     }
-    if (out.is_open()) target = &out;
+    if (kept)
+        target = &resumedOut;  // the journal's file, through the stream the game was made with
+    else if (out.is_open())
+        target = &out;
 
-    Services real;
     // Unrecorded, the game still goes through the same stand-ins (a rematch
     // needs its draws); the journal's lines go nowhere.
-    struct NullBuffer final : std::streambuf {
-        int overflow(int c) override { return traits_type::not_eof(c); }
-    } nowhere;
-    std::ostream unrecorded(&nowhere);
-    std::unique_ptr<KeptGame> kept;
-    const std::string where = n.kind == Next::Kind::Record ? n.file : savedName;
-    const auto stopped = [where, &journalFile](const std::string& reason) {
-        say("recording to " + where + " stopped: " + reason +
-            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
-    };
+    std::ostream& unrecorded = discardedOutput();
+    const bool resumedGame = kept != nullptr;  // caught up already, at the journal's own level
     auto window = makeWindow([&]() -> ui::Form& {
-        kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
-                                          target ? *target : unrecorded,
-                                          stopped, language_);
-        if (point) {
-            kept->catchUp(point->lines);  // the journal names its own level
-        } else {
+        if (!kept) {
+            kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
+                                              target ? *target : unrecorded,
+                                              stopped, language_);
             // The level of the command line for the first game, else the remembered
             // one: set before the journal starts, which writes it down.
             kept->game().level =
@@ -173,7 +191,7 @@ int Program::playLocal(const Next& n) {
     rematch_ = &rematch;
     currentSaved_ = savedName;
     AnyGame any;
-    any.started = point.has_value();
+    any.started = resumedGame;
     game.events.subscribe(any);
     keeper().watch(game);
     const int status = exec(*window, &game, nullptr);

@@ -96,6 +96,8 @@ public:
 
     // The newest saved game that was interrupted, with its storage name.
     std::optional<std::pair<std::string, ResumePoint>> interrupted();
+    // The storage name of the newest saved game (not the window's) whose bytes resumes takes.
+    std::optional<std::string> newestInterrupted(const std::function<bool(const std::string&)>& resumes);
 
     bool askJoin = false;                   // the first window opens the join dialog
     std::optional<game::Level> levelAsked;  // --computer: the first game's level
