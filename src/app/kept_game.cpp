@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "journal/journal.h"
 #include "journal/player.h"
 
 namespace app {
@@ -93,9 +94,11 @@ std::optional<WholeLines> wholeLines(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (bytes[i] == '\n') whole.lineEnds.push_back(i + 1);
     std::istringstream in{std::string(bytes)};
+    journal::Reader reader(in);
+    whole.lines.reserve(whole.lineEnds.size());  // a line an entry at most: read without moving them
     try {
-        whole.lines = readJournal(in);
-    } catch (const ReplayError&) {
+        while (auto e = reader.next()) whole.lines.push_back({reader.line(), std::move(*e)});
+    } catch (const journal::SyntaxError&) {
         return std::nullopt;
     }
     return whole;
