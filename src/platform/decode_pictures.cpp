@@ -1,7 +1,8 @@
 // A build-time tool: decodes JPEG pictures with the program's own decoder and
 // writes a C++ source holding each as rows of 0xFFRRGGBB words, so the desktop
 // window paints its pictures at start without decoding them (the words are the
-// layout of a 32-bit RGB image on any byte order).
+// layout of a 32-bit RGB image on any byte order). Each starts on a page of its own,
+// so the window can give back the pages it has painted from.
 //   torvel_decode_pictures OUTPUT NAMESPACE name=picture.jpg ...
 // For each name the source defines  std::span<const std::uint32_t> name_pixels().
 #include <cstdint>
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::size_t words = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-        body << "// " << picture.width << " x " << picture.height << "\nalignas(16) static const std::uint32_t "
+        body << "// " << picture.width << " x " << picture.height << "\nalignas(4096) static const std::uint32_t "
              << name << "_words[" << words << "] = {\n";
         char word[16];
         for (std::size_t w = 0; w < words; ++w) {
