@@ -8,17 +8,17 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What the game needs to build and to run, and nothing more: CMake, Ninja, the
-# compiler, Qt and libjpeg; the fonts the window asks for; Qt's own
+# compiler, Qt and libjpeg; the fonts the window asks for, and DejaVu, the
+# sans-serif face of Qt's own dialogs (and the window's fallback); Qt's own
 # texts in Russian.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
-                qt6-translations-l10n)
-# The tests' tools on top: GoogleTest, Google Benchmark (built, not run), DejaVu
-# (the font fallbacks are tested), Xvfb and the tools that drive the real window,
+                fonts-dejavu-core qt6-translations-l10n)
+# The tests' tools on top: GoogleTest, Google Benchmark (built, not run), Xvfb and the tools that drive the real window,
 # the validators of the desktop files, what makes and checks the package, and
 # the accessibility bus with its Python client (the screen reader's check), and
 # Clang, the second compiler the tree is built with, with its sanitizers' run-time
 # libraries (the clang-asan preset: a Recommends of clang, which apt skips here).
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
                dpkg-dev file lintian at-spi2-core python3-pyatspi dbus-x11
                clang libclang-rt-dev)
