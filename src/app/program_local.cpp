@@ -91,6 +91,7 @@ int Program::playLocal(const Next& n) {
     std::stringbuf pending;
     std::ostream resumedOut(&pending);
     std::unique_ptr<KeptGame> kept;
+    bool prune = false;  // a saved game was added: the oldest beyond the kept number go
     if (n.kind == Next::Kind::Record) {
         // A folder is the system's to name (creating it fails); a pipe, which would
         // wait for its reader, is ours. A character device (/dev/null, /dev/full) takes the lines.
@@ -157,7 +158,7 @@ int Program::playLocal(const Next& n) {
                 "; it is played without being saved");
             savedName.clear();
         } else {
-            pruneSavedGames(storage_);
+            prune = true;
         }
     }
     if (kept)
@@ -193,14 +194,19 @@ int Program::playLocal(const Next& n) {
     AnyGame any;
     any.started = resumedGame;
     game.events.subscribe(any);
-    keeper().watch(game);
+    // The statistics (read whole when first needed) and the pruning of the saved
+    // games wait until the window has shown its first frame: it needs neither.
+    afterFirstFrame_ = [this, &game, prune] {
+        keeper().watch(game);
+        if (prune) pruneSavedGames(storage_);
+    };
     const int status = exec(*window, &game, nullptr);
     recorder_ = nullptr;
     rematch_ = nullptr;
     currentSaved_.clear();
     game.events.unsubscribe(rematch.collector);
     game.events.unsubscribe(any);
-    keeper().unwatch();
+    if (statistics_) statistics_->unwatch();
     // A saved game that never left the main menu is no game.
     if (!any.started && !savedName.empty() && n.kind == Next::Kind::Play) {
         out.close();

@@ -152,6 +152,9 @@ private:
     journal::Recorder* recorder_ = nullptr;  // the journal of the game in the window, if any
     std::function<void(QWidget&)> beforeShow_;
     std::function<void()> afterShow_;
+    // What the next window's first frame does not need: done once, soon after that
+    // frame (not at all when the window closes before it).
+    std::function<void()> afterFirstFrame_;
     Next next_;
     qt::Window* window_ = nullptr;
     game::Game* game_ = nullptr;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "game/classes_table.h"
@@ -66,7 +67,9 @@ std::optional<Statistics> parseStatistics(std::string_view text) {
             const auto t = tally(games, wins);
             const auto name = journal::unescapeValue(rest);
             if (!t || !name) return std::nullopt;
-            s.names[*name] = *t;
+            // The file lists the names in order: each goes in at the end, in constant
+            // time (anywhere else in logarithmic time); a name listed twice keeps its last line.
+            s.names.insert_or_assign(s.names.end(), std::move(*name), *t);
             continue;
         }
         const std::string_view key = word(rest), games = word(rest), wins = word(rest);
@@ -123,8 +126,8 @@ StatisticsKeeper::StatisticsKeeper(platform::Storage& storage, std::ostream& err
              << "); they start again from zero" << std::endl;
         return;
     }
-    if (const auto parsed = parseStatistics(read.bytes)) {
-        statistics_ = *parsed;
+    if (auto parsed = parseStatistics(read.bytes)) {
+        statistics_ = std::move(*parsed);
         return;
     }
     // Set aside under a name of its own, so that a person can still read what it held.

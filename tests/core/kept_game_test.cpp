@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -154,6 +155,19 @@ TEST_F(Battle, ARealBattleEndsAndCountsOnceEvenWhenBothHeroesFall) {
     battle::endBattle(g);
     EXPECT_EQ(keeper.get().twoPlayers.games, 1);
     EXPECT_EQ(keeper.get().shortest, 5);
+}
+
+// The names come in the order the file is written in, but a file put together by
+// hand reads the same in any order; a name listed twice keeps its last line.
+TEST(Statistics, NamesInAnyOrderReadAsListedTheLastLineOfANameWinning) {
+    const auto read = app::parseStatistics("mode two-players 9 4\nname 1 0 Вера\nname 2 1 Аня\nname 5 5 Вера\n"
+                                           "name 3 2 Юра\nname 4 4 Борис\n");
+    ASSERT_TRUE(read);
+    const std::map<std::string, app::Tally> names{{"Аня", {2, 1}}, {"Борис", {4, 4}}, {"Вера", {5, 5}}, {"Юра", {3, 2}}};
+    EXPECT_EQ(read->names, names);
+    app::Statistics many;
+    for (int i = 0; i < 5000; ++i) many.names["Герой " + std::to_string(i * 7919 % 5000)] = {i, i / 2};
+    EXPECT_EQ(app::parseStatistics(app::formatStatistics(many)), many);
 }
 
 TEST(Statistics, ANameOfAnyCharactersReadsBackAndADamagedFileIsSetAside) {
