@@ -142,8 +142,8 @@ Move Arena::greedy(const GameState& s, int p) {
                 s.hitChance[game::chanceIndex(game::kBodyParts[static_cast<std::size_t>(m.k)], game::playerOf(p))];
             const double hit = std::clamp((chance + 1) / 101.0, 0.0, 1.0);
             const std::int32_t raw = m.k == game::kArms
-                                         ? me.atak
-                                         : game::truncatedDamage(me.atak, part.damageFactor, 100);
+                                         ? me.strikingAttack()
+                                         : game::truncatedDamage(me.strikingAttack(), part.damageFactor, 100);
             const std::int32_t dealt = (100 - foe.bron) * raw / 100;
             const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
             gain = hit * (dealt + kBurnWeight * burn);
