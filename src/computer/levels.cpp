@@ -1,5 +1,6 @@
-// The four opponents of a single-player game: the original, unchanged, and the
-// levels that choose their hero by trial battles and their moves by estimate or search.
+// The opponents of a single-player game, one for each row of game::kLevels: the
+// original, unchanged, and the levels that choose their hero by trial battles and
+// their moves by estimate or search.
 #include "computer/levels.h"
 
 #include <algorithm>
@@ -34,24 +35,44 @@ Build chooseBuild(Level level, const GameState& shop) {
     // one, the nearest casual build would leave it far below its target.
     std::vector<Build> table;
     const auto add = [&table](std::span<const Build> t) { table.insert(table.end(), t.begin(), t.end()); };
-    if (level != Level::Hard) add(casualBuilds(gold));
+    if (level == Level::Easy || level == Level::Normal) add(casualBuilds(gold));
     if (level != Level::Easy) add(strongBuilds(gold));
-    const double target = level == Level::Easy ? kEasyTarget : kNormalTarget;
+    const double target = level == Level::Easy ? kEasyTarget : level == Level::Normal ? kNormalTarget : kHardTarget;
     const std::uint32_t seed = setupDigest(shop);
     std::size_t chosen = 0;
     double bestFit = 1e300;
+    int bestEnded = -1;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const GameState start = a.prepared(shop, table[i]);
         double score = 0;
+        int ended = 0;
         // The same trial seeds for every build: the builds are compared on the same luck.
         for (int t = 0; t < kTrialsPerBuild; ++t) {
             a.load(start);
             a.seed(mix(seed, static_cast<std::uint32_t>(t)));
-            score += a.playOut(2, kTrialMoves);
+            const double s = a.playOut(2, kTrialMoves);
+            if (level == Level::Expert) {
+                score += s;  // an unfinished trial scores its share of hit points
+            } else if (a.over()) {
+                score += s;
+                ++ended;
+            }
         }
         const double rate = score / kTrialsPerBuild;
-        const double fit = level == Level::Hard ? -rate : std::abs(rate - target);
-        if (fit < bestFit) {
+        if (level == Level::Expert) {
+            if (-rate < bestFit) {
+                bestFit = -rate;
+                chosen = i;
+            }
+            continue;
+        }
+        // Among the builds whose battles end, the nearest the target; while none
+        // has yet, the one whose battles end most often.
+        const int enough = static_cast<int>(std::ceil(kEndingShare * kTrialsPerBuild));
+        const int standing = std::min(ended, enough);
+        const double fit = std::abs(rate - target);
+        if (standing > bestEnded || (standing == bestEnded && fit < bestFit)) {
+            bestEnded = standing;
             bestFit = fit;
             chosen = i;
         }
@@ -147,7 +168,7 @@ public:
     }
 
     void move(game::Duel& d) override {
-        if (level_ == Level::Hard) {
+        if (level_ == Level::Expert) {
             d.events.computerThinking();
             make(d, searchMove(d.s, 2));
         } else {
@@ -165,11 +186,12 @@ private:
 
 game::Opponent& game::opponentFor(Level level) {
     static computer::Original original;
-    static computer::Chosen easy(Level::Easy), normal(Level::Normal), hard(Level::Hard);
+    static computer::Chosen easy(Level::Easy), normal(Level::Normal), hard(Level::Hard), expert(Level::Expert);
     switch (level) {
         case Level::Easy: return easy;
         case Level::Normal: return normal;
         case Level::Hard: return hard;
+        case Level::Expert: return expert;
         case Level::Classic: break;
     }
     return original;

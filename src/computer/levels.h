@@ -11,30 +11,34 @@ namespace computer {
 // The knobs of the levels, one place to read them.
 inline constexpr int kTrialsPerBuild = 24;   // trial battles of each build in the set-up
 inline constexpr int kTrialMoves = 160;      // a trial battle's longest run, both sides' moves
-inline constexpr int kRollouts = 256;        // Hard: rollouts of one decision
-inline constexpr int kRolloutMoves = 40;     // Hard: greedy moves after the tried one
-// The computer's score in the trials that the set-up aims at. Choosing the build
-// nearest a target among many noisy estimates overshoots (the chosen build is
-// stronger than its trials said), so Normal aims below an even score to win about
-// as often as it loses against greedy play in the tournament.
+inline constexpr int kRollouts = 256;        // Expert: rollouts of one decision
+inline constexpr int kRolloutMoves = 40;     // Expert: greedy moves after the tried one
+// The computer's share of won trials that the set-up aims at; a trial still
+// running at its end is a loss for the computer, so a build whose battles do not
+// end is never near a target. Choosing the build nearest a target among many noisy
+// estimates overshoots (the chosen build is stronger than its trials said).
 inline constexpr double kEasyTarget = 0.3;
-inline constexpr double kNormalTarget = 0.44;
+inline constexpr double kNormalTarget = 0.5;
+inline constexpr double kHardTarget = 0.7;
+// Easy, Normal and Hard choose among the builds whose trials end this often.
+inline constexpr double kEndingShare = 0.95;
 
 // The scratch game of this thread (made on first use).
 Arena& arena();
 
 // The computer's build for a shop state (player 1 finished, player 2 not yet
 // made): Easy takes the casual build whose trials come closest to its target,
-// Normal the casual or strong one closest to its own, Hard the strong build that
-// wins most. A pure function of the state.
+// Normal the casual or strong one closest to its own, Hard the strong one closest
+// to its own (each among the builds whose trials end), Expert the strong build
+// that scores most. A pure function of the state.
 Build chooseBuild(game::Level level, const game::GameState& shop);
 
-// Hard's move for player p: successive halving over the legal moves by rollouts,
+// Expert's move for player p: successive halving over the legal moves by rollouts,
 // switching from the greedy move only when the paired rollouts show the other
 // better by more than one standard error. A pure function of the state.
 Move searchMove(const game::GameState& s, int p);
 
-// The greedy move of player p (Easy and Normal play it).
+// The greedy move of player p (Easy, Normal and Hard play it).
 Move greedyMove(const game::GameState& s, int p);
 
 }  // namespace computer

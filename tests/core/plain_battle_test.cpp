@@ -88,7 +88,7 @@ TEST(PlainBattle, ReachesTheStateAndLogOfTheWindowsBattle) {
         {"two players, healers", game::Mode::TwoPlayers, game::Level::Classic, 3, 9, {16, 14, 10}, {16, 14, 11}, 21},
         // The computer's moves run inside player 1's: the original's plan and the search.
         {"against the original", game::Mode::OnePlayer, game::Level::Classic, 7, 8, {17, 14}, {}, 4},
-        {"against Hard", game::Mode::OnePlayer, game::Level::Hard, 4, 8, {16, 14}, {}, 9},
+        {"against Expert", game::Mode::OnePlayer, game::Level::Expert, 4, 8, {16, 14}, {}, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,7 +146,7 @@ TEST(PlainBattle, ReachesTheStateAndLogOfTheWindowsBattle) {
 // computer's turn, its chances and ranges.
 TEST(PlainBattle, TheWindowShowsThePlayersMoveBeforeTheComputerThinks) {
     GameFixture f;
-    setUpGame(f, {"against Hard", game::Mode::OnePlayer, game::Level::Hard, 4, 8, {16, 14}, {}, 9});
+    setUpGame(f, {"against Expert", game::Mode::OnePlayer, game::Level::Expert, 4, 8, {16, 14}, {}, 9});
     ASSERT_TRUE(f.g.battleUnderWay);
 
     struct Seen {
