@@ -129,7 +129,7 @@ void makeMove(game::Game& g, game::Player p, const Move& m) { playMove(g, p, m);
 
 void Arena::play(const Move& m) { makeMove(duel_, game_.s.mover(), m); }
 
-Move Arena::greedy(const GameState& s, int p) {
+Move Arena::greedy(const GameState& s, int p, bool finishing) {
     const chel& me = s.hero(p);
     const chel& foe = s.hero(game::other(game::playerOf(p)));
     Move best{false, 1};
@@ -146,7 +146,7 @@ Move Arena::greedy(const GameState& s, int p) {
                                          : game::truncatedDamage(me.strikingAttack(), part.damageFactor, 100);
             const std::int32_t dealt = (100 - foe.bron) * raw / 100;
             const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
-            gain = hit * (dealt + kBurnWeight * burn);
+            gain = hit * (finishing ? dealt : dealt + kBurnWeight * burn);
             if (foe.hp - dealt - foe.hpreg <= 0) gain += hit * kWin;
         } else {
             const battle::Spell& spell = *battle::spellInSlot(s, game::playerOf(p), m.k);
@@ -160,9 +160,10 @@ Move Arena::greedy(const GameState& s, int p) {
                 chel& hero = e.who == battle::Who::Caster ? caster : target;
                 hero.*e.field += e.change(cast);
             }
-            gain = (foe.hp - target.hp) + healed(me.hp, caster.hp, me.hpMax) +
-                   kBurnWeight * (foe.mp - target.mp) + kOwnManaWeight * (caster.mp - me.mp) +
-                   kCurseWeight * (foe.atak - target.atak);
+            gain = finishing ? foe.hp - target.hp
+                             : (foe.hp - target.hp) + healed(me.hp, caster.hp, me.hpMax) +
+                                   kBurnWeight * (foe.mp - target.mp) + kOwnManaWeight * (caster.mp - me.mp) +
+                                   kCurseWeight * (foe.atak - target.atak);
             if (target.hp - target.hpreg <= 0) gain += kWin;
         }
         if (gain > bestGain) {

@@ -63,7 +63,9 @@ public:
     bool over() const { return beaten(game_.s.hero1) || beaten(game_.s.hero2); }
 
     // The move with the best expected gain for player p now (spells at their mean roll).
-    Move greedy(const game::GameState& s, int p);
+    // Finishing, the move that takes most hit points from the foe, healing and
+    // mana counted for nothing: the plan that ends a battle that has stalled.
+    Move greedy(const game::GameState& s, int p, bool finishing = false);
 
     // Greedy play for both sides from the loaded state, for at most maxMoves
     // moves; player p's score: 1 won, 0 lost, else its hit-point share.

@@ -27,6 +27,7 @@ Arena& arena() {
 }
 
 Move greedyMove(const GameState& s, int p) { return arena().greedy(s, p); }
+Move finishingMove(const GameState& s, int p) { return arena().greedy(s, p, true); }
 
 Build chooseBuild(Level level, const GameState& shop) {
     Arena& a = arena();
@@ -172,7 +173,7 @@ public:
             d.events.computerThinking();
             make(d, searchMove(d.s, 2));
         } else {
-            make(d, greedyMove(d.s, 2));
+            make(d, d.battleMoves >= kStallMoves ? finishingMove(d.s, 2) : greedyMove(d.s, 2));
         }
     }
 

@@ -17,11 +17,15 @@ inline constexpr int kRolloutMoves = 40;     // Expert: greedy moves after the t
 // running at its end is a loss for the computer, so a build whose battles do not
 // end is never near a target. Choosing the build nearest a target among many noisy
 // estimates overshoots (the chosen build is stronger than its trials said).
-inline constexpr double kEasyTarget = 0.3;
-inline constexpr double kNormalTarget = 0.5;
-inline constexpr double kHardTarget = 0.7;
+inline constexpr double kEasyTarget = 0.1;
+inline constexpr double kNormalTarget = 0.3;
+inline constexpr double kHardTarget = 0.45;
 // Easy, Normal and Hard choose among the builds whose trials end this often.
 inline constexpr double kEndingShare = 0.95;
+// A battle this many moves long (both sides') has stalled for Easy, Normal and
+// Hard: from then on they play the finishing move. The count is the battle's own,
+// so the choice stays a function of the game's state.
+inline constexpr int kStallMoves = 40;
 
 // The scratch game of this thread (made on first use).
 Arena& arena();
@@ -40,5 +44,7 @@ Move searchMove(const game::GameState& s, int p);
 
 // The greedy move of player p (Easy, Normal and Hard play it).
 Move greedyMove(const game::GameState& s, int p);
+// The move of player p that takes most hit points from the foe (a stalled battle's).
+Move finishingMove(const game::GameState& s, int p);
 
 }  // namespace computer
