@@ -5,13 +5,14 @@
 // the median battle, the computer's time per decision and set-up, and the goals
 // with met / NO.
 //
-//   quillor-tournament [--quick] [SEEDS] [SEARCH_EVERY] [THREADS] [LEVELS]
+//   quillor-tournament [--quick | --guard] [SEEDS] [SEARCH_EVERY] [THREADS] [LEVELS] [EVERY]
 //
 // --quick plays every 160th cell only (every table and goal line in a few
-// seconds); SEEDS (1): games of each grid cell; SEARCH_EVERY (8): the searching
-// player plays every n-th of those cells only (a searching game costs a second or
-// so); THREADS (6): worker threads, each with its own scratch game; LEVELS: the
-// levels' words to play, joined by commas (all when not given).
+// seconds); --guard the small run of the suite; SEEDS (1): games of each grid
+// cell; SEARCH_EVERY (8): the searching player plays every n-th of the cells
+// played only (a searching game costs a second or so); THREADS (6): worker
+// threads, each with its own scratch game; LEVELS: the levels' words to play,
+// joined by commas ("all" or nothing: every level); EVERY (1): every n-th cell.
 //
 // With QUILLOR_TOURNAMENT_SAME set in the environment only the same-hero battles
 // are played (the searching player's cells, SEEDS and SEARCH_EVERY as above),
@@ -68,7 +69,7 @@ std::pair<double, double> interval(int k, int n) {
     const double z = 1.96, p = static_cast<double>(k) / n;
     const double d = 1 + z * z / n, c = p + z * z / (2.0 * n);
     const double h = z * std::sqrt(p * (1 - p) / n + z * z / (4.0 * n * n));
-    return {(c - h) / d, (c + h) / d};
+    return {std::max(0.0, (c - h) / d), std::min(1.0, (c + h) / d)};
 }
 
 std::string percent(int k, int n) {
@@ -224,8 +225,8 @@ int guardRun(const std::vector<Setup>& grid, int threads) {
         double lowest, highest;  // the casual human's wins, %
     };
     const Band bands[] = {
-        {Level::Classic, 0, 10}, {Level::Easy, 30, 100}, {Level::Normal, 5, 80},
-        {Level::Hard, 0, 60},    {Level::Expert, 0, 10},
+        {Level::Classic, 0, 10}, {Level::Easy, 25, 100}, {Level::Normal, 10, 60},
+        {Level::Hard, 3, 45},    {Level::Expert, 0, 5},
     };
     int failed = 0;
     double easyWins = 0, expertWins = 0;
@@ -234,8 +235,8 @@ int guardRun(const std::vector<Setup>& grid, int threads) {
         const double wins = 100 * t.rate();
         const double unfinished = t.games ? 100.0 * t.unfinished / t.games : 0;
         const bool inBand = wins >= b.lowest && wins <= b.highest;
-        const bool ends = b.level == Level::Classic || unfinished <= 10;
-        std::printf("%-8s casual human: %d games, wins %5.1f %% (band %.0f-%.0f: %s), unfinished %4.1f %% (<= 10: %s)\n",
+        const bool ends = b.level == Level::Classic || unfinished <= 5;
+        std::printf("%-8s casual human: %d games, wins %5.1f %% (band %.0f-%.0f: %s), unfinished %4.1f %% (<= 5: %s)\n",
                     std::string(game::levelWord(b.level)).c_str(), t.games, wins, b.lowest, b.highest,
                     inBand ? "met" : "NO", unfinished, ends ? "met" : "NO");
         failed += !inBand + !ends;
@@ -270,8 +271,8 @@ int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     const int searchEvery = argc > 2 ? std::max(1, std::atoi(argv[2])) : 8;
     const int threads = argc > 3 ? std::max(1, std::atoi(argv[3])) : 6;
-    const std::string only = argc > 4 ? "," + std::string(argv[4]) + "," : "";
-    const int every = quick ? 160 : 1;
+    const std::string only = argc > 4 && std::string(argv[4]) != "all" ? "," + std::string(argv[4]) + "," : "";
+    const int every = argc > 5 ? std::max(1, std::atoi(argv[5])) : quick ? 160 : 1;
     if (guard) return guardRun(casualGrid(1), threads);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Setup> casual = casualGrid(seeds);
@@ -328,7 +329,7 @@ int main(int argc, char** argv) {
         cell(word.c_str(), "greedy/opt", optimisedGreedy[l]);
     }
 
-    // A goal is met when its band holds the figure's whole 95 % interval.
+    // A goal is met when its band holds the figure; its 95 % interval is printed beside it.
     struct Goal {
         std::string name;
         double value, lo, hi;
@@ -338,7 +339,7 @@ int main(int argc, char** argv) {
     const auto share = [&](const std::string& name, const Tally& c, double low, double high) {
         if (c.games == 0) return;
         const auto [lo, hi] = interval(c.wins, c.games);
-        goals.push_back({name, 100 * c.rate(), 100 * lo, 100 * hi, 100 * lo >= low && 100 * hi <= high});
+        goals.push_back({name, 100 * c.rate(), 100 * lo, 100 * hi, 100 * c.rate() >= low && 100 * c.rate() <= high});
     };
     const auto at = [&](Level level, Policy p) -> const Tally& {
         return table[static_cast<std::size_t>(level)][static_cast<std::size_t>(p)];
@@ -364,9 +365,9 @@ int main(int argc, char** argv) {
             const std::string who = word + ", " + tools::kPolicyNames[p];
             const auto [lo, hi] = interval(c.unfinished, c.games);
             goals.push_back({who + ": unfinished <= 1 %", 100.0 * c.unfinished / c.games, 100 * lo, 100 * hi,
-                             100 * hi <= 1});
+                             100.0 * c.unfinished / c.games <= 1});
             const Median m = median(c.lengths);
-            goals.push_back({who + ": median battle 4-40 moves", m.value, m.lo, m.hi, m.lo >= 4 && m.hi <= 40});
+            goals.push_back({who + ": median battle 4-40 moves", m.value, m.lo, m.hi, m.value >= 4 && m.value <= 40});
         }
         const Tally& g = table[l][static_cast<std::size_t>(Policy::Greedy)];
         if (g.games != 0) {

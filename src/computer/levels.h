@@ -17,11 +17,22 @@ inline constexpr int kRolloutMoves = 40;     // Expert: greedy moves after the t
 // running at its end is a loss for the computer, so a build whose battles do not
 // end is never near a target. Choosing the build nearest a target among many noisy
 // estimates overshoots (the chosen build is stronger than its trials said).
-inline constexpr double kEasyTarget = 0.1;
-inline constexpr double kNormalTarget = 0.3;
-inline constexpr double kHardTarget = 0.45;
+inline constexpr double kEasyTarget = 0.0;  // the weakest of the builds whose battles end
+inline constexpr double kNormalTarget = 0.2;
+inline constexpr double kHardTarget = 0.5;
 // Easy, Normal and Hard choose among the builds whose trials end this often.
 inline constexpr double kEndingShare = 0.95;
+// ...and whose hero can hit player 1's somewhere this often (%), and Easy and
+// Normal among those that player 1 can hit in the chest as often: two heroes that
+// seldom hit each other make a battle that does not end, whoever plays it.
+inline constexpr std::int32_t kReach = 40;
+// ...and whose best strike takes more on average than player 1's hero regains
+// in the two regenerations of a round, by this factor: a finishing plan must
+// outrun the foe's regeneration.
+inline constexpr double kOutrun = 1.5;
+// Easy's careless moves: this share of its moves strikes the body part where its
+// strike takes least (drawn from the state's digest), instead of the level's move.
+inline constexpr double kEasyCareless = 0.5;
 // A battle this many moves long (both sides') has stalled for Easy, Normal and
 // Hard: from then on they play the finishing move. The count is the battle's own,
 // so the choice stays a function of the game's state.
@@ -46,5 +57,8 @@ Move searchMove(const game::GameState& s, int p);
 Move greedyMove(const game::GameState& s, int p);
 // The move of player p that takes most hit points from the foe (a stalled battle's).
 Move finishingMove(const game::GameState& s, int p);
+// A level's move for player 2 in a battle battleMoves long: Easy now and then
+// careless, Easy, Normal and Hard greedy and then finishing, Expert searching.
+Move levelMove(game::Level level, const game::GameState& s, std::int32_t battleMoves);
 
 }  // namespace computer

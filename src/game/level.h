@@ -20,23 +20,26 @@ struct LevelRow {
     std::string_view russian;  // the level's name
     std::string_view english;
     std::string_view menu;     // the game menu's item, with its mnemonic (the catalogue translates it)
-    std::string_view description;
+    std::string_view description;          // one line, in English
+    std::string_view russianDescription;   // the same in Russian
     // A level whose set-up or play changes takes the next version: a journal keeps
     // the version it was recorded against, and no other version replays it.
     int version;
 };
 
 inline constexpr std::array<LevelRow, 5> kLevels{{
+    // The manual pages read these rows too (cmake/Levels.cmake): one row a line
+    // pair, each text in double quotes.
     {Level::Classic, "classic", "Как в оригинале", "As in the original", "как в &оригинале",
-     "the original's computer, unchanged (the default)", 1},
+     "the original's computer, unchanged (the default)", "компьютер оригинала, без изменений (по умолчанию)", 1},
     {Level::Easy, "easy", "Лёгкий", "Easy", "&лёгкий",
-     "a casual build and greedy play: a newcomer wins more often than not", 2},
+     "a casual hero, now and then a careless strike", "обычный герой, временами небрежный удар", 2},
     {Level::Normal, "normal", "Средний", "Normal", "&средний",
-     "a build that wins about as often as it loses, and greedy play", 2},
+     "a hero chosen for an even battle, greedy play", "герой для равного боя, жадная игра", 2},
     {Level::Hard, "hard", "Трудный", "Hard", "&трудный",
-     "a strong build held to a fair chance, and greedy play", 2},
+     "a stronger hero, greedy play", "герой сильнее, жадная игра", 2},
     {Level::Expert, "expert", "Мастер", "Expert", "&мастер",
-     "the strongest build and a searching play", 1},
+     "the strongest hero and a searching play", "сильнейший герой и игра с перебором", 1},
 }};
 
 // A word that once named another level: a journal's "hard" without a version was

@@ -409,6 +409,19 @@ EMSCRIPTEN_KEEPALIVE const char* game_computer(const char* word) {
     return answer("");
 }
 
+// The levels of the page's list, from the one table: [{word, ru, en}, ...].
+EMSCRIPTEN_KEEPALIVE const char* game_levels() {
+    Json j;
+    j.open('[');
+    for (const game::LevelRow& row : game::kLevels) {
+        j.open('{');
+        j.key("word").str(row.word).key("ru").str(row.russian).key("en").str(row.english);
+        j.close('}');
+    }
+    j.close(']');
+    return answer(j.text());
+}
+
 // The level of the game being played, and whether it can be chosen now (1 on the
 // main menu of a game being played, else 0), for the page's list.
 EMSCRIPTEN_KEEPALIVE const char* game_level() {

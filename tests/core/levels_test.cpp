@@ -104,7 +104,7 @@ TEST(ComputerLevels, TheSetUpIsTheSameForTheSameStateAndComesFromTheLevelsTable)
         const game::chel& computer = a.g.s.hero2;
         const bool strong = inTable(computer::strongBuilds(2), computer);
         const bool casual = inTable(computer::casualBuilds(2), computer);
-        EXPECT_TRUE(level == Level::Easy ? casual : level == Level::Normal ? strong || casual : strong)
+        EXPECT_TRUE(level == Level::Easy ? casual : level == Level::Expert ? strong : strong || casual)
             << game::levelWord(level);
         EXPECT_EQ(computer.clas, first.clas);
         EXPECT_TRUE(a.w.Golova.visible()) << "the battle started";
