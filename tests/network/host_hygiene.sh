@@ -19,9 +19,16 @@ exec 3<>"$work/err"  # a reader, so that the program's opening does not wait
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work" \
     XDG_DATA_HOME="$work" "$program" --host 0 --listen 127.0.0.1 --language ru 2>"$work/err" 3>&- &
 pid=$!
-read -r -t 10 -u 3 waiting || fail "the host said nothing on standard error"
-port=${waiting##* }
-[[ "$port" =~ ^[0-9]+$ ]] || fail "the host named no port: $waiting"
+# Its waiting line ends with the port; Qt may say something first (Qt 6.8 names a
+# locale that is not UTF-8, as a fresh root's C locale is).
+port= said=
+for _ in 1 2 3 4 5; do
+    read -r -t 10 -u 3 waiting || break
+    said+="$waiting"$'\n'
+    [[ "${waiting##* }" =~ ^[0-9]+$ ]] && { port=${waiting##* }; break; }
+done
+[ -n "$said" ] || fail "the host said nothing on standard error"
+[ -n "$port" ] || fail "the host named no port: $said"
 exec 3>&-  # the reader goes: every later line on standard error meets a closed pipe
 sleep 0.2
 
