@@ -144,9 +144,9 @@ void Program::chooseLevel(game::Level level) {
     if (game_ && window::menuControls(game_->w).Newgame.visible()) {
         if (!network_) {
             game_->level = level;
-            if (recorder_) recorder_->computer(game::levelWord(level));
+            if (recorder_) recorder_->computer(game::levelWord(level), game::levelVersion(level));
         } else if (game_->level != level) {
-            network_->session().chooseComputer(std::string(game::levelWord(level)));
+            network_->session().chooseComputer(game::levelChoiceText(level));
         }
     }
     Preferences p = preferences_.get();

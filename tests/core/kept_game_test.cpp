@@ -38,7 +38,7 @@ std::string cutBefore(const std::string& text, const std::string& cut) {
 TEST(Preferences, WrittenAndReadBackAndDamagedFilesLeftAlone) {
     app::Preferences p;
     p.language = text::Language::English;
-    p.level = game::Level::Hard;
+    p.level = game::Level::Expert;
     p.joinAddress = "[::1]:47401";
     p.hostPort = 5000;
     p.hostLocalOnly = true;
@@ -114,12 +114,12 @@ TEST_F(Battle, StatisticsCountEachBattleOnceInBothModesAndSurviveARestart) {
         app::StatisticsKeeper keeper(storage, err);
         keeper.watch(g);
         finish(game::Mode::TwoPlayers, 2, "Аня", "Борис");
-        g.level = g.playing = game::Level::Hard;  // as a single-player game's start sets them
+        g.level = g.playing = game::Level::Expert;  // as a single-player game's start sets them
         finish(game::Mode::OnePlayer, 1, "Аня", "Компьютер");
         const app::Statistics& s = keeper.get();
         EXPECT_EQ(s.twoPlayers, (app::Tally{1, 0}));
         EXPECT_EQ(s.onePlayer, (app::Tally{1, 1}));
-        EXPECT_EQ(s.levels.at(game::Level::Hard), (app::Tally{1, 1}));
+        EXPECT_EQ(s.levels.at(game::Level::Expert), (app::Tally{1, 1}));
         EXPECT_EQ(s.levels.count(game::Level::Classic), 0u);
         EXPECT_EQ(s.classes.at(3), (app::Tally{2, 1}));
         EXPECT_EQ(s.classes.at(7), (app::Tally{2, 1}));
@@ -252,7 +252,7 @@ TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::KeptGame kept(random, clock, shell, saved, [](const std::string&) {});
-    kept.game().level = game::Level::Hard;  // the remembered level, set before the journal starts
+    kept.game().level = game::Level::Expert;  // the remembered level, set before the journal starts
     kept.start(0);
     window::MainWindow& w = kept.window();
     const auto act = [&](const ui::Action& a, const std::function<void()>& run) {
@@ -271,7 +271,7 @@ TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     click(w.KonecShop1);  // Hard chooses its hero against player 1's
     click(w.Golova);
     ASSERT_TRUE(w.Golova.visible()) << "the battle goes on";
-    EXPECT_NE(saved.str().find("\ncomputer hard\n"), std::string::npos) << saved.str();
+    EXPECT_NE(saved.str().find("\ncomputer expert 1\n"), std::string::npos) << saved.str();
 
     const auto point = app::resumePoint(saved.str());
     ASSERT_TRUE(point) << saved.str();
@@ -281,7 +281,7 @@ TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     platform::RecordingShell liveShell;
     app::KeptGame resumed(live, liveClock, liveShell, appended, [](const std::string&) {});
     resumed.catchUp(point->lines);
-    EXPECT_EQ(resumed.game().playing, game::Level::Hard);
+    EXPECT_EQ(resumed.game().playing, game::Level::Expert);
     std::ostringstream before, after;
     journal::printState(before, kept.game().s);
     journal::printState(after, resumed.game().s);
