@@ -184,22 +184,31 @@ TEST(Statistics, ANameOfAnyCharactersReadsBackAndADamagedFileIsSetAside) {
     }
 }
 
-TEST(SavedGames, NamedByTheirStartAndTheNewestHundredKept) {
+TEST(SavedGames, NamedByTheirStartAndTheNewestHundredKeptButNeverOneUnderWay) {
     platform::MemoryStorage storage;
     const std::time_t start = 1798193700;  // 2026-12-25 10:15:00 UTC
-    const std::string first = app::newGameName(storage, start);
-    EXPECT_EQ(first, "games/20261225T101500Z.journal");
+    EXPECT_EQ(app::newGameName(start, "k3x9"), "games/20261225T101500Z-k3x9.journal");
+    // Two windows of one second: names of their own.
+    const std::string part = app::uniquePart();
+    EXPECT_EQ(part.size(), 8u);
+    EXPECT_NE(app::uniquePart(), part);
+    const std::string first = app::newGameName(start, "a");
+    const std::string second = app::newGameName(start + 1, "b");
     storage.files[(Key{Place::State, first})] = "x";
-    EXPECT_EQ(app::newGameName(storage, start), "games/20261225T101500Z-2.journal");
-    for (int i = 1; i <= 100; ++i) storage.files[(Key{Place::State, app::newGameName(storage, start + i)})] = "x";
+    storage.files[(Key{Place::State, second})] = "x";
+    storage.held.insert(Key{Place::State, first});  // another window is playing it
+    for (int i = 2; i <= 100; ++i) storage.files[(Key{Place::State, app::newGameName(start + i, "c")})] = "x";
     storage.files[(Key{Place::State, "games/notes.txt"})] = "kept";
     app::pruneSavedGames(storage);
     const auto left = app::savedGames(storage);
     ASSERT_EQ(left.size(), 100u);
-    EXPECT_EQ(storage.files.count((Key{Place::State, first})), 0u);  // the 101st oldest
-    EXPECT_EQ(left.front(), "games/20261225T101640Z.journal");
-    EXPECT_EQ(left.back(), "games/20261225T101501Z.journal");
+    EXPECT_EQ(storage.files.count((Key{Place::State, first})), 1u);   // under way: kept
+    EXPECT_EQ(storage.files.count((Key{Place::State, second})), 0u);  // the oldest of the rest
+    EXPECT_EQ(left.front(), "games/20261225T101640Z-c.journal");
     EXPECT_EQ(storage.files.count((Key{Place::State, "games/notes.txt"})), 1u);
+    // Nothing beyond the hundred: nothing goes.
+    app::pruneSavedGames(storage);
+    EXPECT_EQ(app::savedGames(storage).size(), 100u);
 }
 
 TEST(Resume, OnlyAGameUnderWayIsResumedAndTheClosingActionIsLeftOut) {
