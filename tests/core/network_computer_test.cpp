@@ -192,7 +192,7 @@ TEST(NetworkComputer, TheLevelsLineReadsBackAndWhatMayNotBeSentEndsTheConnection
     {
         Pair p;
         p.host.session.start(p.host.out);
-        p.host.session.received("hello 2 ru");
+        p.host.session.received("hello 3 ru");
         p.host.session.received(p.host.out.lines.back());
         p.host.session.received("computer hard");
         ASSERT_EQ(p.host.endings.size(), 1u);
@@ -216,7 +216,7 @@ TEST(NetworkComputer, TheLevelsLineReadsBackAndWhatMayNotBeSentEndsTheConnection
         Pair p;
         const std::string mainMenu = net::format(net::digestOf(p.guest.table.digest()));
         p.guest.session.start(p.guest.out);
-        p.guest.session.received("hello 2 ru");
+        p.guest.session.received("hello 3 ru");
         for (const std::string& line : c.lines) p.guest.session.received(line == "digest MAIN" ? mainMenu : line);
         ASSERT_EQ(p.guest.endings.size(), 1u) << c.lines.back();
         EXPECT_EQ(p.guest.endings[0].reason, c.reason) << c.lines.back();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A host whose standard error goes to a pipe nobody reads any more (started as
 # `--host 2>&1 | head -1`) lives on when it has something to say: the first
-# network message used to end it with SIGPIPE. Its caption names the port.
+# network message used to end it with SIGPIPE. It names the port and the join code.
 # Loopback only; every wait is bounded.
 set -uo pipefail
 program=$1
@@ -20,16 +20,20 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" XDG_ST
     XDG_DATA_HOME="$work" "$program" --host 0 --listen 127.0.0.1 --language ru 2>"$work/err" 3>&- &
 pid=$!
 read -r -t 10 -u 3 waiting || fail "the host said nothing on standard error"
-port=${waiting##* }
+# "waiting for an opponent on port PORT, join code CODE"
+code=${waiting##* }
+port=${waiting%, join code *}
+port=${port##* }
 [[ "$port" =~ ^[0-9]+$ ]] || fail "the host named no port: $waiting"
+[[ "$code" =~ ^[0-9]{6}$ ]] || fail "the host named no join code: $waiting"
 exec 3>&-  # the reader goes: every later line on standard error meets a closed pipe
 sleep 0.2
 
 # A guest says hello: the host writes "сетевая игра с 127.0.0.1" to standard error.
 exec 5<>"/dev/tcp/127.0.0.1/$port"
-printf 'hello 2 ru\n' >&5
+printf 'hello 3 ru %s\n' "$code" >&5
 read -r -t 5 first <&5 || fail "the host said nothing"
-[ "$first" = "hello 2 ru" ] || fail "the host's first line is \"$first\""
+[ "$first" = "hello 3 ru" ] || fail "the host's first line is \"$first\""
 sleep 0.5
 printf 'bye\n' >&5
 exec 5>&-
