@@ -156,9 +156,11 @@ TEST(NetworkComputer, AGuestThatJoinsLateOrComesBackPlaysTheHostsLevel) {
     }
     q.connect();
     ASSERT_TRUE(q.host.session.chooseComputer("normal"));
-    // A game begun after it, the link dropping there: the guest's count of the lines
-    // it holds takes the level's in, so the host goes on from the line after them.
-    ASSERT_TRUE(q.act(q.host, A::click("MulGame")));
+    // A game begun after it, the guest's first move made (its place is held only
+    // then), the link dropping there: the guest's count of the lines it holds takes
+    // the level's in, so the host goes on from the line after them.
+    ASSERT_TRUE(q.act(q.host, A::click("Newgame")));
+    ASSERT_TRUE(q.act(q.guest, A::click("gold400")));
     q.host.session.dropped("gone");
     q.guest.session.dropped("gone");
     q.host.out.lines.clear();
