@@ -170,8 +170,8 @@ QMenu* GameMenu::build() {
         a->setCheckable(true);
         a->setChecked(language == language_);
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, language = language] {
-            if (language != language_) host_.chooseLanguage(language);
+        connect(a, &QAction::triggered, this, [this, chosen = language] {
+            if (chosen != language_) host_.chooseLanguage(chosen);
         });
     }
 

@@ -19,13 +19,20 @@ exec 3<>"$work/err"  # a reader, so that the program's opening does not wait
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work" \
     XDG_DATA_HOME="$work" "$program" --host 0 --listen 127.0.0.1 --language ru 2>"$work/err" 3>&- &
 pid=$!
-read -r -t 10 -u 3 waiting || fail "the host said nothing on standard error"
-# "waiting for an opponent on port PORT, join code CODE"
-code=${waiting##* }
-port=${waiting%, join code *}
-port=${port##* }
-[[ "$port" =~ ^[0-9]+$ ]] || fail "the host named no port: $waiting"
-[[ "$code" =~ ^[0-9]{6}$ ]] || fail "the host named no join code: $waiting"
+# Its waiting line ends with the port and the join code ("waiting for an opponent on
+# port PORT, join code CODE"); Qt may say something first (Qt 6.8 names a locale that
+# is not UTF-8, as a fresh root's C locale is).
+port= code= said=
+for _ in 1 2 3 4 5; do
+    read -r -t 10 -u 3 waiting || break
+    said+="$waiting"$'\n'
+    if [[ "$waiting" =~ port\ ([0-9]+),\ join\ code\ ([0-9]{6})$ ]]; then
+        port=${BASH_REMATCH[1]} code=${BASH_REMATCH[2]}
+        break
+    fi
+done
+[ -n "$said" ] || fail "the host said nothing on standard error"
+[ -n "$port" ] || fail "the host named no port and join code: $said"
 exec 3>&-  # the reader goes: every later line on standard error meets a closed pipe
 sleep 0.2
 
