@@ -93,7 +93,14 @@ std::optional<WholeLines> wholeLines(std::string_view bytes) {
     WholeLines whole;
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (bytes[i] == '\n') whole.lineEnds.push_back(i + 1);
-    std::istringstream in{std::string(bytes)};
+    // Read where the bytes are, line by line: a long journal is not copied again.
+    struct View final : std::streambuf {
+        explicit View(std::string_view b) {
+            char* start = const_cast<char*>(b.data());
+            setg(start, start, start + b.size());
+        }
+    } view(bytes);
+    std::istream in(&view);
     journal::Reader reader(in);
     whole.lines.reserve(whole.lineEnds.size());  // a line an entry at most: read without moving them
     try {

@@ -1,10 +1,14 @@
 // A local game played: recorded to the journal --record names, saved among the
 // saved games, or an interrupted game resumed and written on.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -29,29 +33,60 @@ namespace app::program_parts {
 
 namespace {
 
-// A resumable journal's whole bytes, or why it cannot be had.
-std::optional<std::string> readWhole(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+// A resumable journal's whole bytes (held once: it is played where it lies), or
+// why it cannot be had. The file is opened without waiting, and anything but a
+// plain file is refused before a byte is read.
+std::optional<std::string> readWhole(const std::string& file, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         error = std::strerror(errno);
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "it is not a plain file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
-// Whether the current game has started a game at all: a run that never left the
-// main menu leaves no saved game behind.
-class AnyGame final : public game::Events {
+// Told when the window's first game starts: a run that never leaves the main
+// menu leaves no saved game behind (and removes none by pruning).
+class FirstGame final : public game::Events {
 public:
-    void gameStarted(game::Mode) override { started = true; }
+    explicit FirstGame(std::function<void()> begun) : begun_(std::move(begun)) {}
+    void gameStarted(game::Mode) override {
+        if (std::exchange(started, true)) return;
+        if (begun_) begun_();
+    }
     bool started = false;
+
+private:
+    std::function<void()> begun_;
 };
 
 }  // namespace
 
 std::optional<std::string> Program::newestInterrupted(const std::function<bool(const std::string&)>& resumes) {
     for (const std::string& name : savedGames(storage_)) {
-        if (name == currentSaved_) continue;  // the game in the window is no interrupted one
+        // The game in this window, or one another window is playing, is no interrupted one.
+        if (name == currentSaved_ || storage_.inUse(platform::Place::State, name)) continue;
         const platform::ReadResult read = storage_.read(platform::Place::State, name);
         if (read.status != platform::ReadResult::Status::Ok) continue;
         if (resumes(read.bytes)) return name;
@@ -72,26 +107,24 @@ std::optional<std::pair<std::string, ResumePoint>> Program::interrupted() {
 int Program::playLocal(const Next& n) {
     language_ = n.language;
     // A game kept in a journal: the one --record names, the saved games (unless
-    // switched off), or the interrupted game resumed and written on.
-    std::ofstream out;
-    // --record goes through a file that is cut back to its last whole line when
-    // a write fails halfway; the saved games are written as plain files.
+    // switched off), or the interrupted game resumed and written on. Each goes
+    // through a file that is cut back to its last whole line when a write fails.
     JournalFile journalFile;
-    std::ostream recordOut(&journalFile);
+    std::ostream journalOut(&journalFile);
     std::ostream* target = nullptr;
     std::string savedName;  // the saved game's storage name
+    bool newSaved = false;  // a new saved game, made once a game has begun
     Services real;
     const auto stopped = [&n, &savedName, &journalFile](const std::string& reason) {
-        const std::string& where = n.kind == Next::Kind::Record ? n.file : savedName;
+        const std::string where = n.kind == Next::Kind::Record ? n.file : savedName;
         say("recording to " + where + " stopped: " + reason +
             (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
     };
-    // A resumed game is caught up before its journal is cut back and opened: what
-    // it writes meanwhile waits here, then the journal's file takes it and the rest.
+    // A resumed game is played once, into the game that goes on from it, before its
+    // journal is continued: what it writes meanwhile waits here, then the journal takes it.
     std::stringbuf pending;
     std::ostream resumedOut(&pending);
     std::unique_ptr<KeptGame> kept;
-    bool prune = false;  // a saved game was added: the oldest beyond the kept number go
     if (n.kind == Next::Kind::Record) {
         // A folder is the system's to name (creating it fails); a pipe, which would
         // wait for its reader, is ours. A character device (/dev/null, /dev/full) takes the lines.
@@ -103,9 +136,8 @@ int Program::playLocal(const Next& n) {
             say("cannot create " + n.file + ": " + *error);
             return kBadCommand;
         }
-        target = &recordOut;
+        target = &journalOut;
     } else if (n.kind == Next::Kind::Resume) {
-        // The journal is played once, into the game that goes on from it.
         std::optional<Resumed> resumed;
         text::Language resumedLanguage = language_;  // the journal's, the game's once it goes on
         const auto resumes = [&](const std::string& bytes) {
@@ -116,7 +148,6 @@ int Program::playLocal(const Next& n) {
             });
             return resumed.has_value();
         };
-        std::filesystem::path file = n.file;
         if (n.file.empty()) {
             const auto found = newestInterrupted(resumes);
             if (!found) {
@@ -124,52 +155,79 @@ int Program::playLocal(const Next& n) {
                 return kBadCommand;
             }
             savedName = *found;
-            file = storage_.pathFor(platform::Place::State, savedName).value_or(std::filesystem::path());
+            const auto file = storage_.pathFor(platform::Place::State, savedName);
+            const auto error = file ? journalFile.continueAt(file->string(), resumed->keepBytes)
+                                    : std::optional<std::string>("its folder cannot be had");
+            if (error) {
+                say("cannot continue " + savedName + ": " + *error);
+                return kBadCommand;
+            }
         } else {
+            // A journal of the player's own is read, never written: the game goes on
+            // in a new saved game that begins with the lines it played.
             std::string error;
-            const auto bytes = readWhole(file, error);
+            const auto wrong = notAPlainFile(n.file);
+            const auto bytes = wrong ? std::nullopt : readWhole(n.file, error);
             if (!bytes) {
-                say("cannot open " + n.file + ": " + error);
+                say("cannot open " + n.file + ": " + (wrong ? *wrong : error));
                 return kBadCommand;
             }
             if (!resumes(*bytes)) {
                 say("cannot continue " + n.file + ": it holds no game under way that plays as recorded");
                 return kBadCommand;
             }
+            journalOut.write(bytes->data(), static_cast<std::streamsize>(resumed->keepBytes));
+            journalOut.flush();
+            newSaved = true;
         }
-        // Whatever followed the last line played (a cut line, a closing) goes.
-        std::error_code ec;
-        std::filesystem::resize_file(file, resumed->keepBytes, ec);
-        if (!ec) out.open(file, std::ios::binary | std::ios::app);
-        if (ec || !out) {
-            say("cannot continue " + file.string() + ": " + (ec ? ec.message() : std::strerror(errno)));
-            return kBadCommand;
-        }
-        out << pending.str();
-        resumedOut.rdbuf(out.rdbuf());
+        // What the game wrote while it caught up, then the rest, go to the journal.
+        journalOut << pending.str();
+        resumedOut.rdbuf(&journalFile);
+        target = &resumedOut;
         kept = std::move(resumed->kept);
         language_ = resumedLanguage;
     } else if (preferences_.get().recordGames) {
-        savedName = newGameName(storage_, std::time(nullptr));
-        if (const auto path = storage_.pathFor(platform::Place::State, savedName))
-            out.open(*path, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            say("cannot save this game under " + storage_.folder(platform::Place::State).string() +
-                "; it is played without being saved");
-            savedName.clear();
-        } else {
-            prune = true;
-        }
+        newSaved = true;
+        target = &journalOut;
     }
-    if (kept)
-        target = &resumedOut;  // the journal's file, through the stream the game was made with
-    else if (out.is_open())
-        target = &out;
+    // The new saved game, created when the game begins: a name of its own, the
+    // file created exclusively and locked while it is written; then the oldest
+    // beyond the hundred go (never one another window is writing).
+    const auto makeSaved = [this, &journalFile, &savedName] {
+        std::string reason = "there is no home folder (neither XDG_STATE_HOME nor HOME)";
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const std::string name = newGameName(std::time(nullptr), uniquePart());
+            const auto file = storage_.pathFor(platform::Place::State, name);
+            if (!file) {
+                if (!storage_.folder(platform::Place::State).empty())
+                    reason = "its folder cannot be made";
+                break;
+            }
+            const auto error = journalFile.createNew(file->string());
+            if (!error) {
+                savedName = name;
+                currentSaved_ = name;
+                pruneSavedGames(storage_);
+                return;
+            }
+            reason = *error;
+            if (*error != std::strerror(EEXIST)) {
+                // Created but not written (a full disk): no empty game is left behind.
+                storage_.remove(platform::Place::State, name);
+                break;
+            }
+        }
+        journalFile.dropLines();
+        const std::filesystem::path& state = storage_.folder(platform::Place::State);
+        say("cannot save this game" + (state.empty() ? std::string() : " under " + (state / kGamesFolder).string()) +
+            ": " + reason + "; it is played without being saved");
+    };
+    const bool resumedGame = kept != nullptr;  // caught up already, at the journal's own level
+    if (newSaved && resumedGame) makeSaved();  // a game under way already
 
     // Unrecorded, the game still goes through the same stand-ins (a rematch
     // needs its draws); the journal's lines go nowhere.
     std::ostream& unrecorded = discardedOutput();
-    const bool resumedGame = kept != nullptr;  // caught up already, at the journal's own level
     auto window = makeWindow([&]() -> ui::Form& {
         if (!kept) {
             kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
@@ -191,27 +249,19 @@ int Program::playLocal(const Next& n) {
     game.events.subscribe(rematch.collector);
     rematch_ = &rematch;
     currentSaved_ = savedName;
-    AnyGame any;
-    any.started = resumedGame;
-    game.events.subscribe(any);
-    // The statistics (read whole when first needed) and the pruning of the saved
-    // games wait until the window has shown its first frame: it needs neither.
-    afterFirstFrame_ = [this, &game, prune] {
-        keeper().watch(game);
-        if (prune) pruneSavedGames(storage_);
-    };
+    FirstGame first(newSaved && !resumedGame ? std::function<void()>(makeSaved) : std::function<void()>());
+    first.started = resumedGame;
+    game.events.subscribe(first);
+    // The statistics, read whole when first needed, wait until the window has shown
+    // its first frame: it does not need them.
+    afterFirstFrame_ = [this, &game] { keeper().watch(game); };
     const int status = exec(*window, &game, nullptr);
     recorder_ = nullptr;
     rematch_ = nullptr;
     currentSaved_.clear();
     game.events.unsubscribe(rematch.collector);
-    game.events.unsubscribe(any);
+    game.events.unsubscribe(first);
     if (statistics_) statistics_->unwatch();
-    // A saved game that never left the main menu is no game.
-    if (!any.started && !savedName.empty() && n.kind == Next::Kind::Play) {
-        out.close();
-        storage_.remove(platform::Place::State, savedName);
-    }
     return status;
 }
 
