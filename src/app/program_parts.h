@@ -24,7 +24,6 @@
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "qt/application.h"
-#include "qt/font_set_up.h"
 #include "qt/shell.h"
 #include "qt/window.h"
 #include "text/language.h"
@@ -116,9 +115,7 @@ private:
     std::unique_ptr<qt::Window> makeWindow(Make make) {
         application();
         try {
-            ui::Form& form = make();
-            fonts_.wait();
-            return std::make_unique<qt::Window>(form);
+            return std::make_unique<qt::Window>(make());
         } catch (...) {
             qt::Application::showError(qt::Application::describe(std::current_exception()));
             return nullptr;
@@ -133,8 +130,6 @@ private:
     // read or written is refused before it, without a display.
     qt::Application& application();
 
-    // First: read beside everything else up to the first window.
-    qt::FontSetUp fonts_;
     int& argc_;
     char** argv_;
     text::Language language_;  // of the game shown now
