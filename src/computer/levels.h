@@ -30,9 +30,14 @@ inline constexpr std::int32_t kReach = 40;
 // in the two regenerations of a round, by this factor: a finishing plan must
 // outrun the foe's regeneration.
 inline constexpr double kOutrun = 1.5;
-// Easy's careless moves: this share of its moves strikes the body part where its
-// strike takes least (drawn from the state's digest), instead of the level's move.
-inline constexpr double kEasyCareless = 0.5;
+// Careless moves: this share of Easy's and Normal's moves before a stall strikes
+// the body part where the strike takes least (drawn from the state's digest),
+// instead of the level's move.
+inline constexpr double kEasyCareless = 0.95;
+inline constexpr double kNormalCareless = 0.6;
+inline constexpr double carelessShare(game::Level level) {
+    return level == game::Level::Easy ? kEasyCareless : level == game::Level::Normal ? kNormalCareless : 0.0;
+}
 // A battle this many moves long (both sides') has stalled for Easy, Normal and
 // Hard: from then on they play the finishing move. The count is the battle's own,
 // so the choice stays a function of the game's state.
