@@ -15,8 +15,8 @@ inline constexpr int kRollouts = 256;        // Expert: rollouts of one decision
 inline constexpr int kRolloutMoves = 40;     // Expert: greedy moves after the tried one
 // The computer's share of won trials that the set-up aims at; a trial still
 // running at its end is a loss for the computer, so a build whose battles do not
-// end is never near a target. Choosing the build nearest a target among many noisy
-// estimates overshoots (the chosen build is stronger than its trials said).
+// end is never near a target. Easy, Normal and Hard play their trials against
+// player 1's hero played as a casual person plays it (Arena::playOutCasual).
 inline constexpr double kEasyTarget = 0.0;  // the weakest of the builds whose battles end
 inline constexpr double kNormalTarget = 0.2;
 inline constexpr double kHardTarget = 0.5;
@@ -48,9 +48,9 @@ Arena& arena();
 
 // The computer's build for a shop state (player 1 finished, player 2 not yet
 // made): Easy takes the casual build whose trials come closest to its target,
-// Normal the casual or strong one closest to its own, Hard the strong one closest
-// to its own (each among the builds whose trials end), Expert the strong build
-// that scores most. A pure function of the state.
+// Normal and Hard the casual or strong one closest to their own (each among the
+// builds that end and hit, as above), Expert the strong build that scores most in
+// greedy trials. A pure function of the state.
 Build chooseBuild(game::Level level, const game::GameState& shop);
 
 // Expert's move for player p: successive halving over the legal moves by rollouts,
@@ -62,8 +62,8 @@ Move searchMove(const game::GameState& s, int p);
 Move greedyMove(const game::GameState& s, int p);
 // The move of player p that takes most hit points from the foe (a stalled battle's).
 Move finishingMove(const game::GameState& s, int p);
-// A level's move for player 2 in a battle battleMoves long: Easy now and then
-// careless, Easy, Normal and Hard greedy and then finishing, Expert searching.
+// A level's move for player 2 in a battle battleMoves long: Easy and Normal now
+// and then careless, Easy, Normal and Hard greedy and then finishing, Expert searching.
 Move levelMove(game::Level level, const game::GameState& s, std::int32_t battleMoves);
 
 }  // namespace computer
