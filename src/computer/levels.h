@@ -34,7 +34,7 @@ inline constexpr double kOutrun = 1.5;
 // the body part where the strike takes least (drawn from the state's digest),
 // instead of the level's move.
 inline constexpr double kEasyCareless = 0.95;
-inline constexpr double kNormalCareless = 0.6;
+inline constexpr double kNormalCareless = 0.7;
 inline constexpr double carelessShare(game::Level level) {
     return level == game::Level::Easy ? kEasyCareless : level == game::Level::Normal ? kNormalCareless : 0.0;
 }
