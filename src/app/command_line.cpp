@@ -112,7 +112,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                                     QStringLiteral("With --host: listen on this address only."),
                                     QStringLiteral("address"));
     const QCommandLineOption join(QStringLiteral("join"),
-                                  QStringLiteral("Join the game of a host (port 47400 when none is given)."),
+                                  QStringLiteral("Join the game of a host with the join code it shows: --join "
+                                                 "HOST[:PORT] CODE (port 47400 when none is given)."),
                                   QStringLiteral("host[:port]"));
     // The levels from their table: each word with its one line.
     QString levelLines, levelWords;
@@ -180,7 +181,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     if (parser.isSet(version))
         return finish(0, program + u' ' + QString::fromUtf8(kVersion.data(), kVersion.size()) + u'\n',
                       {});
-    // --host takes its port as the word after it, when there is one; --resume its file.
+    // --host takes its port as the word after it, when there is one; --resume its
+    // file; --join its code.
     QStringList positional = parser.positionalArguments();
     net::NetworkArguments network;
     network.host = parser.isSet(host);
@@ -191,6 +193,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     if (parser.isSet(resume) && !positional.isEmpty()) resumeFile = positional.takeFirst();
     if (parser.isSet(listen)) network.listen = parser.value(listen).toStdString();
     if (parser.isSet(join)) network.join = parser.value(join).toStdString();
+    // --join's code is the word after its address.
+    if (parser.isSet(join) && !positional.isEmpty()) network.code = positional.takeFirst().toStdString();
     if (!positional.isEmpty())
         return finish(2, {},
                       program + QStringLiteral(": Unexpected argument '") + positional.first() +

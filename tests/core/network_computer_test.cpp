@@ -156,9 +156,11 @@ TEST(NetworkComputer, AGuestThatJoinsLateOrComesBackPlaysTheHostsLevel) {
     }
     q.connect();
     ASSERT_TRUE(q.host.session.chooseComputer("normal 2"));
-    // A game begun after it, the link dropping there: the guest's count of the lines
-    // it holds takes the level's in, so the host goes on from the line after them.
-    ASSERT_TRUE(q.act(q.host, A::click("MulGame")));
+    // A game begun after it, the guest's first move made (its place is held only
+    // then), the link dropping there: the guest's count of the lines it holds takes
+    // the level's in, so the host goes on from the line after them.
+    ASSERT_TRUE(q.act(q.host, A::click("Newgame")));
+    ASSERT_TRUE(q.act(q.guest, A::click("gold400")));
     q.host.session.dropped("gone");
     q.guest.session.dropped("gone");
     q.host.out.lines.clear();
@@ -192,7 +194,7 @@ TEST(NetworkComputer, TheLevelsLineReadsBackAndWhatMayNotBeSentEndsTheConnection
     {
         Pair p;
         p.host.session.start(p.host.out);
-        p.host.session.received("hello 2 ru");
+        p.host.session.received("hello 3 ru");
         p.host.session.received(p.host.out.lines.back());
         p.host.session.received("computer hard");
         ASSERT_EQ(p.host.endings.size(), 1u);
@@ -217,7 +219,7 @@ TEST(NetworkComputer, TheLevelsLineReadsBackAndWhatMayNotBeSentEndsTheConnection
         Pair p;
         const std::string mainMenu = net::format(net::digestOf(p.guest.table.digest()));
         p.guest.session.start(p.guest.out);
-        p.guest.session.received("hello 2 ru");
+        p.guest.session.received("hello 3 ru");
         for (const std::string& line : c.lines) p.guest.session.received(line == "digest MAIN" ? mainMenu : line);
         ASSERT_EQ(p.guest.endings.size(), 1u) << c.lines.back();
         EXPECT_EQ(p.guest.endings[0].reason, c.reason) << c.lines.back();

@@ -24,7 +24,7 @@ TEST(NetworkComputerWindows, AGuestJoiningAHostAtHardMidwayPlaysTheSameComputer)
     widget_tests::clickOn(h.window, h.w.Saveclases);
 
     Player g(net::Side::Guest, 22);
-    g.play.join(QStringLiteral("127.0.0.1"), h.play.port());
+    g.play.join(QStringLiteral("127.0.0.1"), h.play.port(), h.play.joinCode());
     ASSERT_TRUE(waitUntil([&] { return caughtUp(h, g); }));
     EXPECT_EQ(g.table.game().level, game::Level::Expert);
     EXPECT_EQ(g.table.game().playing, game::Level::Expert);
@@ -64,8 +64,8 @@ TEST(NetworkComputerOption, TheHostTakesALevelAndTheGuestIsToldTheHostChooses) {
         ASSERT_TRUE(line.level.has_value());
         EXPECT_EQ(*line.level, host.contains("expert") ? game::Level::Expert : game::Level::Easy);
     }
-    for (const QStringList& guest : {QStringList{"--join", "127.0.0.1", "--computer", "expert"},
-                                     QStringList{"--computer", "classic", "--join", "[::1]:47400"}}) {
+    for (const QStringList& guest : {QStringList{"--join", "127.0.0.1", "123456", "--computer", "expert"},
+                                     QStringList{"--computer", "classic", "--join", "[::1]:47400", "123456"}}) {
         const app::CommandLine line = parsed(guest);
         EXPECT_FALSE(line.play);
         EXPECT_EQ(line.exitStatus, 2);
