@@ -4,7 +4,8 @@
 Runs each attack against the programs in BIN (quillor-torvel, quillor-torvel-script),
 on 127.0.0.1 only, every wait bounded, and prints one line a figure:
     attack: figure
-Usage: bench/network_attacks.py BIN [--quick]   (python3 only; --quick: fewer and shorter)
+Usage: bench/network_attacks.py BIN [--quick] [--only=NAME,...]
+(python3 only; --quick: fewer and shorter; --only: those attacks alone, by the name after attack_)
 """
 import os
 import re
@@ -244,7 +245,10 @@ def attack_reconnect():
         pass
     b.close()
     h.stop()
-    print(f"a dropped guest comes back with its token: {'resumed' if b'seat' in back and b'digest' in back else 'refused'}")
+    again = re.search(rb"seat ([0-9a-f]+)", back)
+    verdict = ("refused" if not again or b"digest" not in back
+               else "resumed its place" if again.group(1) == seat.group(1) else "taken as a new guest")
+    print(f"a dropped guest (no move made) comes back with its token: {verdict}")
 
 
 def timed(cmd, seconds, stdin=None):
@@ -289,6 +293,49 @@ def attack_files():
     m = re.search(rb"EditName1.text=(.*)", out)
     kept = len(m.group(1).replace(b"\\x80", b"\x80")) if m else -1
     print(f"type EditName1 with 20,000 bytes of 0x80: {kept} bytes kept")
+
+
+def attack_resume_and_saved_games():
+    """--resume on what is no journal, on a player's own journal, and a window that plays nothing."""
+    fifo = os.path.join(work, "resume-pipe")
+    os.mkfifo(fifo)
+    for what, cmd, seconds in [("--resume FIFO", [GAME, "--resume", fifo], 3),
+                               ("--resume /dev/zero", [GAME, "--resume", "/dev/zero"], 2)]:
+        status, peak, err = timed(cmd, seconds)
+        print(f"{what}: {'still running after %d s' % seconds if status is None else 'status %d' % status}, "
+              f"peak RSS {peak:.0f} MiB; {err}")
+    # A player's own journal: a battle under way, then notes of the player's.
+    scenario = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "scenarios", "duel.scn")
+    text = open(scenario, "rb").read()
+    mine = os.path.join(work, "mine.journal")
+    with open(mine, "wb") as f:
+        f.write(text[:text.index("# Move 2, ".encode())] + b"# my notes\n" * 1000)
+    original = open(mine, "rb").read()
+    home = tempfile.mkdtemp(prefix="resume-", dir=work)
+    env = dict(ENV, XDG_STATE_HOME=home, XDG_CONFIG_HOME=home)
+    proc = subprocess.Popen([GAME, "--resume", mine], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    time.sleep(3)
+    proc.kill()
+    proc.wait()
+    after = open(mine, "rb").read()
+    print(f"--resume of a player's {len(original):,}-byte journal: "
+          f"{'left byte for byte' if after == original else 'rewritten to %d bytes' % len(after)}")
+    # A hundred saved games, a window started and killed before any action.
+    home = tempfile.mkdtemp(prefix="saved-", dir=work)
+    games = os.path.join(home, "quillor-torvel", "games")
+    os.makedirs(games)
+    for i in range(100):
+        with open(os.path.join(games, "20200101T00%02d00Z-old.journal" % i), "w") as f:
+            f.write("x\n")
+    env = dict(ENV, XDG_STATE_HOME=home, XDG_CONFIG_HOME=home)
+    proc = subprocess.Popen([GAME], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    time.sleep(3)
+    proc.kill()
+    proc.wait()
+    names = os.listdir(games)
+    old = sum(1 for n in names if n.endswith("-old.journal"))
+    print(f"100 saved games, a window killed before any action: {old} of the 100 left, "
+          f"{len(names) - old} new file(s)")
 
 
 def attack_replay_memory(actions):
@@ -453,7 +500,13 @@ def attack_backlog():
     print(f"the host's listen backlog: {out[2] if len(out) > 2 else 'unknown (no ss)'}")
 
 
+ONLY = [a[len("--only="):] for a in sys.argv if a.startswith("--only=")]
+if ONLY:
+    for name in ONLY[0].split(","):
+        globals()["attack_" + name]()
+    sys.exit(0)
 attack_files()
+attack_resume_and_saved_games()
 attack_replay_memory(200000 if QUICK else 1000000)
 attack_sigpipe()
 attack_bidi_reason()
