@@ -32,6 +32,7 @@ if(NOT changelog_head MATCHES "^quillor-torvel \\(${PROJECT_VERSION}\\) ")
 endif()
 
 set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+include(${CMAKE_CURRENT_LIST_DIR}/Levels.cmake)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/org.example.quillor_torvel.metainfo.xml.in
                ${packaging_dir}/org.example.quillor_torvel.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${packaging_dir}/copyright @ONLY)

@@ -33,15 +33,9 @@ namespace {
 
 QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QString levelName(text::Language l, game::Level level) {
-    switch (level) {
-        case game::Level::Classic: return q(text::tr(l, "как в &оригинале"));
-        case game::Level::Easy: return q(text::tr(l, "&лёгкий"));
-        case game::Level::Normal: return q(text::tr(l, "&средний"));
-        case game::Level::Hard: break;
-    }
-    return q(text::tr(l, "&трудный"));
-}
+// The menu's item of a level, from its row (the catalogue has it in English).
+QString levelName(text::Language l, game::Level level) { return q(text::translate(l, game::levelRow(level).menu)); }
+
 
 // A widget that has a menu of its own (an edit's) or acts on a click keeps the
 // right-click; the game menu opens on the rest: the window's ground, its labels
@@ -121,8 +115,9 @@ QMenu* GameMenu::build() {
     computer->setEnabled(levelHere || state.networkGuest);
     const game::Level shown = state.networkGuest ? state.hostLevel : p.level;
     auto* levels = new QActionGroup(computer);
-    for (const std::string_view word : game::kLevelWords) {
-        const game::Level level = *game::parseLevel(word);
+    for (const game::LevelRow& row : game::kLevels) {
+        const game::Level level = row.level;
+        const std::string_view word = row.word;
         QAction* a = computer->addAction(levelName(l, level));
         a->setCheckable(true);
         a->setChecked(shown == level);

@@ -34,7 +34,7 @@ int Program::playAcross(const Next& n) {
     const std::optional<game::Level> given = std::exchange(levelAsked, std::nullopt);
     if (host) {
         const game::Level level = given.value_or(preferences_.get().level);
-        if (level != game::Level::Classic) play.session().chooseComputer(std::string(game::levelWord(level)));
+        if (level != game::Level::Classic) play.session().chooseComputer(game::levelChoiceText(level));
     }
     QObject::connect(&play, &NetworkPlay::gameEnded, window.get(),
                      [&window](const QString& reason) { showEnding(*window, reason); });

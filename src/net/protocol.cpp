@@ -107,7 +107,8 @@ static std::optional<Message> parseJournalLine(std::string_view line) {
         case journal::Command::Draws: m = drawsOf(std::move(e->draws)); break;
         case journal::Command::Action: m = actionOf(std::move(e->action)); break;
         case journal::Command::Computer:
-            if (levelWord(e->name)) m = computerLevel(std::move(e->name));
+            if (levelWord(e->name))
+                m = computerLevel(e->number != 0 ? e->name + " " + std::to_string(e->number) : std::move(e->name));
             break;
         default: break;
     }

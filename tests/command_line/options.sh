@@ -86,7 +86,7 @@ check 2 "" "^quillor-torvel: --text-scale is given twice\.$" --text-scale 1 --te
 check 2 "" "^quillor-torvel: Missing value after '--text-scale'\.$" --text-scale
 # The computer's level: one of four words; a journal names its own, a network game plays the host's.
 check 0 "^quillor-torvel " "" --computer hard --version
-check 2 "" "^quillor-torvel: Unknown computer level 'expert'; the levels are easy, normal, hard and classic\.$" --computer expert
+check 2 "" "^quillor-torvel: Unknown computer level 'master'; the levels are classic, easy, normal, hard, expert\.$" --computer master
 check 2 "" "^quillor-torvel: Missing value after '--computer'\.$" --computer
 check 2 "" "^quillor-torvel: --computer does not go with --replay: the journal names its level\.$" --replay a --computer easy
 check 2 "" "^quillor-torvel: --computer does not go with --join: the host chooses the computer's level\.$" --join 127.0.0.1 123456 --computer normal

@@ -11,6 +11,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -45,7 +47,7 @@ std::string cutBefore(const std::string& text, const std::string& cut) {
 TEST(Preferences, WrittenAndReadBackAndABadLineLeftAloneUntilItsSettingChanges) {
     app::Preferences p;
     p.language = text::Language::English;
-    p.level = game::Level::Hard;
+    p.level = game::Level::Expert;
     p.joinAddress = "[::1]:47401";
     p.hostPort = 5000;
     p.hostLocalOnly = true;
@@ -121,12 +123,12 @@ TEST_F(Battle, StatisticsCountEachBattleOnceInBothModesAndSurviveARestart) {
         app::StatisticsKeeper keeper(storage, err);
         keeper.watch(g);
         finish(game::Mode::TwoPlayers, 2, "Аня", "Борис");
-        g.level = g.playing = game::Level::Hard;  // as a single-player game's start sets them
+        g.level = g.playing = game::Level::Expert;  // as a single-player game's start sets them
         finish(game::Mode::OnePlayer, 1, "Аня", "Компьютер");
         const app::Statistics& s = keeper.get();
         EXPECT_EQ(s.twoPlayers, (app::Tally{1, 0}));
         EXPECT_EQ(s.onePlayer, (app::Tally{1, 1}));
-        EXPECT_EQ(s.levels.at(game::Level::Hard), (app::Tally{1, 1}));
+        EXPECT_EQ(s.levels.at(game::Level::Expert), (app::Tally{1, 1}));
         EXPECT_EQ(s.levels.count(game::Level::Classic), 0u);
         EXPECT_EQ(s.classes.at(3), (app::Tally{2, 1}));
         EXPECT_EQ(s.classes.at(7), (app::Tally{2, 1}));
@@ -160,6 +162,19 @@ TEST_F(Battle, ARealBattleEndsAndCountsOnceEvenWhenBothHeroesFall) {
     battle::endBattle(g);
     EXPECT_EQ(keeper.get().twoPlayers.games, 1);
     EXPECT_EQ(keeper.get().shortest, 5);
+}
+
+// The names come in the order the file is written in, but a file put together by
+// hand reads the same in any order; a name listed twice keeps its last line.
+TEST(Statistics, NamesInAnyOrderReadAsListedTheLastLineOfANameWinning) {
+    const auto read = app::parseStatistics("mode two-players 9 4\nname 1 0 Вера\nname 2 1 Аня\nname 5 5 Вера\n"
+                                           "name 3 2 Юра\nname 4 4 Борис\n");
+    ASSERT_TRUE(read);
+    const std::map<std::string, app::Tally> names{{"Аня", {2, 1}}, {"Борис", {4, 4}}, {"Вера", {5, 5}}, {"Юра", {3, 2}}};
+    EXPECT_EQ(read->names, names);
+    app::Statistics many;
+    for (int i = 0; i < 5000; ++i) many.names["Герой " + std::to_string(i * 7919 % 5000)] = {i, i / 2};
+    EXPECT_EQ(app::parseStatistics(app::formatStatistics(many)), many);
 }
 
 TEST(Statistics, ANameOfAnyCharactersReadsBackAndADamagedFileIsSetAside) {
@@ -261,6 +276,52 @@ TEST(Resume, TheGameGoesOnLiveAndTheJournalStillReplaysWhole) {
     EXPECT_EQ(app::checkJournal(app::readJournal(whole)), std::nullopt);
 }
 
+// Played once into the game that goes on: the same journals resume, from the same
+// place, as when they are checked first and then caught up with.
+TEST(Resume, InOnePassTheSameJournalsResumeToTheSameState) {
+    const std::string duel = scenario("duel.scn");
+    const std::string midBattle = cutBefore(duel, "# Move 2, Борис");
+    const std::string cases[] = {
+        midBattle,
+        midBattle + "draws 1",                                    // a line cut short
+        midBattle + "close\nexpect Form1.closed=1\n",             // the close box
+        midBattle + "draws 100 75\nclick Nogi\nclose\n",          // a move, then the close box
+        midBattle + "click Button6\nclick Button1\n",              // Exit on the main menu
+        midBattle + "click Button6\nclick Button1\nclose\n",       // an action after the window closed
+        midBattle + "expect hod=7\n",                             // does not play as recorded
+        cutBefore(duel, "# \"В главное меню\" keeps"),             // the battle ended
+        "",
+        "click Newgame\nclick Nowhere\n",
+    };
+    for (const std::string& journal : cases) {
+        SCOPED_TRACE(journal.substr(midBattle.size() <= journal.size() ? midBattle.size() : 0));
+        const auto point = app::resumePoint(journal);
+        std::ostringstream written;
+        platform::ScriptedRandom live;
+        platform::FixedClock liveClock;
+        platform::RecordingShell liveShell;
+        int made = 0;
+        const auto resumed = app::resume(journal, [&](text::Language language) {
+            ++made;
+            return std::make_unique<app::KeptGame>(live, liveClock, liveShell, written,
+                                                   [](const std::string&) {}, language);
+        });
+        ASSERT_EQ(resumed.has_value(), point.has_value());
+        if (!point) continue;
+        EXPECT_EQ(resumed->keepBytes, point->keepBytes);
+        app::KeptGame twice(live, liveClock, liveShell, written, [](const std::string&) {});
+        twice.catchUp(point->lines);
+        std::ostringstream expected, got;
+        journal::printState(expected, twice.game().s);
+        journal::printState(got, resumed->kept->game().s);
+        EXPECT_EQ(got.str(), expected.str());
+        EXPECT_FALSE(resumed->kept->recorded.session.form.closed());
+        EXPECT_TRUE(resumed->kept->random.handedOver);
+        // Played once, but for a window closed by another action than the close box.
+        EXPECT_EQ(made, journal.find("click Button1\n") == std::string::npos ? 1 : 2);
+    }
+}
+
 TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     std::ostringstream saved;
     platform::ScriptedRandom random;
@@ -268,7 +329,7 @@ TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     platform::FixedClock clock;
     platform::RecordingShell shell;
     app::KeptGame kept(random, clock, shell, saved, [](const std::string&) {});
-    kept.game().level = game::Level::Hard;  // the remembered level, set before the journal starts
+    kept.game().level = game::Level::Expert;  // the remembered level, set before the journal starts
     kept.start(0);
     window::MainWindow& w = kept.window();
     const auto act = [&](const ui::Action& a, const std::function<void()>& run) {
@@ -287,7 +348,7 @@ TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     click(w.KonecShop1);  // Hard chooses its hero against player 1's
     click(w.Golova);
     ASSERT_TRUE(w.Golova.visible()) << "the battle goes on";
-    EXPECT_NE(saved.str().find("\ncomputer hard\n"), std::string::npos) << saved.str();
+    EXPECT_NE(saved.str().find("\ncomputer expert 1\n"), std::string::npos) << saved.str();
 
     const auto point = app::resumePoint(saved.str());
     ASSERT_TRUE(point) << saved.str();
@@ -297,7 +358,7 @@ TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {
     platform::RecordingShell liveShell;
     app::KeptGame resumed(live, liveClock, liveShell, appended, [](const std::string&) {});
     resumed.catchUp(point->lines);
-    EXPECT_EQ(resumed.game().playing, game::Level::Hard);
+    EXPECT_EQ(resumed.game().playing, game::Level::Expert);
     std::ostringstream before, after;
     journal::printState(before, kept.game().s);
     journal::printState(after, resumed.game().s);

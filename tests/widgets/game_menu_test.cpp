@@ -305,10 +305,10 @@ TEST_F(GameMenuTest, TheComputersLevelIsTheHostsToChooseInANetworkGame) {
     EXPECT_EQ(host.asked, std::vector<std::string>{"level hard"});
 
     host.guest = true;
-    host.hostLevel = game::Level::Hard;
+    host.hostLevel = game::Level::Expert;
     all = items(menu.build());
     for (const char* expected : {"&Компьютер +", "&Компьютер/как в &оригинале -", "&Компьютер/&лёгкий -",
-                                 "&Компьютер/&средний -", "&Компьютер/&трудный -*"})
+                                 "&Компьютер/&средний -", "&Компьютер/&трудный -", "&Компьютер/&мастер -*"})
         EXPECT_TRUE(has(all, expected)) << expected;
     // The rest of the guest's menu is as it was.
     EXPECT_TRUE(has(all, "&Сетевая игра/П&окинуть сетевую игру +"));
