@@ -147,6 +147,19 @@ const cases = {
       b.check(await visible(s.page, "Newgame"), how + " left the main menu");
     }
 
+    // Every control of the bar is reached by Tab, and "Открыть запись игры…" opens the file chooser from the keyboard.
+    await s.page.focus("#new-game");
+    const reached = [];
+    for (let i = 0; i < 12; ++i) {
+      reached.push(await s.page.evaluate(() => document.activeElement.id));
+      await s.page.keyboard.press("Tab");
+    }
+    for (const id of ["new-game", "save-journal", "open-journal-button", "games", "statistics", "computer", "language"])
+      b.check(reached.includes(id), id + " is not reached by Tab: " + reached.join(" "));
+    await s.page.focus("#open-journal-button");
+    const [chooser] = await Promise.all([s.page.waitForFileChooser({ timeout: 5000 }), s.page.keyboard.press("Enter")]);
+    await chooser.cancel();
+
     await b.load(s.page, s.origin, "?lang=en");
     b.check((await b.control(s.page, "Newgame")).text === "Two players", "the English menu is not English");
     b.check(await s.page.evaluate(() => document.documentElement.lang) === "en", "the page's language is not en");
@@ -277,6 +290,25 @@ const cases = {
     await b.click(s.page, "Grud");
     for (let i = 0; i < 60; ++i) await s.page.keyboard.press("2");
     const shownLog = (await b.control(s.page, "Memo1")).text;
+    // Ctrl+A in the log selects the log alone, and a copy of it holds one entry a line.
+    await s.page.focus('#form [data-name="Memo1"]');
+    await s.page.keyboard.down("Control");
+    await s.page.keyboard.press("a");
+    await s.page.keyboard.up("Control");
+    const copied = await s.page.evaluate(() => {
+      const memo = document.querySelector('#form [data-name="Memo1"]');
+      const range = window.getSelection().getRangeAt(0);
+      let text = null;
+      document.addEventListener("copy", (e) => { text = e.clipboardData.getData("text/plain"); }, { once: true });
+      document.execCommand("copy");
+      return { inside: memo.contains(range.commonAncestorContainer) || range.commonAncestorContainer === memo,
+               selected: window.getSelection().toString().length, text };
+    });
+    b.check(copied.inside && copied.selected > 0, "Ctrl+A selected beyond the log: " + JSON.stringify(copied).slice(0, 200));
+    const copiedLines = (copied.text || "").split("\n");
+    b.check(copiedLines.length > 60 && copiedLines.every((l) => l !== "" && l === l.trim() && shownLog.includes(l)) &&
+            copiedLines.join("").replace(/\s/g, "") === shownLog.replace(/\s/g, ""),
+            "the copy is not one entry a line:\n" + copiedLines.slice(0, 4).join("\n"));
     await b.click(s.page, "Button6");
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-downloads-"));
     try {
