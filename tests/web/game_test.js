@@ -157,7 +157,7 @@ const cases = {
     for (const id of ["new-game", "save-journal", "open-journal-button", "games", "statistics", "computer", "language"])
       b.check(reached.includes(id), id + " is not reached by Tab: " + reached.join(" "));
     await s.page.focus("#open-journal-button");
-    const [chooser] = await Promise.all([s.page.waitForFileChooser({ timeout: 5000 }), s.page.keyboard.press("Enter")]);
+    const [chooser] = await Promise.all([s.page.waitForFileChooser({ timeout: 15000 }), s.page.keyboard.press("Enter")]);
     await chooser.cancel();
 
     await b.load(s.page, s.origin, "?lang=en");

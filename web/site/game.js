@@ -586,30 +586,31 @@
     });
   }
 
-  // The module, fetched here so that the page can say how much of it has come.
-  async function fetchModule() {
-    const response = await fetch("quillor-torvel.wasm", { credentials: "same-origin" });
-    if (!response.ok) throw new Error("quillor-torvel.wasm: HTTP " + response.status);
+  // The module, fetched here so that the page can say how much of it has come,
+  // and compiled while it comes.
+  function fetchModule() {
     const total = quillorBoot.moduleBytes;
     const kb = (n) => Math.round(n / 1024);
-    if (!response.body || !response.body.getReader) return new Uint8Array(await response.arrayBuffer());
-    const reader = response.body.getReader();
-    const parts = [];
     let loaded = 0, shown = -1;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      parts.push(value);
-      loaded += value.length;
-      if (kb(loaded) !== shown) {
-        shown = kb(loaded);
-        say(fill(words().loaded, { loaded: shown, total: kb(total) }));
-      }
-    }
-    const bytes = new Uint8Array(loaded);
-    let at = 0;
-    for (const part of parts) { bytes.set(part, at); at += part.length; }
-    return bytes;
+    const counting = new TransformStream({
+      transform(chunk, controller) {
+        loaded += chunk.length;
+        if (kb(loaded) !== shown) {
+          shown = kb(loaded);
+          say(fill(words().loaded, { loaded: shown, total: kb(total) }));
+        }
+        controller.enqueue(chunk);
+      },
+    });
+    return fetch("quillor-torvel.wasm", { credentials: "same-origin" }).then((response) => {
+      if (!response.ok) throw new Error("quillor-torvel.wasm: HTTP " + response.status);
+      if (!response.body) return response;
+      return new Response(response.body.pipeThrough(counting), { headers: { "Content-Type": "application/wasm" } });
+    });
+  }
+  function instantiate(module, imports) {
+    if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(module, imports);
+    return module.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
   }
 
   function failed(e) {
@@ -619,8 +620,14 @@
   async function start() {
     if (!quillorBoot.wasm) return;  // boot.js has said what is needed
     if (typeof QuillorTorvel !== "function") { failed(new Error("quillor-torvel.js")); return; }
-    const wasmBinary = await fetchModule();
-    M = await QuillorTorvel({ wasmBinary });
+    const module = fetchModule();
+    M = await QuillorTorvel({
+      instantiateWasm(imports, done) {
+        module.then((response) => instantiate(response, imports))
+          .then((result) => done(result.instance, result.module), failed);
+        return {};
+      },
+    });
     bind();
     wordsOf = (code) => api.words(code);
     const statistics = keep.statistics();
@@ -632,6 +639,7 @@
       performance.mark("quillor-main-menu");
       document.body.dataset.ready = "1";
       quillorBoot.keepOffline();
+      document.body.classList.add("fonts");
     });
   }
 
