@@ -1,7 +1,7 @@
 # The web page in headless Chromium (tests/web/game_test.js), for the web preset:
 # each case a test, skipped (77) where Node, its modules (npm ci in tests/web) or
 # Chromium are missing.
-set(browser_cases menu two_players computer hard journal resume phone offline no_wasm loading kept)
+set(browser_cases menu two_players computer hard journal resume phone offline no_wasm loading kept storage_full)
 foreach(case IN LISTS browser_cases)
   add_test(NAME browser.${case}
            COMMAND sh -c "command -v node >/dev/null 2>&1 || { echo 'SKIPPED: no node'; exit 77; }; exec node \"$0\" \"$@\""

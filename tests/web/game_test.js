@@ -1,7 +1,7 @@
 // The web page in headless Chromium, clicked as a player clicks it:
 //   node game_test.js CASE SITE [RUNNER]
 // CASE: menu, two_players, computer, hard, journal, resume, phone, offline, no_wasm,
-// loading, kept. Every case also holds that the page asked for nothing outside its
+// loading, kept, storage_full. Every case also holds that the page asked for nothing outside its
 // own folder and raised no error.
 "use strict";
 
@@ -575,6 +575,21 @@ const cases = {
     await s.page.click("#games");
     await s.page.evaluate(() => [...document.querySelectorAll("#dialog-body tr")][0].querySelector("td.actions button:last-child").click());
     b.check(await s.page.evaluate(() => document.querySelectorAll("#dialog-body tr").length) === 1, "the game was not deleted");
+  },
+
+  // Storage that refuses every write: said once in the status line, and the game goes on.
+  async storage_full(s) {
+    await s.page.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
+    });
+    await b.load(s.page, s.origin, "?lang=ru");
+    await b.click(s.page, "Newgame");
+    const said = await s.page.evaluate(() => document.getElementById("status").textContent);
+    b.check(said.startsWith("Браузер не даёт сохранить игру"), "the refusal was not said: " + said);
+    await s.page.evaluate(() => { document.getElementById("status").textContent = ""; });
+    await b.click(s.page, "gold400");
+    b.check(await visible(s.page, "Savenames"), "the game did not go on");
+    b.check(await s.page.evaluate(() => document.getElementById("status").textContent) === "", "the refusal was said twice");
   },
 };
 

@@ -133,7 +133,12 @@
     if (!journal) return;
     stopReplay();
     const why = api.resume(journal, pageLang);
-    if (why !== "") { say(why); return; }
+    if (why !== "") {
+      // (a journal that does not catch up leaves a fresh game in the window)
+      build();
+      say(why);
+      return;
+    }
     kept = keep.games().find((g) => g.id === id) || null;
     lang = api.language();
     labelPage();
@@ -278,6 +283,7 @@
   function fit() {
     if (!form) return;
     frameEl.style.width = form.width + 2 + "px";  // and its border
+    frameEl.classList.add("fitted");
     const margin = 16;
     const room = document.documentElement.clientWidth - margin;
     const scale = Math.min(1, room / frameEl.offsetWidth);
@@ -286,7 +292,6 @@
     stageEl.style.height = Math.ceil(frameEl.offsetHeight * scale) + "px";
     const upright = window.matchMedia("(orientation: portrait)").matches;
     turnEl.hidden = !(upright && scale < READABLE);
-    if (!turnEl.hidden) stageEl.style.height = Math.ceil(frameEl.offsetHeight * scale) + "px";
   }
   window.addEventListener("resize", fit);
   new ResizeObserver(() => fit()).observe(document.getElementById("bar"));
