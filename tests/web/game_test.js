@@ -147,7 +147,8 @@ const cases = {
       b.check(await visible(s.page, "Newgame"), how + " left the main menu");
     }
 
-    // Every control of the bar is reached by Tab, and "Открыть запись игры…" opens the file chooser from the keyboard.
+    // Every control of the bar is reached by Tab, and "Открыть запись игры…" opens the
+    // file chooser from the keyboard (the chooser's opening noted in place of a dialog).
     await s.page.focus("#new-game");
     const reached = [];
     for (let i = 0; i < 12; ++i) {
@@ -156,9 +157,13 @@ const cases = {
     }
     for (const id of ["new-game", "save-journal", "open-journal-button", "games", "statistics", "computer", "language"])
       b.check(reached.includes(id), id + " is not reached by Tab: " + reached.join(" "));
+    await s.page.evaluate(() => {
+      const picker = document.getElementById("open-journal");
+      picker.click = () => { window.chooserOpened = true; };
+    });
     await s.page.focus("#open-journal-button");
-    const [chooser] = await Promise.all([s.page.waitForFileChooser({ timeout: 15000 }), s.page.keyboard.press("Enter")]);
-    await chooser.cancel();
+    await s.page.keyboard.press("Enter");
+    b.check(await s.page.evaluate(() => window.chooserOpened === true), "Enter on the journal's button opened no chooser");
 
     await b.load(s.page, s.origin, "?lang=en");
     b.check((await b.control(s.page, "Newgame")).text === "Two players", "the English menu is not English");
