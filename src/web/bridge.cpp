@@ -14,10 +14,12 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/kept_game.h"
@@ -35,6 +37,7 @@
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "window/main_window.h"
+#include "window/pictures.h"
 #include "ui/action.h"
 #include "web/page_words.h"
 
@@ -128,6 +131,22 @@ void font(Json& j, const ui::Font& f) {
     j.close('}');
 }
 
+// The site's file of a picture at twice its size (the module holds each picture
+// at its own size only), found by the picture's bytes; null for another picture.
+const char* twiceFile(std::span<const std::uint8_t> jpeg) {
+    static const window::Pictures pictures = window::embeddedPictures();
+    const std::pair<std::span<const std::uint8_t>, const char*> files[] = {
+        {pictures.title, "pictures/title@2x.jpg"},
+        {pictures.heroLeft, "pictures/hero_left@2x.jpg"},
+        {pictures.heroRight, "pictures/hero_right@2x.jpg"},
+        {pictures.cornerLeft, "pictures/corner_left@2x.jpg"},
+        {pictures.cornerRight, "pictures/corner_right@2x.jpg"},
+    };
+    for (const auto& [bytes, file] : files)
+        if (!jpeg.empty() && jpeg.data() == bytes.data()) return file;
+    return nullptr;
+}
+
 // What the page last received of one control.
 struct Sent {
     std::uint64_t revision = 0;
@@ -177,6 +196,7 @@ void control(Json& j, const ui::Control& c, Sent* sent) {
         case ui::Kind::Image: {
             const auto& i = static_cast<const ui::Image&>(c);
             j.key("autoSize").boolean(i.autoSize()).key("twice").boolean(!i.jpeg2x().empty());
+            if (const char* file = twiceFile(i.jpeg())) j.key("file2x").str(file);
             break;
         }
         case ui::Kind::PieGauge: {

@@ -446,6 +446,13 @@ const cases = {
       b.check(fit.scroll <= 0 && fit.left >= 0 && fit.right <= fit.width, width + "x" + height + ": " + JSON.stringify(fit));
       b.check(fit.turn === (width < height), width + "x" + height + ": the hint to turn " + (fit.turn ? "shows" : "does not show"));
     }
+    // A dense screen takes the pictures at twice their size, files of the site the module does not carry.
+    await s.page.waitForFunction(() => [...document.querySelectorAll("#form img")]
+      .every((i) => i.complete && i.naturalWidth > 0), { timeout: 10000 });
+    const sources = await s.page.evaluate(() => [...document.querySelectorAll("#form img")]
+      .map((i) => [i.currentSrc.replace(location.origin, ""), i.naturalWidth, i.getBoundingClientRect().width]));
+    b.check(sources.length === 5 && sources.every(([u]) => /^\/pictures\/\w+@2x\.jpg$/.test(u)),
+            "the dense screen's pictures: " + JSON.stringify(sources));
     await s.page.tap('#form [data-name="Newgame"]');
     const tapped = await s.page.evaluate(() => getComputedStyle(document.querySelector('#form [data-name="gold400"]')).backgroundImage);
     b.check(tapped.includes("gradient"), "a tapped button has a hover colour: " + tapped);

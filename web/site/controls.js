@@ -285,6 +285,8 @@ function quillorControls(page) {
         img.decoding = "async";
         img.src = pictureUrl(c.name, false);
         if (c.twice) img.srcset = img.src + " 1x, " + pictureUrl(c.name, true) + " 2x";
+        // (a picture at twice its size that the site holds as a file: fetched by a dense screen only)
+        else if (c.file2x) img.srcset = img.src + " 1x, " + c.file2x + " 2x";
         el.appendChild(img);
         el.style.zIndex = String(pictureRank);
         break;

@@ -115,11 +115,12 @@
     inBattle = s.inBattle;
   }
   let inBattle = false;
-  // Leaving the page in a battle asks first (the game is kept either way).
+  // Leaving the page in a battle asks first (the game is kept either way; the
+  // browser words the question itself, older ones showing the text given here).
   window.addEventListener("beforeunload", (e) => {
     if (!inBattle) return;
     e.preventDefault();
-    e.returnValue = words().leave;
+    e.returnValue = words().tab;
   });
 
   // "Продолжить игру": the game last in the window, if it is still under way.
