@@ -325,8 +325,11 @@
     if (!api) return;
     const plain = !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey;
     const target = e.target;
-    // The bar's own controls and the page's dialog keep their keys.
-    if (target instanceof Element && target.closest("#bar, #dialog")) return;
+    // The page's dialog keeps its keys; the bar's controls keep theirs (Enter, Space,
+    // arrows, letters), the game's keys (Esc, digits, F-keys) still reach the game.
+    if (target instanceof Element && target.closest("#dialog")) return;
+    const inBar = target instanceof Element && target.closest("#bar") !== null;
+    if (inBar && e.key !== "Escape" && keyName(e) === null) return;
     if (e.key === "Escape" && plain) {
       hideTip();
       e.preventDefault();
@@ -437,6 +440,7 @@
     if (why !== "") { say(fill(words().refused, { reason: why })); return; }
     stopReplay();
     kept = null;
+    showRematch(null);
     replay.active = true;
     // The journal plays in its own language, and the page speaks it meanwhile.
     lang = api.language();
