@@ -590,7 +590,37 @@ const cases = {
   },
 
   // Storage that refuses every write: said once in the status line, and the game goes on.
+  // A storage that is only full gives up the oldest kept games for the new one, unsaid.
   async storage_full(s) {
+    await s.page.evaluateOnNewDocument(() => {
+      const setItem = Storage.prototype.setItem;
+      window.storageRoom = Infinity;
+      Storage.prototype.setItem = function (key, value) {
+        let used = 0;
+        for (let i = 0; i < this.length; ++i) {
+          const k = this.key(i);
+          if (k !== key) used += k.length + this.getItem(k).length;
+        }
+        if (used + key.length + String(value).length > window.storageRoom) throw new DOMException("full", "QuotaExceededError");
+        setItem.call(this, key, value);
+      };
+    });
+    await b.load(s.page, s.origin, "?lang=ru");
+    await s.page.evaluate(() => {
+      const old = ["a", "b", "c"].map((id, i) => ({ id, date: new Date(2020, 0, 1 + i).toISOString(), mode: "two",
+                                                    level: "classic", names: ["X", "Y"], classes: ["", ""], result: "X" }));
+      for (const g of old) localStorage.setItem("quillor-torvel/game/" + g.id, "#".repeat(20000));
+      localStorage.setItem("quillor-torvel/games", JSON.stringify(old.reverse()));
+    });
+    await b.load(s.page, s.origin, "?lang=ru");
+    await s.page.evaluate(() => { window.storageRoom = 50000; });
+    await b.click(s.page, "Newgame");
+    const left = await s.page.evaluate(() => [JSON.parse(localStorage.getItem("quillor-torvel/games")).map((g) => g.id),
+                                              document.getElementById("status").textContent]);
+    b.check(left[0].length === 3 && !left[0].includes("a") && left[0].includes("c") && left[1] === "",
+            "a full storage kept: " + JSON.stringify(left));
+    await s.page.evaluate(() => { localStorage.clear(); });
+
     await s.page.evaluateOnNewDocument(() => {
       Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
     });

@@ -1,8 +1,8 @@
 // What the page keeps in the browser's storage (localStorage), as the desktop
 // keeps it in its folders: the player's language and level, the statistics' text,
 // and the last 20 games, each its journal (written after every action) and what
-// the list shows of it. Storage that is full or refused is said once; the game
-// goes on without it.
+// the list shows of it. A full storage gives up the oldest games first; storage
+// that still refuses is said once, and the game goes on without it.
 "use strict";
 
 function quillorKeep(onRefused) {
@@ -13,12 +13,13 @@ function quillorKeep(onRefused) {
   function read(key) {
     try { return localStorage.getItem(PREFIX + key); } catch (e) { return null; }
   }
-  function write(key, value) {
+  // quietly: the caller makes room and tries again before the refusal is said.
+  function write(key, value, quietly) {
     try {
       localStorage.setItem(PREFIX + key, value);
       return true;
     } catch (e) {
-      if (!refused) { refused = true; onRefused(e); }
+      if (!quietly && !refused) { refused = true; onRefused(e); }
       return false;
     }
   }
@@ -49,8 +50,15 @@ function quillorKeep(onRefused) {
     journal: (id) => read("game/" + id),
     // The game in the window, written whole after each action: its journal first,
     // then its line of the list (a journal without a line is no game of the list).
+    // A full storage gives up the oldest kept games, one by one, before it refuses.
     keepGame(entry, journal) {
-      if (!write("game/" + entry.id, journal)) return false;
+      while (!write("game/" + entry.id, journal, true)) {
+        const older = games().filter((g) => g.id !== entry.id);
+        if (older.length === 0) return write("game/" + entry.id, journal);
+        const oldest = older[older.length - 1];
+        remove("game/" + oldest.id);
+        saveList(games().filter((g) => g.id !== oldest.id));
+      }
       const list = games().filter((g) => g.id !== entry.id);
       list.unshift(entry);
       for (const old of list.splice(MAX_GAMES)) remove("game/" + old.id);
