@@ -639,7 +639,11 @@
       },
     });
     bind();
-    wordsOf = (code) => api.words(code);
+    const fromBridge = new Map();
+    wordsOf = (code) => {
+      if (!fromBridge.has(code)) fromBridge.set(code, api.words(code));
+      return fromBridge.get(code);
+    };
     const statistics = keep.statistics();
     if (statistics) api.statisticsLoad(statistics);
     for (const id of ["new-game", "save-journal", "open-journal-button", "games", "statistics"]) $(id).disabled = false;
