@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/level.h"
 #include "text/catalogue.h"
 
 namespace web {
@@ -22,10 +23,6 @@ constexpr std::array kWords{
     Word{"save", "Скачать запись игры"},
     Word{"open", "Открыть запись игры…"},
     Word{"computer", "Компьютер:"},
-    Word{"classic", "как в &оригинале"},
-    Word{"easy", "&лёгкий"},
-    Word{"normal", "&средний"},
-    Word{"hard", "&трудный"},
     Word{"language", "&Язык"},
     Word{"loading", "Загрузка…"},
     Word{"loaded", "Загрузка… {loaded} КБ из {total} КБ"},
@@ -117,14 +114,17 @@ constexpr std::array kReasons{
 
 }  // namespace
 
+// Each level by its word, named as the desktop's game menu names it.
 std::string pageWordsJson(text::Language language) {
     std::string out = "{";
-    for (const Word& w : kWords) {
+    const auto add = [&out](std::string_view key, std::string_view word) {
         if (out.size() > 1) out += ',';
-        jsonString(out, w.key);
+        jsonString(out, key);
         out += ':';
-        jsonString(out, withoutAccessKey(text::tr(language, w.text)));
-    }
+        jsonString(out, withoutAccessKey(word));
+    };
+    for (const Word& w : kWords) add(w.key, text::tr(language, w.text));
+    for (const game::LevelRow& row : game::kLevels) add(row.word, text::translate(language, row.menu));
     out += '}';
     return out;
 }
@@ -132,6 +132,8 @@ std::string pageWordsJson(text::Language language) {
 std::string pageWord(text::Language language, std::string_view key) {
     for (const Word& w : kWords)
         if (w.key == key) return withoutAccessKey(text::tr(language, w.text));
+    for (const game::LevelRow& row : game::kLevels)
+        if (row.word == key) return withoutAccessKey(text::translate(language, row.menu));
     return {};
 }
 

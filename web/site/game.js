@@ -62,6 +62,7 @@
       journal: () => text(M._game_journal()),
       keptJournal: () => text(M._game_kept_journal()),
       computer: (level) => withStrings([level], (l) => text(M._game_computer(l))),
+      levels: () => JSON.parse(text(M._game_levels())),
       level: () => text(M._game_level()),
       levelOpen: () => M._game_level_open() === 1,
       replayOpen: (journal, code) => withStrings([journal, code], (j, c) => text(M._game_replay_open(j, c))),
@@ -639,6 +640,12 @@
       },
     });
     bind();
+    // The levels of the list, from the game's one table (the page held the original's only).
+    levelEl.replaceChildren(...api.levels().map((row) => {
+      const option = document.createElement("option");
+      option.value = row.word;
+      return option;
+    }));
     const fromBridge = new Map();
     wordsOf = (code) => {
       if (!fromBridge.has(code)) fromBridge.set(code, api.words(code));
