@@ -56,6 +56,12 @@ bool apply(Preferences& p, std::string_view key, std::string_view value) {
         if (port) p.hostPort = *port;
         return port.has_value();
     }
+    if (key == "menubar" || key == "statusbar") {
+        const auto b = parseBool(value);
+        if (!b) return false;
+        (key == "menubar" ? p.menuBar : p.statusLine) = *b;
+        return true;
+    }
     if (key == "local-only" || key == "record") {
         const auto b = parseBool(value);
         if (b) (key == "record" ? p.recordGames : p.hostLocalOnly) = *b;
@@ -92,6 +98,9 @@ std::string formatPreferences(const Preferences& p) {
     out += "port=" + std::to_string(p.hostPort) + "\n";
     out += std::string("local-only=") + (p.hostLocalOnly ? "true" : "false") + "\n";
     out += std::string("record=") + (p.recordGames ? "true" : "false") + "\n";
+    // Written only when hidden: a file of the bars' defaults reads as it always did.
+    if (!p.menuBar) out += "menubar=false\n";
+    if (!p.statusLine) out += "statusbar=false\n";
     return out;
 }
 
