@@ -228,9 +228,11 @@ void GameMenu::attachMenuBar(QMenuBar& bar) {
     showMenuBar_->setObjectName(QStringLiteral("showMenuBar"));
     showMenuBar_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     showMenuBar_->setCheckable(true);
-    connect(showMenuBar_, &QAction::triggered, this, [this](bool on) {
+    // From what is remembered, not the item's check: the key works with the bar hidden.
+    connect(showMenuBar_, &QAction::triggered, this, [this] {
         Preferences changed = host_.preferences();
-        changed.menuBar = on;
+        changed.menuBar = !changed.menuBar;
+        showMenuBar_->setChecked(changed.menuBar);
         host_.changePreferences(changed);
     });
     for (QAction* a : {newGame_, quit_, showMenuBar_}) {

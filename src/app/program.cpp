@@ -300,6 +300,7 @@ int Program::exec(qt::Window& window, game::Game* game, NetworkPlay* network) {
         if (network) side = network->session().side() == net::Side::Guest ? game::Player::Two : game::Player::One;
         statusLine.emplace(window, *game, [this] { return statusState(); }, side);
         ending.emplace(window, *game, *this);
+        describeClassItems(window, *game);
         window.showBars(preferences_.get().menuBar, preferences_.get().statusLine);
     }
     std::optional<PaintBeforeThinking> painter;

@@ -7,6 +7,8 @@
 
 #include "app/game_menu.h"
 #include "app/refusals.h"
+#include "game/classes_table.h"
+#include "qt/radio_group_box.h"
 #include "text/catalogue.h"
 #include "window/main_window.h"
 
@@ -21,7 +23,36 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 const char* const kOwnTip = "quillorOwnTip";
 const char* const kShownTip = "quillorShownTip";
 
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
 }  // namespace
+
+void describeClassItems(qt::Window& window, const game::Game& g) {
+    for (const ui::RadioGroup* group : {&g.w.ChooseHero1, &g.w.ChooseHero2}) {
+        auto* box = qobject_cast<qt::RadioGroupBox*>(window.widget(*group));
+        if (box == nullptr) continue;
+        for (const game::HeroClass& c : game::heroClasses) {
+            const int index = c.id - 1;
+            if (index >= static_cast<int>(group->items().size())) continue;
+            std::string spells;
+            for (const game::ClassSlot* slot : {&c.slot7, &c.slot8}) {
+                if (!spells.empty()) spells += ", ";
+                spells += trimmed(text::translate(g.lang, slot->caption)) + " (" +
+                          trimmed(text::translate(g.lang, slot->hint)) + ")";
+            }
+            box->item(index)->setToolTip(
+                q(g.say("{class}: сила {sila}, концентрация {konc}, ловкость {lovk}; магии: {spells}",
+                        {{"class", text::translate(g.lang, c.name)},
+                         {"sila", std::to_string(c.sila)},
+                         {"konc", std::to_string(c.konc)},
+                         {"lovk", std::to_string(c.lovk)},
+                         {"spells", spells}})));
+        }
+    }
+}
 
 StatusLine::StatusLine(qt::Window& window, game::Game& game, std::function<QString()> state,
                        std::optional<game::Player> side)
@@ -56,7 +87,11 @@ void StatusLine::refresh() {
                                     {{"level", levelTitle(l, menu ? game_.level : game_.playing).toStdString()}}));
     const QString more = state_ ? state_() : QString();
     if (!more.isEmpty()) who += QStringLiteral(" · ") + more;
-    if (who_) who_->setText(who);
+    if (who_) {
+        who_->setText(who);
+        // A refusal's reason takes the rest of the line, never this.
+        who_->setMinimumWidth(who_->sizeHint().width());
+    }
     const bool training = w.SilaProkachka1.visible();
     if (where_)
         where_->setText(training ? q(text::tr(l, "Сила — здоровье и атака; концентрация — мана и защита; "

@@ -18,6 +18,11 @@
 
 namespace app {
 
+// Each of the ten items of both class lists shows its class as its hint: the base
+// characteristics and both spells with what they do (the class screen's own labels
+// describe seven of them, and stay as they are).
+void describeClassItems(qt::Window& window, const game::Game& game);
+
 class StatusLine final : public QObject {
     Q_OBJECT
 public:
