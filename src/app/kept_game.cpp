@@ -89,7 +89,14 @@ std::optional<ResumePoint> resumePoint(std::string_view bytes) {
     std::vector<std::size_t> lineEnds;  // the byte after each line's newline, by line number - 1
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (bytes[i] == '\n') lineEnds.push_back(i + 1);
-    std::istringstream in{std::string(bytes)};
+    // Read where the bytes are, line by line: a long journal is not copied again.
+    struct View final : std::streambuf {
+        explicit View(std::string_view b) {
+            char* start = const_cast<char*>(b.data());
+            setg(start, start, start + b.size());
+        }
+    } view(bytes);
+    std::istream in(&view);
     ResumePoint point;
     try {
         point.lines = readJournal(in);

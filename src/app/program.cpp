@@ -207,9 +207,9 @@ void Program::chooseLevel(game::Level level) {
     if (game_ && window::menuControls(game_->w).Newgame.visible()) {
         if (!network_) {
             game_->level = level;
-            if (recorder_) recorder_->computer(game::levelWord(level));
+            if (recorder_) recorder_->computer(game::levelWord(level), game::levelVersion(level));
         } else if (game_->level != level) {
-            network_->session().chooseComputer(std::string(game::levelWord(level)));
+            network_->session().chooseComputer(game::levelChoiceText(level));
         }
     }
     Preferences p = preferences_.get();
@@ -217,15 +217,16 @@ void Program::chooseLevel(game::Level level) {
     preferences_.set(p);
 }
 
-void Program::hostGame(std::uint16_t port, bool localOnly) {
+void Program::hostGame(std::uint16_t port, bool localOnly, const std::string& code) {
     Next n = nextGame(Next::Kind::Network);
-    n.network = {net::NetworkOptions::Mode::Host, localOnly ? "127.0.0.1" : "", port};
+    n.network = {net::NetworkOptions::Mode::Host, localOnly ? "127.0.0.1" : "", port, code};
     switchTo(n);
 }
 
-void Program::joinGame(const QString& address) {
+void Program::joinGame(const QString& address, const QString& code) {
     net::NetworkArguments given;
     given.join = address.toStdString();
+    given.code = code.toStdString();
     const auto options = net::networkOptions(given);
     if (const auto* error = std::get_if<std::string>(&options)) {
         say(*error);

@@ -82,8 +82,8 @@ public:
     const Preferences& preferences() override { return preferences_.get(); }
     void changePreferences(const Preferences& changed) override;
     void chooseLevel(game::Level level) override;
-    void hostGame(std::uint16_t port, bool localOnly) override;
-    void joinGame(const QString& address) override;
+    void hostGame(std::uint16_t port, bool localOnly, const std::string& code) override;
+    void joinGame(const QString& address, const QString& code) override;
     void leaveNetworkGame() override { switchTo(nextGame(Next::Kind::Play)); }
     void watchRecording(const QString& file) override;
     void resumeGame() override { switchTo(nextGame(Next::Kind::Resume)); }

@@ -37,8 +37,8 @@ struct Host final : app::MenuHost {
     const app::Preferences& preferences() override { return prefs; }
     void changePreferences(const app::Preferences& p) override { prefs = p; }
     void chooseLevel(game::Level l) override { asked.push_back("level " + std::string(game::levelWord(l))); }
-    void hostGame(std::uint16_t, bool) override { asked.push_back("host"); }
-    void joinGame(const QString&) override { asked.push_back("join"); }
+    void hostGame(std::uint16_t, bool, const std::string&) override { asked.push_back("host"); }
+    void joinGame(const QString&, const QString&) override { asked.push_back("join"); }
     void leaveNetworkGame() override { asked.push_back("leave"); }
     void watchRecording(const QString&) override { asked.push_back("watch"); }
     void resumeGame() override { asked.push_back("resume"); }

@@ -115,7 +115,8 @@ await "$shots/back_from_host.png" "the main menu after the failed host" same_as 
 end_by_escape
 
 # Recording off: a game played leaves no saved game.
-sed -i 's/^record=true$/record=false/' "$settings"
+# (the check's own settings hold no record line unless a change wrote one)
+if grep -q '^record=' "$settings"; then sed -i 's/^record=true$/record=false/' "$settings"; else printf 'record=false\n' >>"$settings"; fi
 start_program
 click $((304 + 92)) $((232 + 28))  # "Мултиплеерная игра" (two players), whatever the language
 await "$shots/gold.png" "the gold screen" title_hidden
