@@ -44,6 +44,13 @@ bool hasMenuOfItsOwn(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
 }
 
+// A small dialog is at least as wide as its title, with room for the title bar's
+// buttons: a window manager cuts a title that does not fit ("Wait f… onent").
+void fitTitle(QWidget& dialog) {
+    constexpr int kTitleBarButtons = 140;
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons);
+}
+
 }  // namespace
 
 bool validJoinAddress(const QString& address) {
@@ -347,6 +354,7 @@ void GameMenu::askHost() {
     const Preferences& p = host_.preferences();
     QDialog dialog(&window_);
     dialog.setWindowTitle(q(text::tr(language_, "Ждать соперника")));
+    fitTitle(dialog);
     auto* form = new QFormLayout(&dialog);
     auto* port = new QSpinBox(&dialog);
     port->setRange(1, 65535);
@@ -378,6 +386,7 @@ void GameMenu::askHost() {
 void GameMenu::askJoin() {
     QDialog dialog(&window_);
     dialog.setWindowTitle(q(text::tr(language_, "Подключиться")));
+    fitTitle(dialog);
     auto* form = new QFormLayout(&dialog);
     auto* address = new QLineEdit(QString::fromStdString(host_.preferences().joinAddress), &dialog);
     address->setObjectName(QStringLiteral("address"));

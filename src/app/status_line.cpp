@@ -3,6 +3,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 
 #include "app/game_menu.h"
@@ -91,6 +92,10 @@ void StatusLine::refresh() {
         who_->setText(who);
         // A refusal's reason takes the rest of the line, never this.
         who_->setMinimumWidth(who_->sizeHint().width());
+        if (QLayout* layout = window_.statusLine()->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
     }
     const bool training = w.SilaProkachka1.visible();
     if (where_)

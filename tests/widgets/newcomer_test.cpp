@@ -275,3 +275,64 @@ TEST(ClassHints, EveryClassItemDescribesItsClassWithItsSpells) {
 }
 
 }  // namespace
+
+namespace {
+
+// The English game says the same around the form: the bar's menus, a refusal, the end.
+TEST(NewcomerEnglish, TheBarTheStatusLineAndTheEndDialogSpeakEnglish) {
+    GameWindow g(text::Language::English);
+    Host host{g.w};
+    app::GameMenu menu{g.window, host, text::Language::English};
+    menu.attachMenuBar(*g.window.menuBar());
+    g.window.showBars(true, true);
+    app::StatusLine line(g.window, g.session.game, {}, std::nullopt);
+    const std::vector<std::string> all = barItems(*g.window.menuBar());
+    for (const char* expected : {"&Game/&New game +\tCtrl+N", "&Game/&Quit +\tCtrl+Q", "&View/Show &menu bar +\tCtrl+M",
+                                 "&View/Lar&ge text +", "&Help/&Tutorial +", "&Computer/&easy +"})
+        EXPECT_TRUE(has(all, expected)) << expected;
+    widget_tests::screenshot(g.window, QStringLiteral("menu_bar_en"));
+
+    steps::toShop(g.w, false, 0, {}, 1, {});
+    g.w.KonecShop1.click();
+    g.w.KonecShop1.click();
+    g.window.binding().refresh();
+    g.session.game.s.hero1.mp = 206;
+    for (int i = 0; i < 10; ++i) g.random.queue(50);
+    g.click(g.w.A7);
+    EXPECT_EQ(g.window.statusLine()->currentMessage(), QStringLiteral("Fireball: needs 260 mana, Player 1 has 206"));
+    widget_tests::screenshot(g.window, QStringLiteral("status_line_refusal_en"));
+
+    app::BattleEndDialog ending(g.window, g.session.game, host);
+    g.session.game.events.battleEnded({2, 12});
+    QTest::qWait(20);
+    ASSERT_NE(ending.dialog(), nullptr);
+    EXPECT_TRUE(ending.dialog()->findChild<QLabel*>(QStringLiteral("summary"))->text().startsWith(
+        QStringLiteral("Player 2 wins\nMoves: 12\n")));
+    widget_tests::screenshot(*ending.dialog(), QStringLiteral("battle_end_en"));
+    ending.dialog()->close();
+}
+
+}  // namespace
+
+namespace {
+
+// The network dialogs are as wide as their titles need, in both languages.
+TEST(DialogTitles, TheNetworkDialogsAreWideEnoughForTheirTitles) {
+    for (const text::Language l : {text::Language::Russian, text::Language::English}) {
+        GameWindow g(l);
+        Host host{g.w};
+        app::GameMenu menu{g.window, host, l};
+        for (const auto ask : {&app::GameMenu::askHost, &app::GameMenu::askJoin}) {
+            QTimer::singleShot(50, [] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_GT(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + 100)
+                    << dialog->windowTitle().toStdString();
+                dialog->reject();
+            });
+            (menu.*ask)();
+        }
+    }
+}
+
+}  // namespace
