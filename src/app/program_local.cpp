@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
@@ -31,13 +32,6 @@
 namespace app::program_parts {
 
 namespace {
-
-// A journal's language is its first command's, when that names one.
-text::Language languageOf(const std::vector<JournalLine>& lines) {
-    if (lines.empty() || lines.front().entry.command != journal::Command::Language)
-        return text::Language::Russian;
-    return text::fromCode(lines.front().entry.name).value_or(text::Language::Russian);
-}
 
 // A resumable journal's whole bytes (held once: it is played where it lies), or
 // why it cannot be had. The file is opened without waiting, and anything but a
@@ -89,15 +83,25 @@ private:
 
 }  // namespace
 
-std::optional<std::pair<std::string, ResumePoint>> Program::interrupted() {
+std::optional<std::string> Program::newestInterrupted(const std::function<bool(const std::string&)>& resumes) {
     for (const std::string& name : savedGames(storage_)) {
         // The game in this window, or one another window is playing, is no interrupted one.
         if (name == currentSaved_ || storage_.inUse(platform::Place::State, name)) continue;
         const platform::ReadResult read = storage_.read(platform::Place::State, name);
         if (read.status != platform::ReadResult::Status::Ok) continue;
-        if (auto point = resumePoint(read.bytes)) return std::pair{name, std::move(*point)};
+        if (resumes(read.bytes)) return name;
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<std::string, ResumePoint>> Program::interrupted() {
+    std::optional<ResumePoint> point;
+    const auto name = newestInterrupted([&point](const std::string& bytes) {
+        point = resumePoint(bytes);
+        return point.has_value();
+    });
+    if (!name) return std::nullopt;
+    return std::pair{*name, std::move(*point)};
 }
 
 int Program::playLocal(const Next& n) {
@@ -109,8 +113,18 @@ int Program::playLocal(const Next& n) {
     std::ostream journalOut(&journalFile);
     std::ostream* target = nullptr;
     std::string savedName;  // the saved game's storage name
-    std::optional<ResumePoint> point;
     bool newSaved = false;  // a new saved game, made once a game has begun
+    Services real;
+    const auto stopped = [&n, &savedName, &journalFile](const std::string& reason) {
+        const std::string where = n.kind == Next::Kind::Record ? n.file : savedName;
+        say("recording to " + where + " stopped: " + reason +
+            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
+    };
+    // A resumed game is played once, into the game that goes on from it, before its
+    // journal is continued: what it writes meanwhile waits here, then the journal takes it.
+    std::stringbuf pending;
+    std::ostream resumedOut(&pending);
+    std::unique_ptr<KeptGame> kept;
     if (n.kind == Next::Kind::Record) {
         // A folder is the system's to name (creating it fails); a pipe, which would
         // wait for its reader, is ours. A character device (/dev/null, /dev/full) takes the lines.
@@ -124,16 +138,25 @@ int Program::playLocal(const Next& n) {
         }
         target = &journalOut;
     } else if (n.kind == Next::Kind::Resume) {
+        std::optional<Resumed> resumed;
+        text::Language resumedLanguage = language_;  // the journal's, the game's once it goes on
+        const auto resumes = [&](const std::string& bytes) {
+            resumed = resume(bytes, [&](text::Language language) {
+                resumedLanguage = language;
+                return std::make_unique<KeptGame>(real.random, real.clock, real.shell, resumedOut, stopped,
+                                                  language);
+            });
+            return resumed.has_value();
+        };
         if (n.file.empty()) {
-            auto found = interrupted();
+            const auto found = newestInterrupted(resumes);
             if (!found) {
                 say("there is no interrupted game to continue");
                 return kBadCommand;
             }
-            savedName = found->first;
-            point = std::move(found->second);
+            savedName = *found;
             const auto file = storage_.pathFor(platform::Place::State, savedName);
-            const auto error = file ? journalFile.continueAt(file->string(), point->keepBytes)
+            const auto error = file ? journalFile.continueAt(file->string(), resumed->keepBytes)
                                     : std::optional<std::string>("its folder cannot be had");
             if (error) {
                 say("cannot continue " + savedName + ": " + *error);
@@ -149,17 +172,20 @@ int Program::playLocal(const Next& n) {
                 say("cannot open " + n.file + ": " + (wrong ? *wrong : error));
                 return kBadCommand;
             }
-            point = resumePoint(*bytes);
-            if (!point) {
+            if (!resumes(*bytes)) {
                 say("cannot continue " + n.file + ": it holds no game under way that plays as recorded");
                 return kBadCommand;
             }
-            journalOut.write(bytes->data(), static_cast<std::streamsize>(point->keepBytes));
+            journalOut.write(bytes->data(), static_cast<std::streamsize>(resumed->keepBytes));
             journalOut.flush();
             newSaved = true;
         }
-        target = &journalOut;
-        language_ = languageOf(point->lines);
+        // What the game wrote while it caught up, then the rest, go to the journal.
+        journalOut << pending.str();
+        resumedOut.rdbuf(&journalFile);
+        target = &resumedOut;
+        kept = std::move(resumed->kept);
+        language_ = resumedLanguage;
     } else if (preferences_.get().recordGames) {
         newSaved = true;
         target = &journalOut;
@@ -196,28 +222,17 @@ int Program::playLocal(const Next& n) {
         say("cannot save this game" + (state.empty() ? std::string() : " under " + (state / kGamesFolder).string()) +
             ": " + reason + "; it is played without being saved");
     };
-    if (newSaved && point) makeSaved();  // a game under way already
+    const bool resumedGame = kept != nullptr;  // caught up already, at the journal's own level
+    if (newSaved && resumedGame) makeSaved();  // a game under way already
 
-    Services real;
     // Unrecorded, the game still goes through the same stand-ins (a rematch
     // needs its draws); the journal's lines go nowhere.
-    struct NullBuffer final : std::streambuf {
-        int overflow(int c) override { return traits_type::not_eof(c); }
-    } nowhere;
-    std::ostream unrecorded(&nowhere);
-    std::unique_ptr<KeptGame> kept;
-    const auto stopped = [&n, &savedName, &journalFile](const std::string& reason) {
-        const std::string where = n.kind == Next::Kind::Record ? n.file : savedName;
-        say("recording to " + where + " stopped: " + reason +
-            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
-    };
+    std::ostream& unrecorded = discardedOutput();
     auto window = makeWindow([&]() -> ui::Form& {
-        kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
-                                          target ? *target : unrecorded,
-                                          stopped, language_);
-        if (point) {
-            kept->catchUp(point->lines);  // the journal names its own level
-        } else {
+        if (!kept) {
+            kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
+                                              target ? *target : unrecorded,
+                                              stopped, language_);
             // The level of the command line for the first game, else the remembered
             // one: set before the journal starts, which writes it down.
             kept->game().level =
@@ -234,17 +249,19 @@ int Program::playLocal(const Next& n) {
     game.events.subscribe(rematch.collector);
     rematch_ = &rematch;
     currentSaved_ = savedName;
-    FirstGame first(newSaved && !point ? std::function<void()>(makeSaved) : std::function<void()>());
-    first.started = point.has_value();
+    FirstGame first(newSaved && !resumedGame ? std::function<void()>(makeSaved) : std::function<void()>());
+    first.started = resumedGame;
     game.events.subscribe(first);
-    keeper().watch(game);
+    // The statistics, read whole when first needed, wait until the window has shown
+    // its first frame: it does not need them.
+    afterFirstFrame_ = [this, &game] { keeper().watch(game); };
     const int status = exec(*window, &game, nullptr);
     recorder_ = nullptr;
     rematch_ = nullptr;
     currentSaved_.clear();
     game.events.unsubscribe(rematch.collector);
     game.events.unsubscribe(first);
-    keeper().unwatch();
+    if (statistics_) statistics_->unwatch();
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "game/classes_table.h"
@@ -68,7 +69,9 @@ std::optional<Statistics> parseStatistics(std::string_view text) {
             const auto t = tally(games, wins);
             const auto name = journal::unescapeValue(rest);
             if (!t || !name) return std::nullopt;
-            s.names[*name] = *t;
+            // The file lists the names in order: each goes in at the end, in constant
+            // time (anywhere else in logarithmic time); a name listed twice keeps its last line.
+            s.names.insert_or_assign(s.names.end(), std::move(*name), *t);
             continue;
         }
         const std::string_view key = word(rest), games = word(rest), wins = word(rest);

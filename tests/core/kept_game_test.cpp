@@ -11,6 +11,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -162,6 +164,19 @@ TEST_F(Battle, ARealBattleEndsAndCountsOnceEvenWhenBothHeroesFall) {
     EXPECT_EQ(keeper.get().shortest, 5);
 }
 
+// The names come in the order the file is written in, but a file put together by
+// hand reads the same in any order; a name listed twice keeps its last line.
+TEST(Statistics, NamesInAnyOrderReadAsListedTheLastLineOfANameWinning) {
+    const auto read = app::parseStatistics("mode two-players 9 4\nname 1 0 Вера\nname 2 1 Аня\nname 5 5 Вера\n"
+                                           "name 3 2 Юра\nname 4 4 Борис\n");
+    ASSERT_TRUE(read);
+    const std::map<std::string, app::Tally> names{{"Аня", {2, 1}}, {"Борис", {4, 4}}, {"Вера", {5, 5}}, {"Юра", {3, 2}}};
+    EXPECT_EQ(read->names, names);
+    app::Statistics many;
+    for (int i = 0; i < 5000; ++i) many.names["Герой " + std::to_string(i * 7919 % 5000)] = {i, i / 2};
+    EXPECT_EQ(app::parseStatistics(app::formatStatistics(many)), many);
+}
+
 TEST(Statistics, ANameOfAnyCharactersReadsBackAndADamagedFileIsSetAside) {
     app::Statistics s;
     s.names["a b\\n=\n"] = {3, 2};
@@ -259,6 +274,52 @@ TEST(Resume, TheGameGoesOnLiveAndTheJournalStillReplaysWhole) {
     std::istringstream whole(midBattle.substr(0, point->keepBytes) + "draws 100 75\nclick Nogi\n" +
                              appended.str() + "expect hod=2\n");
     EXPECT_EQ(app::checkJournal(app::readJournal(whole)), std::nullopt);
+}
+
+// Played once into the game that goes on: the same journals resume, from the same
+// place, as when they are checked first and then caught up with.
+TEST(Resume, InOnePassTheSameJournalsResumeToTheSameState) {
+    const std::string duel = scenario("duel.scn");
+    const std::string midBattle = cutBefore(duel, "# Move 2, Борис");
+    const std::string cases[] = {
+        midBattle,
+        midBattle + "draws 1",                                    // a line cut short
+        midBattle + "close\nexpect Form1.closed=1\n",             // the close box
+        midBattle + "draws 100 75\nclick Nogi\nclose\n",          // a move, then the close box
+        midBattle + "click Button6\nclick Button1\n",              // Exit on the main menu
+        midBattle + "click Button6\nclick Button1\nclose\n",       // an action after the window closed
+        midBattle + "expect hod=7\n",                             // does not play as recorded
+        cutBefore(duel, "# \"В главное меню\" keeps"),             // the battle ended
+        "",
+        "click Newgame\nclick Nowhere\n",
+    };
+    for (const std::string& journal : cases) {
+        SCOPED_TRACE(journal.substr(midBattle.size() <= journal.size() ? midBattle.size() : 0));
+        const auto point = app::resumePoint(journal);
+        std::ostringstream written;
+        platform::ScriptedRandom live;
+        platform::FixedClock liveClock;
+        platform::RecordingShell liveShell;
+        int made = 0;
+        const auto resumed = app::resume(journal, [&](text::Language language) {
+            ++made;
+            return std::make_unique<app::KeptGame>(live, liveClock, liveShell, written,
+                                                   [](const std::string&) {}, language);
+        });
+        ASSERT_EQ(resumed.has_value(), point.has_value());
+        if (!point) continue;
+        EXPECT_EQ(resumed->keepBytes, point->keepBytes);
+        app::KeptGame twice(live, liveClock, liveShell, written, [](const std::string&) {});
+        twice.catchUp(point->lines);
+        std::ostringstream expected, got;
+        journal::printState(expected, twice.game().s);
+        journal::printState(got, resumed->kept->game().s);
+        EXPECT_EQ(got.str(), expected.str());
+        EXPECT_FALSE(resumed->kept->recorded.session.form.closed());
+        EXPECT_TRUE(resumed->kept->random.handedOver);
+        // Played once, but for a window closed by another action than the close box.
+        EXPECT_EQ(made, journal.find("click Button1\n") == std::string::npos ? 1 : 2);
+    }
 }
 
 TEST(Resume, AGameAgainstALevelIsSavedWithItsLevelAndGoesOnAtIt) {

@@ -317,4 +317,4 @@ else
     rm -rf --one-file-system "$work/play" "$work/test" "$work/web" "$work/package" "$work/no-install"
 fi
 echo
-echo "fresh-system check passed${only:+ (scripts/$only only)} ($work)"
+echo "fresh-system check passed${only:+ (--only $only)} ($work)"
