@@ -241,7 +241,10 @@ QString Program::statusState() const {
         parts << QString::fromStdString(
             text::say(language_, "сетевая игра, вы — игрок {player}", {{"player", guest ? "2" : "1"}}));
     }
-    if (recorder_) parts << QString::fromStdString(std::string(text::tr(language_, "игра записывается")));
+    if (unsaved_)
+        parts << QString::fromStdString(std::string(text::tr(language_, "игра не сохраняется")));
+    else if (recorder_)
+        parts << QString::fromStdString(std::string(text::tr(language_, "игра записывается")));
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -155,6 +155,7 @@ private:
     };
     Rematch* rematch_ = nullptr;
     std::string currentSaved_;  // the saved game the window writes now
+    bool unsaved_ = false;      // the game should be saved and cannot be (said once, and in the status line)
     journal::Recorder* recorder_ = nullptr;  // the journal of the game in the window, if any
     std::function<void(QWidget&)> beforeShow_;
     std::function<void()> afterShow_;
