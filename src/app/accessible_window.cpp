@@ -82,10 +82,9 @@ void AccessibleWindow::afterAction() {
     // The shop's buttons are named with the player who buys: a new player, new names,
     // and the focus back on the first artifact, so Enter does not end the new
     // player's shopping before it began.
-    if (now.screen != last_.screen) {
-        window_.binding().refreshAccessibleTexts();
-        labelNameFields();
-    }
+    // Names carry figures (the gauges' points, the strikes' chances): every action.
+    window_.binding().refreshAccessibleTexts();
+    if (now.screen != last_.screen) labelNameFields();
     if (now.shopPlayer != 0 && last_.shopPlayer != 0 && now.shopPlayer != last_.shopPlayer)
         if (const ui::Control* art = firstArtifact()) window_.binding().focus(*art);
     announcer_.announce(q(announcement(last_, now, w_, g_)));
