@@ -71,7 +71,7 @@ struct ReadWindow : FactoryFirst, GameWindow {
     }
 };
 
-TEST(ScreenReader, TheBattleLogIsReadOnlyTextWithEveryNewEntryReported) {
+TEST(ScreenReader, TheBattleLogIsReadOnlyTextOneEntryALineWithACaret) {
     ReadWindow g;
     g.toBattle();
     QAccessibleInterface* log = g.reader(g.w.Memo1);
@@ -82,23 +82,41 @@ TEST(ScreenReader, TheBattleLogIsReadOnlyTextWithEveryNewEntryReported) {
     QAccessibleTextInterface* text = log->textInterface();
     ASSERT_NE(text, nullptr);
 
+    std::vector<QString> entries;  // newest first, as the log shows them
     for (const ui::Control* part : {&g.w.Golova, &g.w.Nogi, &g.w.Grud}) {
         SCOPED_TRACE(part->name());
         const std::size_t before = g.w.Memo1.text().size();
         g.click(*part);
         const QString entry = q(g.w.Memo1.text().substr(0, g.w.Memo1.text().size() - before));
-        ASSERT_FALSE(entry.isEmpty());
-        // The whole content, the new entry at its front (the events that carry it
-        // reach a reader over AT-SPI only: see the Xvfb check).
+        ASSERT_TRUE(entry.endsWith(u' '));
+        entries.insert(entries.begin(), entry.chopped(1));
+        // The whole content, the same characters as shown, but each entry a line.
         EXPECT_EQ(text->characterCount(), q(g.w.Memo1.text()).size());
-        EXPECT_EQ(text->text(0, text->characterCount()), q(g.w.Memo1.text()));
-        EXPECT_EQ(text->text(0, static_cast<int>(entry.size())), entry);
+        QStringList lines(entries.begin(), entries.end());
+        EXPECT_EQ(text->text(0, text->characterCount()), lines.join(u'\n') + u' ');
     }
-    // Reading by words and by the whole text.
+    // Line by line from the caret, which starts at the newest entry and moves with the arrows.
+    auto* box = g.widget<qt::MemoView>(g.w.Memo1);
+    box->setFocus();
+    EXPECT_EQ(text->cursorPosition(), 0);
     int start = -1, end = -1;
-    EXPECT_EQ(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), "Player1");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line.trimmed(), entries[i]);
+        EXPECT_EQ(start, text->cursorPosition());
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+              entries[entries.size() - 2]);
+    // The caret stays on its entry when a move puts a new one in front.
+    g.click(g.w.Grud);
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+              entries[entries.size() - 2]);
+    // Reading by words and by the whole text.
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), "Player2");
     EXPECT_EQ(start, 0);
-    EXPECT_EQ(text->textAtOffset(3, QAccessible::NoBoundary, &start, &end), q(g.w.Memo1.text()));
     EXPECT_EQ(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), "l");
     EXPECT_EQ(start, 1);
 }
