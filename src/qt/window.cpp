@@ -29,7 +29,7 @@ namespace {
 // theirs from the window when they are created. A high-contrast desktop is the
 // exception: its player needs its colours more than the design's.
 QWidget* withDesignPalette(QWidget* window) {
-    window->setPalette(highContrast() ? QGuiApplication::palette() : designPalette());
+    window->setPalette(highContrast() ? highContrastPalette(QGuiApplication::palette()) : designPalette());
     return window;
 }
 
