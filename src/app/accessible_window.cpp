@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "app/refusals.h"
 #include "text/catalogue.h"
 #include "window/main_window.h"
 
@@ -79,6 +80,7 @@ bool AccessibleWindow::eventFilter(QObject* watched, QEvent* event) {
 void AccessibleWindow::afterAction() {
     Moment now = moment(w_, g_);
     if (std::exchange(battleEnds_.ended, false)) now.winner = w_.Label5.caption();
+    now.refusal = std::exchange(refusal_, {});
     // The shop's buttons are named with the player who buys: a new player, new names,
     // and the focus back on the first artifact, so Enter does not end the new
     // player's shopping before it began.
@@ -95,6 +97,8 @@ void AccessibleWindow::afterAction() {
 // or Shift+Tab on the way to another button, and a screen reader's action may come
 // from a reader's review of the window: both ask first.
 bool AccessibleWindow::confirm(const ui::Action& action) {
+    // Why the rules will refuse it, asked before it runs: said after it, with the rest.
+    refusal_ = refusalReason(g_, action);
     if (action.kind != ui::Action::Kind::Click || action.control != w_.Button6.name()) return true;
     if (!w_.Golova.visible() && !w_.KonecShop1.visible()) return true;
     if (pointer_) return true;

@@ -251,6 +251,48 @@ TEST(ScreenReader, EveryActionThatChangesTheGameIsAnnounced) {
     EXPECT_EQ(note->text(QAccessible::Name), g.announced());
 }
 
+// A press the rules refuse changes nothing a sighted player would see either: the
+// reason is said, with its figures.
+TEST(ScreenReader, ARefusedPressIsSaidWithItsReason) {
+    ReadWindow g;
+    const game::GameState& s = g.session.game.s;
+    g.random.fallback(7);
+    g.click(g.w.Newgame);
+    g.click(g.w.gold400);
+    g.click(g.w.Savenames);
+    g.click(g.w.Saveclases);
+    // Agility opens the shop's dear columns (it is the use of artifacts).
+    for (int i = 0; i < 20; ++i) {
+        g.click(g.w.LovkProkachka1);
+        g.click(g.w.KoncProkachka2);
+    }
+    // A point more than there are.
+    g.click(g.w.SilaProkachka1);
+    EXPECT_EQ(g.announced().toStdString(), "у Player1 не осталось очков.");
+    g.click(g.w.KonecProkachka);
+    // Gold short: the price and what is left.
+    g.click(g.w.Art1);
+    ASSERT_TRUE(g.w.Art18.visible()) << s.hero1.ispart;
+    g.click(g.w.Art18);
+    ASSERT_EQ(s.hero1.artCount, 2);
+    g.click(g.w.Art18);
+    ASSERT_EQ(s.hero1.artCount, 2);
+    EXPECT_EQ(g.announced().toStdString(),
+              "не хватает золота: нужно 220, осталось " + std::to_string(s.hero1.dengi) + ".");
+    g.click(g.w.KonecShop1);
+    g.click(g.w.KonecShop1);
+    // The same spell twice in a row.
+    ASSERT_TRUE(g.w.Golova.visible());
+    g.click(g.w.Grud);
+    g.click(g.w.slot(2, 7));
+    ASSERT_EQ(s.hod, 1) << "the fireball was not cast";
+    g.click(g.w.Grud);
+    ASSERT_EQ(s.hod, 2);
+    g.click(g.w.slot(2, 7));
+    EXPECT_EQ(s.hod, 2);
+    EXPECT_TRUE(g.announced().contains("это заклинание нельзя два хода подряд")) << g.announced().toStdString();
+}
+
 TEST(ScreenReader, TheComputersMoveIsAnnouncedAfterThePlayersOldestFirst) {
     ReadWindow g;
     g.toBattle(true);
