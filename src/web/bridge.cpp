@@ -15,9 +15,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/recorded_session.h"
+#include "app/refusals.h"
+#include "app/screen_reader.h"
 #include "app/replay.h"
 #include "game/level.h"
 #include "journal/journal.h"
@@ -196,6 +199,15 @@ struct Page {
     bool closed = false;
     std::string error;   // an error the game raised, for the page to show once
     std::string result;  // the last answer, alive until the next call
+    // What a screen reader is told, as the desktop's window tells it: the game as the
+    // last action left it, and the sentences not yet handed to the page.
+    app::Moment heard;
+    std::string announce;
+    std::string focus;  // the control the focus goes to: the shop's first artifact for a new buyer
+    struct BattleEnds final : game::Events {
+        void battleEnded(const game::BattleEnd&) override { ended = true; }
+        bool ended = false;
+    } battleEnds;
 
     bool ready() const { return game || replay; }
     // Only once ready(): the page starts a game before it asks for anything.
@@ -214,6 +226,8 @@ const char* answer(std::string text) {
 
 void forget() {
     Page& p = page();
+    p.announce.clear();
+    p.focus.clear();
     p.sent.clear();
     p.shell.pending.clear();
     p.caption.clear();
@@ -231,10 +245,30 @@ std::string describe(std::exception_ptr e) {
     }
 }
 
+// Adds what the action said to the sentences the page's live region is to read.
+void announceAfter(const std::string& refusal) {
+    Page& p = page();
+    const window::MainWindow& w = p.game->session.window;
+    const game::Game& g = p.game->session.game;
+    app::Moment now = app::moment(w, g);
+    if (std::exchange(p.battleEnds.ended, false)) now.winner = w.Label5.caption();
+    now.refusal = refusal;
+    const std::string said = app::announcement(p.heard, now, w, g);
+    if (!said.empty()) p.announce += (p.announce.empty() ? "" : " ") + said;
+    if (now.shopPlayer != 0 && now.shopPlayer != p.heard.shopPlayer)
+        for (const ui::Button* art : w.artButtons())
+            if (art->visible()) {
+                p.focus = art->name();
+                break;
+            }
+    p.heard = std::move(now);
+}
+
 // Runs a user's action with the recorder told before and after, as the desktop's window does.
 void perform(const ui::Action& what, const std::function<void()>& action) {
     Page& p = page();
     journal::Recorder& recorder = p.game->recorder;
+    const std::string refusal = app::refusalReason(p.game->session.game, what);
     recorder.beforeAction(what);
     try {
         action();
@@ -242,6 +276,7 @@ void perform(const ui::Action& what, const std::function<void()>& action) {
         p.error = describe(std::current_exception());
     }
     recorder.afterAction(what);
+    announceAfter(refusal);
 }
 
 std::vector<std::string> splitList(std::string_view list) {
@@ -277,6 +312,9 @@ EMSCRIPTEN_KEEPALIVE const char* game_start(const char* option, const char* pref
     p.game = std::make_unique<app::RecordedSession>(p.random, p.clock, p.shell, p.journal,
                                                     [&p](const std::string& why) { p.stopped = why; }, *language);
     p.game->start(std::time(nullptr));
+    p.battleEnds.ended = false;
+    p.game->session.game.events.subscribe(p.battleEnds);
+    p.heard = app::moment(p.game->session.window, p.game->session.game);
     return answer(std::string(text::code(*language)));
 }
 
@@ -392,6 +430,38 @@ EMSCRIPTEN_KEEPALIVE int game_key(const char* key) {
     const ui::Control* target = p.form().keyTarget(key);
     if (target == nullptr) return 0;
     return game_submit("click", target->name().c_str(), "", 0);
+}
+
+// What a screen reader is to hear: the sentences said since the last call (the
+// desktop window's announcements, from the same source), and for each shown control
+// its accessible name and description where the game gives one (the players' names
+// on their controls, the gauges' figures, the strikes' chances; the hint otherwise).
+EMSCRIPTEN_KEEPALIVE const char* game_access() {
+    Page& p = page();
+    if (p.replay || !p.game) return answer("{\"announce\":\"\",\"controls\":{}}");
+    const window::MainWindow& w = p.game->session.window;
+    const game::Game& g = p.game->session.game;
+    Json j;
+    j.open('{');
+    j.key("announce").str(p.announce).key("focus").str(p.focus);
+    p.announce.clear();
+    p.focus.clear();
+    j.key("controls").open('{');
+    for (const ui::Control* c : w.controls()) {
+        if (!c->visible()) continue;
+        const app::ControlTexts t = app::controlTexts(w, g, *c);
+        j.key(c->name()).open('{');
+        j.key("name").str(t.name).key("description").str(t.description.empty() ? c->hint() : t.description);
+        if (!t.items.empty()) {
+            j.key("items").open('[');
+            for (const std::string& item : t.items) j.item().str(item);
+            j.close(']');
+        }
+        j.close('}');
+    }
+    j.close('}');
+    j.close('}');
+    return answer(j.text());
 }
 
 // The level of the next single-player game ("classic", "easy", "normal", "hard"),

@@ -46,6 +46,7 @@
   let lang = "ru";
   let form = null;       // what the bridge said of the window
   const views = new Map();  // name -> view: the element and what was applied to it
+  const access = quillorAccess({ views, access: () => api.access() });  // access.js
   let replayTimer = null;
   let keyboardInUse = false;
 
@@ -67,6 +68,7 @@
       start: (option, preferred) => withStrings([option, preferred], (a, b) => text(M._game_start(a, b))),
       form: () => JSON.parse(text(M._game_form())),
       changes: () => JSON.parse(text(M._game_changes())),
+      access: () => JSON.parse(text(M._game_access())),
       submit: (kind, name, value, index) =>
         withStrings([kind, name, value], (k, n, v) => M._game_submit(k, n, v, index)),
       key: (name) => withStrings([name], (k) => M._game_key(k)),
@@ -99,6 +101,7 @@
     document.getElementById("language").value = lang;
     document.getElementById("computer-text").textContent = w.computer;
     for (const option of document.getElementById("computer").options) option.textContent = w.levels[option.value];
+    access.labelPage(lang);
   }
 
   // ---- the computer's level ---------------------------------------------------
@@ -149,6 +152,8 @@
   // The first control of a new screen takes the focus, but not the way back to
   // the menu; a field's text is selected, so typing replaces it.
   function focusFirst() {
+    const first = access.firstFocus();
+    if (first) { first.focus({ preventScroll: true }); return; }
     for (const view of views.values()) {
       const c = view.state;
       if (!c.visible || !focusable(view.kind) || c.name === form.home) continue;
@@ -176,6 +181,7 @@
     });
     setCaption(form.caption);
     setClosed(form.closed);
+    access.update();
     focusFirst();
     showLevel();
   }
@@ -206,6 +212,7 @@
     if (ch.closed !== undefined) setClosed(ch.closed);
     if (ch.open) ch.open.forEach(openAddress);
     if (ch.error) say(words().error + ch.error);
+    access.update();
     if (shown && hidden) focusFirst();
     showLevel();
   }
