@@ -280,11 +280,13 @@ std::string announcement(const Moment& before, const Moment& now, const window::
         const game::chel& is = now.state.hero(now.shopPlayer);
         if (is.artCount > was.artCount) addSentence(out, purchase(g, was, is));
     }
-    // Training: a point spent, and "Готово" once it may end.
+    // Training: a point spent on the training screen (the computer trains its hero
+    // unseen as the battle opens), and "Готово" once it may end.
     const bool twoTrain = now.state.mode() == game::Mode::TwoPlayers;
-    if (now.state.ochki1 < before.state.ochki1)
+    const bool training = now.screen == before.screen && now.screen == std::string_view(g.tr("Прокачка героев"));
+    if (training && now.state.ochki1 < before.state.ochki1)
         addSentence(out, trainingPoint(g, before.state.hero1, now.state.hero1, now.state.ochki1, twoTrain));
-    if (now.state.ochki2 < before.state.ochki2)
+    if (training && now.state.ochki2 < before.state.ochki2)
         addSentence(out, trainingPoint(g, before.state.hero2, now.state.hero2, now.state.ochki2, twoTrain));
     if (now.trainingDone && !before.trainingDone && now.screen == before.screen)
         addSentence(out, g.say("Можно нажать «{button}»", {{"button", w.KonecProkachka.caption()}}));
