@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
 
     std::printf("The computer's budgets, one core (Release)        count  median ms  worst ms  goal ms  met\n");
     std::printf("-----------------------------------------------  -----  ---------  --------  -------  ---\n");
-    for (game::Level level : {game::Level::Easy, game::Level::Normal, game::Level::Hard}) {
+    for (const game::LevelRow& row : game::kLevels) {
+        const game::Level level = row.level;
+        if (level == game::Level::Classic) continue;  // the original's shop is no choice
         std::vector<double> times;
         for (std::size_t i = 0; i < setUps; ++i) {
             const game::GameState shop = tools::shopState(casual(rng));
@@ -62,12 +64,12 @@ int main(int argc, char** argv) {
                     f.worst <= 300 ? "yes" : "NO");
     }
 
-    // Hard's decisions in Hard's games against greedy play: the battle states as they come.
+    // Expert's decisions in Expert's games against greedy play: the battle states as they come.
     std::vector<double> times;
     while (times.size() < decisions) {
         const tools::Setup setup = casual(rng);
         const game::GameState shop = tools::shopState(setup);
-        const game::GameState start = computer::arena().prepared(shop, computer::chooseBuild(game::Level::Hard, shop));
+        const game::GameState start = computer::arena().prepared(shop, computer::chooseBuild(game::Level::Expert, shop));
         window::MainWindow w;
         platform::StdRandom random;
         random.seed(rng());
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
         }
     }
     const Figures f = figures(times);
-    std::printf("Hard decision (256 rollouts, successive halving)   %5zu  %9.2f  %8.2f  %7d  %s\n", times.size(),
+    std::printf("Expert decision (256 rollouts, successive halving) %5zu  %9.2f  %8.2f  %7d  %s\n", times.size(),
                 f.median, f.worst, 50, f.worst <= 50 ? "yes" : "NO");
     return 0;
 }

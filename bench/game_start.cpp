@@ -1,9 +1,12 @@
 // Start-up of the game: starts exactly as the program does (app::runGame) and
-// quits once the window has painted its first frame.
+// quits once the window has painted its first frame. With --resume FILE it
+// starts as --resume FILE does: the journal played, the game going on from it.
+//   torvel_bench_game_start [--resume FILE]
 #include <QEvent>
 #include <QTimer>
 #include <QApplication>
 #include <QWidget>
+#include <cstring>
 
 #include "app/program.h"
 
@@ -29,5 +32,11 @@ private:
 
 int main(int argc, char** argv) {
     FirstPaint firstPaint;
-    return app::runGame(argc, argv, {}, [&firstPaint](QWidget& window) { window.installEventFilter(&firstPaint); });
+    app::StartOptions start;
+    if (argc > 2 && std::strcmp(argv[1], "--resume") == 0) {
+        start.resume = true;
+        start.resumeFile = argv[2];
+    }
+    return app::runGame(argc, argv, {}, [&firstPaint](QWidget& window) { window.installEventFilter(&firstPaint); },
+                        {}, text::Language::Russian, start);
 }

@@ -97,7 +97,7 @@ def attack_never_reading(seconds):
     before = settle(h.proc)
     s = connect(h.port)
     s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
-    s.sendall(b"hello 2 ru\n")
+    s.sendall(b"hello 3 ru\n")
     burst = b"click Button2\nclick Button6\n" * 500
     s.setblocking(False)
     sent = 0
@@ -129,7 +129,7 @@ def attack_slowloris():
     except OSError:
         pass
     real = connect(h.port)
-    real.sendall(b"hello 2 ru\n")
+    real.sendall(b"hello 3 ru\n")
     real.settimeout(3)
     got = b""
     try:
@@ -166,7 +166,7 @@ def attack_sigpipe():
 def attack_bidi_reason():
     h = Host()
     s = connect(h.port)
-    s.sendall(b"hello 2 ru\n")
+    s.sendall(b"hello 3 ru\n")
     time.sleep(0.3)
     s.sendall("bye \u202eexe.txt \u009b31m\n".encode())
     time.sleep(0.5)
@@ -181,12 +181,12 @@ def attack_bidi_reason():
 def attack_bye_then_back():
     h = Host()
     a = connect(h.port)
-    a.sendall(b"hello 2 ru\n")
+    a.sendall(b"hello 3 ru\n")
     time.sleep(0.3)
     a.sendall(b"bye\n")
     b = connect(h.port)
     a.close()
-    b.sendall(b"hello 2 ru\n")
+    b.sendall(b"hello 3 ru\n")
     b.settimeout(3)
     got = b""
     try:
@@ -205,7 +205,7 @@ def attack_bye_then_back():
 def attack_reconnect():
     h = Host()
     a = connect(h.port)
-    a.sendall(b"hello 2 ru\n")
+    a.sendall(b"hello 3 ru\n")
     a.settimeout(3)
     got = b""
     try:
@@ -221,7 +221,7 @@ def attack_reconnect():
         print("a dropped guest comes back: no place to come back to (the battle is lost)")
         return
     b = connect(h.port)
-    b.sendall(b"hello 2 ru " + seat.group(1) + b" 0\n")
+    b.sendall(b"hello 3 ru " + seat.group(1) + b" 0\n")
     b.settimeout(3)
     back = b""
     try:

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         auto guest = std::make_unique<Side>(net::Side::Guest, 2, moves);
         QElapsedTimer timer;
         timer.start();
-        guest->play.join(QStringLiteral("127.0.0.1"), host->play.port());
+        guest->play.join(QStringLiteral("127.0.0.1"), host->play.port(), host->play.joinCode());
         const bool caughtUp = waitUntil(
             [&] {
                 return guest->play.session().connected() && host->play.session().idle() &&

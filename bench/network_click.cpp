@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     Side guest(net::Side::Guest, 2);
     guest.window.move(host.window.x() + host.window.width() + 20, host.window.y());
     if (!host.play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty()) return 2;
-    guest.play.join(QStringLiteral("127.0.0.1"), host.play.port());
+    guest.play.join(QStringLiteral("127.0.0.1"), host.play.port(), host.play.joinCode());
     if (!waitUntil([&] { return guest.play.session().connected() && host.play.session().idle(); }, 5000)) return 3;
     QTest::qWait(200);
 

@@ -32,6 +32,7 @@ if(NOT changelog_head MATCHES "^quillor-torvel \\(${PROJECT_VERSION}\\) ")
 endif()
 
 set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+include(${CMAKE_CURRENT_LIST_DIR}/Levels.cmake)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/org.example.quillor_torvel.metainfo.xml.in
                ${packaging_dir}/org.example.quillor_torvel.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${packaging_dir}/copyright @ONLY)
@@ -103,18 +104,22 @@ training points on strength, concentration and agility, and buys up to six
 artifacts in the shop; then the heroes strike at the head, chest, belly, arms
 or legs, or cast artifact and class spells, until one of them falls.
 .
-The game has a tutorial and keeps nothing between runs. It speaks Russian,
-its own language, and English: the desktop's language decides, or the
---language option.]=])
+The game has a tutorial, plays across a network and records every game, so
+that an interrupted one can be continued; it keeps its settings, the games
+and the statistics in the user's XDG folders. It speaks Russian, its own
+language, and English: the desktop's language decides, or the --language
+option.]=])
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLOR_HOMEPAGE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # dpkg-shlibdeps finds Qt (libqt6gui6 holds the X11 platform plugin) and libjpeg;
-# the fonts the window asks for by name are loaded at run time, so they are named here.
+# the fonts are loaded at run time, so they are named here: the ones the window asks
+# for by name, and DejaVu, the sans-serif face fontconfig gives Qt's own dialogs (with
+# Liberation alone, "sans-serif" resolves to Liberation Mono).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # Qt's own texts (an edit's context menu) in Russian; the game works without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)

@@ -120,7 +120,7 @@ game::GameState shopState(const Setup& setup) {
     return session.game.s;
 }
 
-Result playGame(const Setup& setup, game::Level level, Policy policy) {
+Result playGame(const Setup& setup, game::Level level, Policy policy, int maxMoves) {
     platform::StdRandom random;
     platform::FixedClock clock;
     platform::RecordingShell shell;
@@ -137,8 +137,9 @@ Result playGame(const Setup& setup, game::Level level, Policy policy) {
     r.setupMs = msSince(t);
 
     std::mt19937 choices(computer::mix(setup.seed, 77u));
-    constexpr int kMoveLimit = 1000;
-    for (int n = 0; n < kMoveLimit && g.battleUnderWay; ++n) {
+    const int forever = std::uniform_int_distribution<int>(0, 4)(choices);
+    const auto chance = [&choices](double p) { return std::uniform_real_distribution<double>(0, 1)(choices) < p; };
+    for (int n = 0; n < maxMoves && g.battleUnderWay; ++n) {
         if (g.s.hod == 2) {
             // The original left the move with its hero (no option of its plan
             // applies): the player makes it for him, striking the legs.
@@ -152,6 +153,19 @@ Result playGame(const Setup& setup, game::Level level, Policy policy) {
                 m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(choices)];
                 break;
             }
+            case Policy::Casual: {
+                std::vector<computer::Move> spells;
+                for (const computer::Move& legal : computer::legalMoves(g.s, 1))
+                    if (legal.spell) spells.push_back(legal);
+                if (!spells.empty() && chance(0.7))
+                    m = spells[std::uniform_int_distribution<std::size_t>(0, spells.size() - 1)(choices)];
+                else if (chance(0.8))
+                    m = {false, std::uniform_int_distribution<int>(0, 1)(choices)};
+                else
+                    m = {false, std::uniform_int_distribution<int>(2, 4)(choices)};
+                break;
+            }
+            case Policy::OnePart: m = {false, forever}; break;
             case Policy::Greedy: m = computer::greedyMove(g.s, 1); break;
             case Policy::Search: m = computer::searchMove(g.s, 1); break;
         }

@@ -19,8 +19,11 @@ void randomShopFrom(std::mt19937& rng, computer::Build& b, std::int32_t gold, st
 // A random class, the twenty points spread at random, a random shop.
 computer::Build randomBuild(std::mt19937& rng, std::int32_t gold);
 
-enum class Policy { Random, Greedy, Search };
-inline constexpr const char* kPolicyNames[] = {"random", "greedy", "search"};
+// Player 1's ways of playing: random moves; a casual human (the head or the chest
+// 80 % of the time, a ready spell 70 %); the greedy estimate; one body part for
+// the whole battle (chosen at random once); the search of Expert.
+enum class Policy { Random, Casual, Greedy, OnePart, Search };
+inline constexpr const char* kPolicyNames[] = {"random", "casual", "greedy", "one part", "search"};
 
 struct Setup {
     std::int32_t gold = 400;
@@ -31,7 +34,7 @@ struct Setup {
 
 struct Result {
     int winner = 0;            // 1 or 2; 0 when the battle did not end in the move limit
-    int decisions = 0;         // the computer's moves
+    int decisions = 0;         // player 1's moves, each with the computer's answer
     double computerMs = 0;     // the time of those moves (with player 1's move before each)
     double setupMs = 0;        // the computer's set-up, with the battle start
 };
@@ -41,7 +44,7 @@ game::GameState shopState(const Setup& setup);
 
 // Plays a game: main menu, gold, names, class, training and shop of player 1 as
 // the set-up says, the computer's set-up of the level, then the battle with
-// player 1 moving by the policy.
-Result playGame(const Setup& setup, game::Level level, Policy policy);
+// player 1 moving by the policy, for at most maxMoves of player 1's moves.
+Result playGame(const Setup& setup, game::Level level, Policy policy, int maxMoves = 1000);
 
 }  // namespace tools

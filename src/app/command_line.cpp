@@ -112,14 +112,23 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
                                     QStringLiteral("With --host: listen on this address only."),
                                     QStringLiteral("address"));
     const QCommandLineOption join(QStringLiteral("join"),
-                                  QStringLiteral("Join the game of a host (port 47400 when none is given)."),
+                                  QStringLiteral("Join the game of a host with the join code it shows: --join "
+                                                 "HOST[:PORT] CODE (port 47400 when none is given)."),
                                   QStringLiteral("host[:port]"));
+    // The levels from their table: each word with its one line.
+    QString levelLines, levelWords;
+    for (const game::LevelRow& row : game::kLevels) {
+        const QString word = QString::fromUtf8(row.word.data(), static_cast<qsizetype>(row.word.size()));
+        levelLines += QStringLiteral(" ") + word + QStringLiteral(": ") +
+                      QString::fromUtf8(row.description.data(), static_cast<qsizetype>(row.description.size())) +
+                      QStringLiteral(".");
+        levelWords += (levelWords.isEmpty() ? QString() : QStringLiteral("|")) + word;
+    }
     const QCommandLineOption computer(
         QStringLiteral("computer"),
-        QStringLiteral("The computer of a single-player game: as in the original (classic, the "
-                       "default), or a level that chooses its hero against yours. With --host it "
-                       "plays on both sides; a guest plays the host's."),
-        QStringLiteral("easy|normal|hard|classic"));
+        QStringLiteral("The computer of a single-player game.") + levelLines +
+            QStringLiteral(" With --host it plays on both sides; a guest plays the host's."),
+        levelWords);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
@@ -172,7 +181,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     if (parser.isSet(version))
         return finish(0, program + u' ' + QString::fromUtf8(kVersion.data(), kVersion.size()) + u'\n',
                       {});
-    // --host takes its port as the word after it, when there is one; --resume its file.
+    // --host takes its port as the word after it, when there is one; --resume its
+    // file; --join its code.
     QStringList positional = parser.positionalArguments();
     net::NetworkArguments network;
     network.host = parser.isSet(host);
@@ -183,6 +193,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
     if (parser.isSet(resume) && !positional.isEmpty()) resumeFile = positional.takeFirst();
     if (parser.isSet(listen)) network.listen = parser.value(listen).toStdString();
     if (parser.isSet(join)) network.join = parser.value(join).toStdString();
+    // --join's code is the word after its address.
+    if (parser.isSet(join) && !positional.isEmpty()) network.code = positional.takeFirst().toStdString();
     if (!positional.isEmpty())
         return finish(2, {},
                       program + QStringLiteral(": Unexpected argument '") + positional.first() +
@@ -219,7 +231,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& pr
         if (!level)
             return finish(2, {},
                           program + QStringLiteral(": Unknown computer level '") + parser.value(computer) +
-                              QStringLiteral("'; the levels are easy, normal, hard and classic.\n") + usage());
+                              QStringLiteral("'; the levels are ") +
+                              QString::fromStdString(game::levelWords()) + QStringLiteral(".\n") + usage());
         // A journal names the level it was played with.
         if (result.journal.mode == JournalOptions::Mode::Replay)
             return finish(2, {},

@@ -24,6 +24,7 @@
 #include "app/version.h"
 #include "game/classes_table.h"
 #include "net/options.h"
+#include "net/protocol.h"
 #include "text/catalogue.h"
 
 namespace app {
@@ -32,15 +33,9 @@ namespace {
 
 QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QString levelName(text::Language l, game::Level level) {
-    switch (level) {
-        case game::Level::Classic: return q(text::tr(l, "как в &оригинале"));
-        case game::Level::Easy: return q(text::tr(l, "&лёгкий"));
-        case game::Level::Normal: return q(text::tr(l, "&средний"));
-        case game::Level::Hard: break;
-    }
-    return q(text::tr(l, "&трудный"));
-}
+// The menu's item of a level, from its row (the catalogue has it in English).
+QString levelName(text::Language l, game::Level level) { return q(text::translate(l, game::levelRow(level).menu)); }
+
 
 // A widget that has a menu of its own (an edit's) or acts on a click keeps the
 // right-click; the game menu opens on the rest: the window's ground, its labels
@@ -54,6 +49,7 @@ bool hasMenuOfItsOwn(const QWidget* w) {
 bool validJoinAddress(const QString& address) {
     net::NetworkArguments a;
     a.join = address.trimmed().toStdString();
+    a.code = std::string(net::kJoinCodeDigits, '0');  // the address alone is checked here
     return !address.trimmed().isEmpty() && std::holds_alternative<net::NetworkOptions>(net::networkOptions(a));
 }
 
@@ -119,8 +115,9 @@ QMenu* GameMenu::build() {
     computer->setEnabled(levelHere || state.networkGuest);
     const game::Level shown = state.networkGuest ? state.hostLevel : p.level;
     auto* levels = new QActionGroup(computer);
-    for (const std::string_view word : game::kLevelWords) {
-        const game::Level level = *game::parseLevel(word);
+    for (const game::LevelRow& row : game::kLevels) {
+        const game::Level level = row.level;
+        const std::string_view word = row.word;
         QAction* a = computer->addAction(levelName(l, level));
         a->setCheckable(true);
         a->setChecked(shown == level);
@@ -168,8 +165,8 @@ QMenu* GameMenu::build() {
         a->setCheckable(true);
         a->setChecked(language == language_);
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, language = language] {
-            if (language != language_) host_.chooseLanguage(language);
+        connect(a, &QAction::triggered, this, [this, chosen = language] {
+            if (chosen != language_) host_.chooseLanguage(chosen);
         });
     }
 
@@ -225,6 +222,12 @@ void GameMenu::askHost() {
     local->setChecked(p.hostLocalOnly);
     local->setObjectName(QStringLiteral("localOnly"));
     form->addRow(local);
+    // The code the guest must give: made now, so that the player can pass it on.
+    const std::string code = net::freshJoinCode();
+    auto* shown = new QLabel(QString::fromStdString(code), &dialog);
+    shown->setObjectName(QStringLiteral("joinCode"));
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(q(text::tr(language_, "Код приглашения:")), shown);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -234,27 +237,39 @@ void GameMenu::askHost() {
     changed.hostPort = static_cast<std::uint16_t>(port->value());
     changed.hostLocalOnly = local->isChecked();
     host_.changePreferences(changed);
-    host_.hostGame(changed.hostPort, changed.hostLocalOnly);
+    host_.hostGame(changed.hostPort, changed.hostLocalOnly, code);
 }
 
 void GameMenu::askJoin() {
-    QInputDialog dialog(&window_);
+    QDialog dialog(&window_);
     dialog.setWindowTitle(q(text::tr(language_, "Подключиться")));
-    dialog.setLabelText(q(text::tr(language_, "Адрес соперника (хост[:порт]):")));
-    // Accepted only for an address the network game can take.
-    const auto check = [&dialog](const QString& text) {
-        if (auto* box = dialog.findChild<QDialogButtonBox*>())
-            if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setEnabled(validJoinAddress(text));
+    auto* form = new QFormLayout(&dialog);
+    auto* address = new QLineEdit(QString::fromStdString(host_.preferences().joinAddress), &dialog);
+    address->setObjectName(QStringLiteral("address"));
+    form->addRow(q(text::tr(language_, "Адрес соперника (хост[:порт]):")), address);
+    auto* code = new QLineEdit(&dialog);
+    code->setObjectName(QStringLiteral("code"));
+    code->setMaxLength(static_cast<int>(net::kJoinCodeDigits));
+    form->addRow(q(text::tr(language_, "Код приглашения (6 цифр, его показывает хозяин):")), code);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    // Accepted only for an address the network game can take, with a code of the host's form.
+    const auto valid = [address, code] {
+        return validJoinAddress(address->text()) && net::joinCode(code->text().trimmed().toStdString());
     };
-    connect(&dialog, &QInputDialog::textValueChanged, &dialog, check);
-    dialog.setTextValue(QString::fromStdString(host_.preferences().joinAddress));
-    check(dialog.textValue());
-    if (dialog.exec() != QDialog::Accepted || !validJoinAddress(dialog.textValue())) return;
-    const QString address = dialog.textValue().trimmed();
+    const auto check = [buttons, valid] { buttons->button(QDialogButtonBox::Ok)->setEnabled(valid()); };
+    connect(address, &QLineEdit::textChanged, &dialog, check);
+    connect(code, &QLineEdit::textChanged, &dialog, check);
+    check();
+    if (!address->text().isEmpty()) code->setFocus();
+    if (dialog.exec() != QDialog::Accepted || !valid()) return;
+    const QString chosen = address->text().trimmed();
     Preferences changed = host_.preferences();
-    changed.joinAddress = address.toStdString();
+    changed.joinAddress = chosen.toStdString();
     host_.changePreferences(changed);
-    host_.joinGame(address);
+    host_.joinGame(chosen, code->text().trimmed());
 }
 
 void GameMenu::askRecording() {

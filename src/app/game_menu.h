@@ -39,8 +39,10 @@ public:
     virtual const Preferences& preferences() = 0;
     virtual void changePreferences(const Preferences& changed) = 0;
     virtual void chooseLevel(game::Level level) = 0;  // the next single-player game's
-    virtual void hostGame(std::uint16_t port, bool localOnly) = 0;
-    virtual void joinGame(const QString& address) = 0;  // host[:port], checked by the caller
+    // The port, whether on 127.0.0.1 only, and the join code the dialog showed.
+    virtual void hostGame(std::uint16_t port, bool localOnly, const std::string& code) = 0;
+    // host[:port] and the host's join code, checked by the caller
+    virtual void joinGame(const QString& address, const QString& code) = 0;
     virtual void leaveNetworkGame() = 0;
     virtual void watchRecording(const QString& file) = 0;
     virtual void resumeGame() = 0;

@@ -13,6 +13,9 @@
 
 namespace app {
 
+// The reason the system gives when a file held by another window is asked for.
+inline constexpr const char* kInUse = "it is being played in another window";
+
 // Why the path cannot be a journal ("it is a folder", "it is a named pipe", ...);
 // nothing for a regular file, and for a name that cannot be looked at (that is
 // for the opening to report), for a folder unless folders, and for a character
@@ -33,7 +36,19 @@ public:
     // Creates (or empties) the file, or opens a character device; the system's
     // reason when it cannot, and a refusal for anything else (a pipe).
     std::optional<std::string> create(const std::string& path, Write write = {});
+    // A saved game's file: created new (never one that exists, EEXIST's reason
+    // then) and locked for as long as it is written, so that another window
+    // neither prunes nor resumes it. What the stream gave before is written first.
+    std::optional<std::string> createNew(const std::string& path, Write write = {});
+    // A saved game written on: cut to its first keep bytes and locked; refused
+    // while another window holds it.
+    std::optional<std::string> continueAt(const std::string& path, std::uint64_t keep, Write write = {});
+    // Until one of the openings, the lines are kept here (a game saved only once
+    // it has begun); dropped, and every later one with them, once the game
+    // cannot be saved.
+    void dropLines() { dropping_ = true; pending_.clear(); }
     bool cutBack() const { return cutBack_; }
+    bool isOpen() const { return fd_ >= 0; }
 
 protected:
     int_type overflow(int_type c) override;
@@ -43,7 +58,13 @@ protected:
     int sync() override;
 
 private:
+    std::optional<std::string> adopt(int fd, bool lock, Write write);
+    // Hands bytes to the system, cut back to the last whole line on a failure.
+    bool writeWhole(const std::string& bytes);
+
     int fd_ = -1;
+    std::string pending_;       // the lines given before the file was opened
+    bool dropping_ = false;
     Write write_;
     std::string line_;          // what the stream gave since the last sync
     std::uint64_t whole_ = 0;   // the file's length after its last whole line

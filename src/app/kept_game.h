@@ -7,6 +7,8 @@
 
 #include <ctime>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <iosfwd>
@@ -99,5 +101,18 @@ struct ResumePoint {
 // Nothing when the journal holds no game under way: none started, the last one's
 // battle ended, a damaged line, or one that does not play as recorded.
 std::optional<ResumePoint> resumePoint(std::string_view bytes);
+
+// A journal resumed in one pass: its lines checked as they are played into the
+// kept game that goes on from them.
+struct Resumed {
+    std::unique_ptr<KeptGame> kept;  // caught up and handed over to the real services
+    std::size_t keepBytes = 0;       // as ResumePoint's
+};
+// The same journals as resumePoint's, played once: make gives a new kept game in
+// the journal's language. A journal whose last action is the close box has that
+// action and what follows it left out unplayed (it only closed the window); one
+// closed by another action (Exit, Esc) is played again without it, as resumePoint does.
+std::optional<Resumed> resume(std::string_view bytes,
+                              const std::function<std::unique_ptr<KeptGame>(text::Language)>& make);
 
 }  // namespace app

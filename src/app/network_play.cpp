@@ -107,6 +107,7 @@ NetworkPlay::NetworkPlay(net::Side side, NetworkTable& table, qt::Window& window
       session_(side, table, [this](const net::Ending& e) { onEnded(e); }, table.game().lang),
       caption_(formOf(table).caption()) {
     session_.setOnJoined([this] { onJoined(); });
+    if (side_ == net::Side::Host) session_.setJoinCode(net::freshJoinCode());
     qt::Binding& binding = window_.binding();
     binding.setActionSink([this, &binding](const ui::Action& a) {
         // While the guest connects, Esc gives up; nothing else of the game answers.
@@ -147,14 +148,17 @@ void NetworkPlay::showWaitingInCaption() {
 
 void NetworkPlay::setIdleCaption() {
     if (side_ == net::Side::Host && waitingCaption_ && listener_.port() != 0) {
-        formOf(table_).setCaption(text::say(session_.language(), "{caption} — ждём соперника на порту {port}",
-                                            {{"caption", caption_}, {"port", std::to_string(listener_.port())}}));
+        formOf(table_).setCaption(text::say(session_.language(), "{caption} — ждём соперника на порту {port}, код {code}",
+                                            {{"caption", caption_},
+                                             {"port", std::to_string(listener_.port())},
+                                             {"code", session_.joinCode()}}));
         return;
     }
     formOf(table_).setCaption(caption_);
 }
 
-void NetworkPlay::join(const QString& host, std::uint16_t port) {
+void NetworkPlay::join(const QString& host, std::uint16_t port, const std::string& code) {
+    session_.setJoinCode(code);
     joinHost_ = host;
     joinPort_ = port;
     connector_ = std::make_unique<qt::TcpConnector>();
@@ -212,8 +216,11 @@ void NetworkPlay::accept(int fd) {
         ::close(fd);
         return;
     }
-    if (newcomers_.size() >= kMaxNewcomers) {
-        reportStranger(qt::peerOf(fd), QString());  // counted, named in the next line that is written
+    const QString address = qt::peerOf(fd);
+    const auto fromThere = std::count_if(newcomers_.begin(), newcomers_.end(),
+                                         [&address](const auto& n) { return n->line->peerAddress() == address; });
+    if (newcomers_.size() >= kMaxNewcomers || static_cast<std::size_t>(fromThere) >= kMaxNewcomersPerAddress) {
+        reportStranger(address, QString());  // counted, named in the next line that is written
         ::close(fd);  // a crowd of strangers: the newest are turned away unheard
         return;
     }
@@ -262,6 +269,11 @@ void NetworkPlay::onLine(qt::LineLink* line, const std::string& text) {
     // is the session's to refuse with its reason, as long as nobody else is in it.
     const auto message = net::parse(text);
     const bool hello = message && message->type == net::Message::Type::Hello;
+    if (hello && !session_.admits(*message)) {
+        // A hello without the code: a stranger's, let go unanswered.
+        dropNewcomer(line, QString::fromStdString(net::reasons::shown(net::reasons::kNoCode, session_.language())));
+        return;
+    }
     if (session_.holding() && !session_.linked() && !(hello && session_.resumes(*message))) {
         // The place is kept for the guest that dropped: anyone else waits its turn.
         if (hello) line->send(net::format(net::bye(net::reasons::shown(net::reasons::kHeldForAnother, session_.language()))));
@@ -424,7 +436,19 @@ void NetworkPlay::onEnded(const net::Ending& e) {
         return;
     }
     report(qtSay(session_.language(), "соединение закрыто: {reason}", {{"reason", e.reason}}));
-    // Back to the main menu as a local game, once the line that ended it is handled.
+    if (side_ == net::Side::Host) {
+        // The host's game is its own: it goes on where it stands, both heroes the
+        // host's, however the guest left. Nothing is added to the history.
+        const QString told = qtSay(session_.language(), "{reason}; игра продолжается здесь, оба героя ваши",
+                                   {{"reason", e.reason}});
+        QTimer::singleShot(0, this, [this, reason, told] {
+            emit ended(reason);
+            emit gameEnded(told);
+        });
+        return;
+    }
+    // The guest's game was the host's: back to the main menu as a local game, once
+    // the line that ended it is handled.
     QTimer::singleShot(0, this, [this, reason] {
         const std::string home = window::menuControls(table_.window()).Button6.name();
         window_.binding().perform([this, home] { session_.local(ui::Action::click(home)); });

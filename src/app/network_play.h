@@ -38,8 +38,14 @@ public:
         std::chrono::milliseconds connect{10000};
     };
     void setTimeouts(const Timeouts& timeouts) { timeouts_ = timeouts; }
-    // At most this many newcomers wait to say hello at once; more are let go at once.
+    // At most this many newcomers wait to say hello at once, and this many of them
+    // from one address; more are let go at once.
     static constexpr std::size_t kMaxNewcomers = 16;
+    static constexpr std::size_t kMaxNewcomersPerAddress = 4;
+    // Host: the join code a guest's hello must carry (made from the system's entropy).
+    const std::string& joinCode() const { return session_.joinCode(); }
+    // Host: times listening rested for want of a descriptor.
+    int listeningRests() const { return listener_.rests(); }
 
     // Host: listens for guests on the numeric address (empty: every interface);
     // the reason when the address or port cannot be had.
@@ -48,9 +54,9 @@ public:
     // Host: the caption says that it waits and on which port, while no guest plays.
     void showWaitingInCaption();
     // Guest: connects to the host (the name is looked up away from the window's
-    // thread); the window takes no game input meanwhile and says so in its
-    // caption. A failure is reported by ended().
-    void join(const QString& host, std::uint16_t port);
+    // thread) with the host's join code; the window takes no game input meanwhile
+    // and says so in its caption. A failure is reported by ended().
+    void join(const QString& host, std::uint16_t port, const std::string& code);
     // Guest: gives up connecting (Esc does it): a local game again, nothing shown.
     void cancelJoin();
     // A dropped game is held: the host keeps the guest's place, the guest comes back
@@ -75,11 +81,11 @@ signals:
     // The hellos were exchanged: the window is a network game.
     void joined(const QString& address);
     // A connection ended (not by leaving this program), a stranger's too: the
-    // reason is one line. After a game's end the window is a local game again, on
-    // the main menu.
+    // reason is one line. After a game's end the window is a local game again:
+    // the host's where it stands (both heroes its own), the guest's on the main menu.
     void ended(const QString& reason);
-    // What the player is told: a network game ended, or the guest could not join.
-    // A stranger that never said hello to the host is not one of them.
+    // What the player is told: a network game ended (on the host, that its game
+    // goes on), or the guest could not join. A stranger is not one of them.
     void gameEnded(const QString& reason);
 
 private:

@@ -152,8 +152,8 @@ std::uint64_t NetworkTable::digest() const {
     const game::Game& g = session_.game;
     if (g.level != game::Level::Classic || g.playing != game::Level::Classic) {
         d.add("computer");
-        d.add(game::levelWord(g.level));
-        d.add(game::levelWord(g.playing));
+        d.add(game::levelChoiceText(g.level));
+        d.add(game::levelChoiceText(g.playing));
     }
     for (const ui::Control* c : session_.window.controls())
         if (c->visible())

@@ -66,32 +66,105 @@ bool apply(Preferences& p, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-std::optional<Preferences> parsePreferences(std::string_view text) {
-    Preferences p;
-    while (!text.empty()) {
+ReadPreferences readPreferences(std::string_view text) {
+    ReadPreferences read;
+    bool known = true;  // in [game], or before any section
+    for (std::size_t number = 1; !text.empty(); ++number) {
         const std::size_t end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const auto problem = [&](const std::string& what) {
+            read.problems.push_back("line " + std::to_string(number) + ": " + what);
+        };
         if (line.empty() || line.front() == '#' || line.front() == ';') continue;
         if (line.front() == '[') {
-            if (line.back() != ']') return std::nullopt;
+            if (line.back() != ']') problem("a section without its ]");
+            else known = line == "[game]";
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || eq == 0) return std::nullopt;
-        if (!apply(p, trimmed(line.substr(0, eq)), trimmed(line.substr(eq + 1)))) return std::nullopt;
+        if (eq == std::string_view::npos || eq == 0) {
+            problem("no key=value");
+            continue;
+        }
+        if (!known) continue;
+        const std::string_view key = trimmed(line.substr(0, eq));
+        Preferences tried = read.values;
+        if (apply(tried, key, trimmed(line.substr(eq + 1))))
+            read.values = tried;
+        else
+            problem(std::string(key) + " cannot take its value");
     }
-    return p;
+    return read;
 }
+
+namespace {
+
+// The settings as key and value, in the file's order.
+std::vector<std::pair<std::string, std::string>> entries(const Preferences& p) {
+    return {{"language", p.language ? std::string(text::code(*p.language)) : std::string()},
+            {"computer", std::string(game::levelWord(p.level))},
+            {"join", p.joinAddress},
+            {"port", std::to_string(p.hostPort)},
+            {"local-only", p.hostLocalOnly ? "true" : "false"},
+            {"record", p.recordGames ? "true" : "false"}};
+}
+
+// Sets one key in the lines: its last line in [game] (or before any section)
+// replaced, else a line added at the end of that part of the file.
+void setKey(std::vector<std::string>& lines, const std::string& key, const std::string& value) {
+    bool known = true;
+    std::size_t found = lines.size(), afterKnown = lines.size(), firstSection = lines.size();
+    bool anyGame = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = trimmed(lines[i]);
+        if (!line.empty() && line.front() == '[' && line.back() == ']') {
+            if (firstSection == lines.size()) firstSection = i;
+            known = line == "[game]";
+            if (known) {
+                anyGame = true;
+                afterKnown = i + 1;
+            }
+            continue;
+        }
+        if (!known) continue;
+        if (!line.empty() && line.front() != '#' && line.front() != ';') afterKnown = i + 1;
+        const std::size_t eq = line.find('=');
+        if (eq != std::string_view::npos && trimmed(line.substr(0, eq)) == key) found = i;
+    }
+    const std::string written = key + "=" + value;
+    if (found < lines.size()) {
+        lines[found] = written;
+    } else if (anyGame) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(afterKnown), written);
+    } else if (firstSection < lines.size()) {
+        // Sections of another game only: the setting goes before the first of them.
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(firstSection), written);
+    } else {
+        lines.push_back(written);
+    }
+}
+
+}  // namespace
 
 std::string formatPreferences(const Preferences& p) {
     std::string out = "# Quillor-Torvel: what the game menu remembers\n[game]\n";
-    out += "language=" + (p.language ? std::string(text::code(*p.language)) : std::string()) + "\n";
-    out += "computer=" + std::string(game::levelWord(p.level)) + "\n";
-    out += "join=" + p.joinAddress + "\n";
-    out += "port=" + std::to_string(p.hostPort) + "\n";
-    out += std::string("local-only=") + (p.hostLocalOnly ? "true" : "false") + "\n";
-    out += std::string("record=") + (p.recordGames ? "true" : "false") + "\n";
+    for (const auto& [key, value] : entries(p)) out += key + "=" + value + "\n";
+    return out;
+}
+
+std::string changePreferences(std::string_view text, const Preferences& before, const Preferences& after) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    const auto was = entries(before), now = entries(after);
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (was[i].second != now[i].second) setKey(lines, now[i].first, now[i].second);
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
     return out;
 }
 
@@ -106,19 +179,31 @@ PreferenceStore::PreferenceStore(platform::Storage& storage, std::ostream& err)
             return;
         case platform::ReadResult::Status::Ok: break;
     }
-    if (const auto parsed = parsePreferences(read.bytes))
-        current_ = *parsed;
-    else
-        err_ << "quillor-torvel: the settings file " << kPreferencesFile
-             << " is damaged; the defaults are used and the file is left as it is" << std::endl;
+    const ReadPreferences parsed = readPreferences(read.bytes);
+    current_ = parsed.values;
+    if (!parsed.problems.empty()) {
+        err_ << "quillor-torvel: the settings file " << kPreferencesFile << " has "
+             << (parsed.problems.size() == 1 ? "a line" : "lines") << " it cannot take (";
+        for (std::size_t i = 0; i < parsed.problems.size() && i < 3; ++i)
+            err_ << (i > 0 ? "; " : "") << parsed.problems[i];
+        if (parsed.problems.size() > 3) err_ << "; ...";
+        err_ << "); each is left as it is and its setting keeps its default" << std::endl;
+    }
 }
 
 void PreferenceStore::set(const Preferences& changed) {
     if (changed == current_) return;
-    current_ = changed;
-    if (const auto error = storage_.write(platform::Place::Config, kPreferencesFile,
-                                          formatPreferences(current_)))
+    const auto held = storage_.lock(platform::Place::Config);
+    const platform::ReadResult read = storage_.read(platform::Place::Config, kPreferencesFile);
+    const std::string text = read.status == platform::ReadResult::Status::Ok && !read.bytes.empty()
+                                 ? changePreferences(read.bytes, current_, changed)
+                                 : formatPreferences(changed);
+    if (const auto error = storage_.write(platform::Place::Config, kPreferencesFile, text)) {
         err_ << "quillor-torvel: cannot save the settings: " << *error << std::endl;
+        current_ = changed;  // the run goes on with it
+        return;
+    }
+    current_ = readPreferences(text).values;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/level.h"
 #include "platform/storage.h"
@@ -29,15 +30,29 @@ struct Preferences {
     bool operator==(const Preferences&) const = default;
 };
 
-// The file's text; nothing when it is damaged: a line that is neither a section, a
-// comment nor key=value, or a known key with a value it cannot take. Unknown keys
-// are skipped, so a newer game's file still reads.
-std::optional<Preferences> parsePreferences(std::string_view text);
+// What the file's text says, and the lines it cannot take ("line 3: ..."): a line
+// that is neither a section, a comment nor key=value, or a known key with a value
+// it cannot take, loses only itself (that setting keeps its default). The known
+// keys are those of [game] (or before any section); unknown keys and sections are
+// a newer game's, read past.
+struct ReadPreferences {
+    Preferences values;
+    std::vector<std::string> problems;
+};
+ReadPreferences readPreferences(std::string_view text);
+// A new file's text.
 std::string formatPreferences(const Preferences& preferences);
+// The file's text with the settings that differ between before and after written
+// anew (each its own line, replaced where it stands or added to [game]); every
+// other line (unknown keys and sections, comments, another setting's bad line)
+// stays as it was.
+std::string changePreferences(std::string_view text, const Preferences& before, const Preferences& after);
 
-// The preferences of one run, read once from the storage. A damaged or unreadable
-// file is reported in one line on err and left as it is: the defaults are used,
-// and the file is replaced only when a setting changes.
+// The preferences of one run, read from the storage at the start. The lines the
+// file cannot take are reported in one line on err and left as they are. A change
+// is made setting by setting under the storage's lock: the file is read again,
+// the changed settings written into it and the whole replaced at once, so that
+// another window's changes in between are kept (and seen by this one).
 class PreferenceStore {
 public:
     PreferenceStore(platform::Storage& storage, std::ostream& err);

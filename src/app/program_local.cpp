@@ -1,14 +1,19 @@
 // A local game played: recorded to the journal --record names, saved among the
 // saved games, or an interrupted game resumed and written on.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
@@ -28,55 +33,98 @@ namespace app::program_parts {
 
 namespace {
 
-// A journal's language is its first command's, when that names one.
-text::Language languageOf(const std::vector<JournalLine>& lines) {
-    if (lines.empty() || lines.front().entry.command != journal::Command::Language)
-        return text::Language::Russian;
-    return text::fromCode(lines.front().entry.name).value_or(text::Language::Russian);
-}
-
-// A resumable journal's whole bytes, or why it cannot be had.
-std::optional<std::string> readWhole(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+// A resumable journal's whole bytes (held once: it is played where it lies), or
+// why it cannot be had. The file is opened without waiting, and anything but a
+// plain file is refused before a byte is read.
+std::optional<std::string> readWhole(const std::string& file, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         error = std::strerror(errno);
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "it is not a plain file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
-// Whether the current game has started a game at all: a run that never left the
-// main menu leaves no saved game behind.
-class AnyGame final : public game::Events {
+// Told when the window's first game starts: a run that never leaves the main
+// menu leaves no saved game behind (and removes none by pruning).
+class FirstGame final : public game::Events {
 public:
-    void gameStarted(game::Mode) override { started = true; }
+    explicit FirstGame(std::function<void()> begun) : begun_(std::move(begun)) {}
+    void gameStarted(game::Mode) override {
+        if (std::exchange(started, true)) return;
+        if (begun_) begun_();
+    }
     bool started = false;
+
+private:
+    std::function<void()> begun_;
 };
 
 }  // namespace
 
-std::optional<std::pair<std::string, ResumePoint>> Program::interrupted() {
+std::optional<std::string> Program::newestInterrupted(const std::function<bool(const std::string&)>& resumes) {
     for (const std::string& name : savedGames(storage_)) {
-        if (name == currentSaved_) continue;  // the game in the window is no interrupted one
+        // The game in this window, or one another window is playing, is no interrupted one.
+        if (name == currentSaved_ || storage_.inUse(platform::Place::State, name)) continue;
         const platform::ReadResult read = storage_.read(platform::Place::State, name);
         if (read.status != platform::ReadResult::Status::Ok) continue;
-        if (auto point = resumePoint(read.bytes)) return std::pair{name, std::move(*point)};
+        if (resumes(read.bytes)) return name;
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<std::string, ResumePoint>> Program::interrupted() {
+    std::optional<ResumePoint> point;
+    const auto name = newestInterrupted([&point](const std::string& bytes) {
+        point = resumePoint(bytes);
+        return point.has_value();
+    });
+    if (!name) return std::nullopt;
+    return std::pair{*name, std::move(*point)};
 }
 
 int Program::playLocal(const Next& n) {
     language_ = n.language;
     // A game kept in a journal: the one --record names, the saved games (unless
-    // switched off), or the interrupted game resumed and written on.
-    std::ofstream out;
-    // --record goes through a file that is cut back to its last whole line when
-    // a write fails halfway; the saved games are written as plain files.
+    // switched off), or the interrupted game resumed and written on. Each goes
+    // through a file that is cut back to its last whole line when a write fails.
     JournalFile journalFile;
-    std::ostream recordOut(&journalFile);
+    std::ostream journalOut(&journalFile);
     std::ostream* target = nullptr;
     std::string savedName;  // the saved game's storage name
-    std::optional<ResumePoint> point;
+    bool newSaved = false;  // a new saved game, made once a game has begun
+    Services real;
+    const auto stopped = [&n, &savedName, &journalFile](const std::string& reason) {
+        const std::string where = n.kind == Next::Kind::Record ? n.file : savedName;
+        say("recording to " + where + " stopped: " + reason +
+            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
+    };
+    // A resumed game is played once, into the game that goes on from it, before its
+    // journal is continued: what it writes meanwhile waits here, then the journal takes it.
+    std::stringbuf pending;
+    std::ostream resumedOut(&pending);
+    std::unique_ptr<KeptGame> kept;
     if (n.kind == Next::Kind::Record) {
         // A folder is the system's to name (creating it fails); a pipe, which would
         // wait for its reader, is ours. A character device (/dev/null, /dev/full) takes the lines.
@@ -88,74 +136,103 @@ int Program::playLocal(const Next& n) {
             say("cannot create " + n.file + ": " + *error);
             return kBadCommand;
         }
-        target = &recordOut;
+        target = &journalOut;
     } else if (n.kind == Next::Kind::Resume) {
-        std::filesystem::path file = n.file;
+        std::optional<Resumed> resumed;
+        text::Language resumedLanguage = language_;  // the journal's, the game's once it goes on
+        const auto resumes = [&](const std::string& bytes) {
+            resumed = resume(bytes, [&](text::Language language) {
+                resumedLanguage = language;
+                return std::make_unique<KeptGame>(real.random, real.clock, real.shell, resumedOut, stopped,
+                                                  language);
+            });
+            return resumed.has_value();
+        };
         if (n.file.empty()) {
-            auto found = interrupted();
+            const auto found = newestInterrupted(resumes);
             if (!found) {
                 say("there is no interrupted game to continue");
                 return kBadCommand;
             }
-            savedName = found->first;
-            point = std::move(found->second);
-            file = storage_.pathFor(platform::Place::State, savedName).value_or(std::filesystem::path());
-        } else {
-            std::string error;
-            const auto bytes = readWhole(file, error);
-            if (!bytes) {
-                say("cannot open " + n.file + ": " + error);
+            savedName = *found;
+            const auto file = storage_.pathFor(platform::Place::State, savedName);
+            const auto error = file ? journalFile.continueAt(file->string(), resumed->keepBytes)
+                                    : std::optional<std::string>("its folder cannot be had");
+            if (error) {
+                say("cannot continue " + savedName + ": " + *error);
                 return kBadCommand;
             }
-            point = resumePoint(*bytes);
-            if (!point) {
+        } else {
+            // A journal of the player's own is read, never written: the game goes on
+            // in a new saved game that begins with the lines it played.
+            std::string error;
+            const auto wrong = notAPlainFile(n.file);
+            const auto bytes = wrong ? std::nullopt : readWhole(n.file, error);
+            if (!bytes) {
+                say("cannot open " + n.file + ": " + (wrong ? *wrong : error));
+                return kBadCommand;
+            }
+            if (!resumes(*bytes)) {
                 say("cannot continue " + n.file + ": it holds no game under way that plays as recorded");
                 return kBadCommand;
             }
+            journalOut.write(bytes->data(), static_cast<std::streamsize>(resumed->keepBytes));
+            journalOut.flush();
+            newSaved = true;
         }
-        // Whatever followed the last line played (a cut line, a closing) goes.
-        std::error_code ec;
-        std::filesystem::resize_file(file, point->keepBytes, ec);
-        if (!ec) out.open(file, std::ios::binary | std::ios::app);
-        if (ec || !out) {
-            say("cannot continue " + file.string() + ": " + (ec ? ec.message() : std::strerror(errno)));
-            return kBadCommand;
-        }
-        language_ = languageOf(point->lines);
+        // What the game wrote while it caught up, then the rest, go to the journal.
+        journalOut << pending.str();
+        resumedOut.rdbuf(&journalFile);
+        target = &resumedOut;
+        kept = std::move(resumed->kept);
+        language_ = resumedLanguage;
     } else if (preferences_.get().recordGames) {
-        savedName = newGameName(storage_, std::time(nullptr));
-        if (const auto path = storage_.pathFor(platform::Place::State, savedName))
-            out.open(*path, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            say("cannot save this game under " + storage_.folder(platform::Place::State).string() +
-                "; it is played without being saved");
-            savedName.clear();
-        } else {
-            pruneSavedGames(storage_);
-        }
+        newSaved = true;
+        target = &journalOut;
     }
-    if (out.is_open()) target = &out;
+    // The new saved game, created when the game begins: a name of its own, the
+    // file created exclusively and locked while it is written; then the oldest
+    // beyond the hundred go (never one another window is writing).
+    const auto makeSaved = [this, &journalFile, &savedName] {
+        std::string reason = "there is no home folder (neither XDG_STATE_HOME nor HOME)";
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const std::string name = newGameName(std::time(nullptr), uniquePart());
+            const auto file = storage_.pathFor(platform::Place::State, name);
+            if (!file) {
+                if (!storage_.folder(platform::Place::State).empty())
+                    reason = "its folder cannot be made";
+                break;
+            }
+            const auto error = journalFile.createNew(file->string());
+            if (!error) {
+                savedName = name;
+                currentSaved_ = name;
+                pruneSavedGames(storage_);
+                return;
+            }
+            reason = *error;
+            if (*error != std::strerror(EEXIST)) {
+                // Created but not written (a full disk): no empty game is left behind.
+                storage_.remove(platform::Place::State, name);
+                break;
+            }
+        }
+        journalFile.dropLines();
+        const std::filesystem::path& state = storage_.folder(platform::Place::State);
+        say("cannot save this game" + (state.empty() ? std::string() : " under " + (state / kGamesFolder).string()) +
+            ": " + reason + "; it is played without being saved");
+    };
+    const bool resumedGame = kept != nullptr;  // caught up already, at the journal's own level
+    if (newSaved && resumedGame) makeSaved();  // a game under way already
 
-    Services real;
     // Unrecorded, the game still goes through the same stand-ins (a rematch
     // needs its draws); the journal's lines go nowhere.
-    struct NullBuffer final : std::streambuf {
-        int overflow(int c) override { return traits_type::not_eof(c); }
-    } nowhere;
-    std::ostream unrecorded(&nowhere);
-    std::unique_ptr<KeptGame> kept;
-    const std::string where = n.kind == Next::Kind::Record ? n.file : savedName;
-    const auto stopped = [where, &journalFile](const std::string& reason) {
-        say("recording to " + where + " stopped: " + reason +
-            (journalFile.cutBack() ? "; the journal ends at its last whole line" : ""));
-    };
+    std::ostream& unrecorded = discardedOutput();
     auto window = makeWindow([&]() -> ui::Form& {
-        kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
-                                          target ? *target : unrecorded,
-                                          stopped, language_);
-        if (point) {
-            kept->catchUp(point->lines);  // the journal names its own level
-        } else {
+        if (!kept) {
+            kept = std::make_unique<KeptGame>(real.random, real.clock, real.shell,
+                                              target ? *target : unrecorded,
+                                              stopped, language_);
             // The level of the command line for the first game, else the remembered
             // one: set before the journal starts, which writes it down.
             kept->game().level =
@@ -172,22 +249,19 @@ int Program::playLocal(const Next& n) {
     game.events.subscribe(rematch.collector);
     rematch_ = &rematch;
     currentSaved_ = savedName;
-    AnyGame any;
-    any.started = point.has_value();
-    game.events.subscribe(any);
-    keeper().watch(game);
+    FirstGame first(newSaved && !resumedGame ? std::function<void()>(makeSaved) : std::function<void()>());
+    first.started = resumedGame;
+    game.events.subscribe(first);
+    // The statistics, read whole when first needed, wait until the window has shown
+    // its first frame: it does not need them.
+    afterFirstFrame_ = [this, &game] { keeper().watch(game); };
     const int status = exec(*window, &game, nullptr);
     recorder_ = nullptr;
     rematch_ = nullptr;
     currentSaved_.clear();
     game.events.unsubscribe(rematch.collector);
-    game.events.unsubscribe(any);
-    keeper().unwatch();
-    // A saved game that never left the main menu is no game.
-    if (!any.started && !savedName.empty() && n.kind == Next::Kind::Play) {
-        out.close();
-        storage_.remove(platform::Place::State, savedName);
-    }
+    game.events.unsubscribe(first);
+    if (statistics_) statistics_->unwatch();
     return status;
 }
 

@@ -34,22 +34,25 @@ int Program::playAcross(const Next& n) {
     const std::optional<game::Level> given = std::exchange(levelAsked, std::nullopt);
     if (host) {
         const game::Level level = given.value_or(preferences_.get().level);
-        if (level != game::Level::Classic) play.session().chooseComputer(std::string(game::levelWord(level)));
+        if (level != game::Level::Classic) play.session().chooseComputer(game::levelChoiceText(level));
     }
     QObject::connect(&play, &NetworkPlay::gameEnded, window.get(),
                      [&window](const QString& reason) { showEnding(*window, reason); });
     if (host) {
+        // The code the host's dialog showed; --host's is made with the window's.
+        if (!options.code.empty()) play.session().setJoinCode(options.code);
         const QString error = play.listen(QString::fromStdString(options.address), options.port);
         if (!error.isEmpty()) {
             say(error.toStdString());
             return kBadCommand;
         }
-        say("waiting for an opponent on port " + std::to_string(play.port()));
-        // Started from the desktop, the player sees no standard error: the caption names the port.
+        say("waiting for an opponent on port " + std::to_string(play.port()) + ", join code " + play.joinCode());
+        // Started from the desktop, the player sees no standard error: the caption names
+        // the port and the code.
         play.showWaitingInCaption();
     }
     if (!host)
-        afterShow_ = [&] { play.join(QString::fromStdString(options.address), options.port); };
+        afterShow_ = [&] { play.join(QString::fromStdString(options.address), options.port, options.code); };
     return exec(*window, &table->game(), &play);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "qt/application.h"
+#include "qt/font_set_up.h"
 #include "qt/shell.h"
 #include "qt/window.h"
 #include "text/language.h"
@@ -82,8 +83,8 @@ public:
     const Preferences& preferences() override { return preferences_.get(); }
     void changePreferences(const Preferences& changed) override { preferences_.set(changed); }
     void chooseLevel(game::Level level) override;
-    void hostGame(std::uint16_t port, bool localOnly) override;
-    void joinGame(const QString& address) override;
+    void hostGame(std::uint16_t port, bool localOnly, const std::string& code) override;
+    void joinGame(const QString& address, const QString& code) override;
     void leaveNetworkGame() override { switchTo(nextGame(Next::Kind::Play)); }
     void watchRecording(const QString& file) override;
     void resumeGame() override { switchTo(nextGame(Next::Kind::Resume)); }
@@ -95,6 +96,8 @@ public:
 
     // The newest saved game that was interrupted, with its storage name.
     std::optional<std::pair<std::string, ResumePoint>> interrupted();
+    // The storage name of the newest saved game (not the window's) whose bytes resumes takes.
+    std::optional<std::string> newestInterrupted(const std::function<bool(const std::string&)>& resumes);
 
     bool askJoin = false;                   // the first window opens the join dialog
     std::optional<game::Level> levelAsked;  // --computer: the first game's level
@@ -113,7 +116,9 @@ private:
     std::unique_ptr<qt::Window> makeWindow(Make make) {
         application();
         try {
-            return std::make_unique<qt::Window>(make());
+            ui::Form& form = make();
+            fonts_.wait();
+            return std::make_unique<qt::Window>(form);
         } catch (...) {
             qt::Application::showError(qt::Application::describe(std::current_exception()));
             return nullptr;
@@ -128,6 +133,8 @@ private:
     // read or written is refused before it, without a display.
     qt::Application& application();
 
+    // First: read beside everything else up to the first window.
+    qt::FontSetUp fonts_;
     int& argc_;
     char** argv_;
     text::Language language_;  // of the game shown now
@@ -145,6 +152,9 @@ private:
     journal::Recorder* recorder_ = nullptr;  // the journal of the game in the window, if any
     std::function<void(QWidget&)> beforeShow_;
     std::function<void()> afterShow_;
+    // What the next window's first frame does not need: done once, soon after that
+    // frame (not at all when the window closes before it).
+    std::function<void()> afterFirstFrame_;
     Next next_;
     qt::Window* window_ = nullptr;
     game::Game* game_ = nullptr;

@@ -25,7 +25,7 @@ void RecordedSession::start(std::time_t now) {
                     "Replay: quillor-torvel --replay FILE; check: quillor-torvel-script FILE"},
                    language == text::Language::Russian ? std::string_view() : text::code(language));
     // The original is the runner's default; any other level is part of the game.
-    if (session.game.level != game::Level::Classic) recorder.computer(game::levelWord(session.game.level));
+    if (session.game.level != game::Level::Classic) recorder.computer(game::levelWord(session.game.level), game::levelVersion(session.game.level));
 }
 
 }  // namespace app

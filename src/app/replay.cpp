@@ -1,7 +1,8 @@
 // Reading a journal and playing it step by step.
 #include "app/replay.h"
 
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 
 namespace app {
 
@@ -11,7 +12,18 @@ std::string atLine(std::size_t number, const std::string& reason) {
     return "line " + std::to_string(number) + ": " + reason;
 }
 
+struct Discarding final : std::streambuf {
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 }  // namespace
+
+std::ostream& discardedOutput() {
+    static Discarding buffer;
+    static std::ostream stream(&buffer);
+    return stream;
+}
 
 std::vector<JournalLine> readJournal(std::istream& in) {
     journal::Reader reader(in);
@@ -53,9 +65,8 @@ void Replay::advance() {
 }
 
 void Replay::play(const JournalLine& line) {
-    std::ostringstream ignored;  // what the queries print is not shown
     try {
-        player_.play(line.entry, ignored);
+        player_.play(line.entry, discardedOutput());  // what the queries print is not shown
     } catch (...) {
         const journal::Failure f = journal::failureOf(std::current_exception());
         throw ReplayError{f.status, atLine(line.number, f.reason)};

@@ -32,6 +32,9 @@ struct JournalLine {
 // Every entry of a journal; throws ReplayError for a line that is not one.
 std::vector<JournalLine> readJournal(std::istream& in);
 
+// A stream that takes what the queries of a journal played print and keeps none of it.
+std::ostream& discardedOutput();
+
 class Replay {
 public:
     explicit Replay(std::vector<JournalLine> lines) : lines_(std::move(lines)) {}

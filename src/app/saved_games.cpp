@@ -2,6 +2,7 @@
 #include "app/saved_games.h"
 
 #include <algorithm>
+#include <random>
 
 namespace app {
 
@@ -31,21 +32,30 @@ std::vector<std::string> journals(platform::Storage& storage) {
 
 }  // namespace
 
-std::string newGameName(platform::Storage& storage, std::time_t start) {
+std::string newGameName(std::time_t start, std::string_view unique) {
     char stamp[32] = "00000000T000000Z";
     std::tm utc{};
     if (gmtime_r(&start, &utc)) std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    const std::vector<std::string> taken = storage.list(platform::Place::State, kGamesFolder);
-    std::string name = std::string(stamp) + std::string(kSuffix);
-    for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
-        name = std::string(stamp) + "-" + std::to_string(n) + std::string(kSuffix);
-    return std::string(kGamesFolder) + "/" + name;
+    return std::string(kGamesFolder) + "/" + stamp + "-" + std::string(unique) + std::string(kSuffix);
+}
+
+std::string uniquePart() {
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::random_device entropy;
+    std::string part;
+    for (int i = 0; i < 8; ++i) part += kDigits[entropy() % 36];
+    return part;
 }
 
 void pruneSavedGames(platform::Storage& storage, std::size_t keep) {
     const std::vector<std::string> names = journals(storage);
-    for (std::size_t i = 0; i + keep < names.size(); ++i)
-        storage.remove(platform::Place::State, std::string(kGamesFolder) + "/" + names[i]);
+    // The oldest go first; a game under way elsewhere stays and counts among those kept.
+    std::size_t beyond = names.size() > keep ? names.size() - keep : 0;
+    for (std::size_t i = 0; i < names.size() && beyond > 0; ++i) {
+        const std::string stored = std::string(kGamesFolder) + "/" + names[i];
+        if (storage.inUse(platform::Place::State, stored)) continue;
+        if (!storage.remove(platform::Place::State, stored)) --beyond;
+    }
 }
 
 std::vector<std::string> savedGames(platform::Storage& storage) {

@@ -29,14 +29,14 @@ struct Session {
         game.lang = language;
         game::translateWindow(game);
     }
-    // The level of the next single-player game, as "computer LEVEL" or --computer
-    // give it: refused (with the reason) off the main menu or for an unknown word.
-    std::optional<std::string> chooseComputer(std::string_view word) {
-        const auto level = game::parseLevel(word);
-        if (!level)
-            return "unknown level: " + std::string(word) + " (classic, easy, normal, hard)";
+    // The level of the next single-player game, as "computer LEVEL [VERSION]" or
+    // --computer give it: refused (with the reason) off the main menu, for an
+    // unknown word or for a version the level no longer plays.
+    std::optional<std::string> chooseComputer(std::string_view choice) {
+        const game::LevelChoice chosen = game::chooseLevel(choice);
+        if (!chosen.level) return chosen.refused;
         if (!onMainMenu()) return std::string("computer: only on the main menu");
-        game.level = *level;
+        game.level = *chosen.level;
         return std::nullopt;
     }
     Session(const Session&) = delete;

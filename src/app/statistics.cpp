@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "game/classes_table.h"
@@ -38,7 +39,9 @@ void line(std::string& out, std::string_view what, const Tally& t) {
     out += std::string(what) + " " + std::to_string(t.games) + " " + std::to_string(t.wins) + "\n";
 }
 
+// A count that has reached the largest number stays there (wins never pass games).
 void add(Tally& t, bool won) {
+    if (t.games == INT64_MAX) return;
     ++t.games;
     if (won) ++t.wins;
 }
@@ -66,7 +69,9 @@ std::optional<Statistics> parseStatistics(std::string_view text) {
             const auto t = tally(games, wins);
             const auto name = journal::unescapeValue(rest);
             if (!t || !name) return std::nullopt;
-            s.names[*name] = *t;
+            // The file lists the names in order: each goes in at the end, in constant
+            // time (anywhere else in logarithmic time); a name listed twice keeps its last line.
+            s.names.insert_or_assign(s.names.end(), std::move(*name), *t);
             continue;
         }
         const std::string_view key = word(rest), games = word(rest), wins = word(rest);
@@ -116,26 +121,34 @@ void count(Statistics& s, const game::Game& g, game::Mode mode, game::Level leve
 
 StatisticsKeeper::StatisticsKeeper(platform::Storage& storage, std::ostream& err)
     : storage_(storage), err_(err) {
+    const auto held = storage_.lock(platform::Place::State);
+    if (auto onFile = load()) statistics_ = std::move(*onFile);
+}
+
+std::optional<Statistics> StatisticsKeeper::load() {
     const platform::ReadResult read = storage_.read(platform::Place::State, kStatisticsFile);
-    if (read.status == platform::ReadResult::Status::Absent) return;
+    if (read.status == platform::ReadResult::Status::Absent) return Statistics{};
     if (read.status == platform::ReadResult::Status::Failed) {
         err_ << "quillor-torvel: cannot read the statistics (" << read.error
-             << "); they start again from zero" << std::endl;
-        return;
+             << "); they are counted from what this window knows" << std::endl;
+        return statistics_;
     }
-    if (const auto parsed = parseStatistics(read.bytes)) {
-        statistics_ = *parsed;
-        return;
-    }
-    // Set aside under a name of its own, so that a person can still read what it held.
-    const std::string aside = std::string(kStatisticsFile) + ".damaged-" + std::to_string(std::time(nullptr));
-    if (const auto error = storage_.rename(platform::Place::State, kStatisticsFile, aside))
+    if (auto parsed = parseStatistics(read.bytes)) return parsed;
+    // Set aside under a name of its own, so that a person can still read what it held;
+    // a copy set aside before (in the same second, too) is never written over.
+    const std::string stem = std::string(kStatisticsFile) + ".damaged-" + std::to_string(std::time(nullptr));
+    std::string aside = stem;
+    for (int n = 2; n < 1000 && storage_.read(platform::Place::State, aside).status !=
+                                    platform::ReadResult::Status::Absent; ++n)
+        aside = stem + "-" + std::to_string(n);
+    if (const auto error = storage_.rename(platform::Place::State, kStatisticsFile, aside)) {
         err_ << "quillor-torvel: the statistics file is damaged and cannot be set aside (" << *error
              << "); it is left as it is and nothing is counted" << std::endl;
-    else
-        err_ << "quillor-torvel: the statistics file was damaged; it is kept as " << aside
-             << " and the statistics start again from zero" << std::endl;
-    damaged_ = true;
+        return std::nullopt;
+    }
+    err_ << "quillor-torvel: the statistics file was damaged; it is kept as " << aside
+         << " and the statistics start again from zero" << std::endl;
+    return Statistics{};
 }
 
 void StatisticsKeeper::watch(game::Game& g) {
@@ -162,20 +175,22 @@ void StatisticsKeeper::gameStarted(game::Mode mode) {
 
 void StatisticsKeeper::battleEnded(const game::BattleEnd& end) {
     if (!game_) return;
-    count(statistics_, *game_, mode_, level_, end);
+    // Counted into the file as it is now, under the lock: another window's battles stay.
+    const auto held = storage_.lock(platform::Place::State);
+    auto onFile = load();
+    if (!onFile) return;
+    count(*onFile, *game_, mode_, level_, end);
+    statistics_ = std::move(*onFile);
     save();
 }
 
 void StatisticsKeeper::reset() {
+    const auto held = storage_.lock(platform::Place::State);
     statistics_ = {};
     save();
 }
 
 void StatisticsKeeper::save() {
-    if (damaged_ && storage_.read(platform::Place::State, kStatisticsFile).status ==
-                        platform::ReadResult::Status::Ok)
-        return;  // the damaged file could not be moved: it is not overwritten
-    damaged_ = false;
     if (const auto error = storage_.write(platform::Place::State, kStatisticsFile, formatStatistics(statistics_)))
         err_ << "quillor-torvel: cannot save the statistics: " << *error << std::endl;
 }

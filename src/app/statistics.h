@@ -1,7 +1,7 @@
 // What the player has won and lost, counted from the rules' events: battles and
 // wins per kind of game, per computer level, per class and per name in
 // two-player games, and the longest and shortest battle. Kept in the state folder;
-// a damaged file is set aside under another name, never overwritten.
+// a count that reaches the largest number stays there; a damaged file is set aside under another name, never overwritten.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +46,9 @@ std::string formatStatistics(const Statistics& statistics);
 void count(Statistics& statistics, const game::Game& g, game::Mode mode, game::Level level,
            const game::BattleEnd& end);
 
-// Listens to one game and keeps the file up to date after every battle.
+// Listens to one game and keeps the file up to date after every battle: each
+// battle is added to the file as it is then (read again under the storage's lock),
+// so that two windows counting at once lose neither's battles.
 class StatisticsKeeper final : public game::Events {
 public:
     StatisticsKeeper(platform::Storage& storage, std::ostream& err);
@@ -66,6 +68,9 @@ public:
     void battleEnded(const game::BattleEnd& end) override;
 
 private:
+    // The file's statistics for a change (reading it under the lock); a damaged
+    // file set aside gives zero, and nothing when it must not be written over.
+    std::optional<Statistics> load();
     void save();
 
     platform::Storage& storage_;
@@ -74,7 +79,6 @@ private:
     game::Game* game_ = nullptr;
     game::Mode mode_ = game::Mode::TwoPlayers;
     game::Level level_ = game::Level::Classic;
-    bool damaged_ = false;  // the file was damaged when read
 };
 
 }  // namespace app

@@ -42,7 +42,7 @@ constexpr std::array<ClassSpell, 12> classSpells{{
             .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
     // The one damage spell that armour does not reduce.
     {2, 8, {.name = "Критический удар", .threshold = 120, .cost = 120,
-            .amount = [](Cast& c) { return (c.roll() + 50) * c.caster.atak * 3 / 100; },
+            .amount = [](Cast& c) { return (c.roll() + 50) * c.caster.strikingAttack() * 3 / 100; },
             .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
     // sila x 1.5 + 50, truncated.
     {3, 7, {.name = "Лечение", .threshold = 100, .cost = 100,

@@ -23,7 +23,6 @@ void capAt(std::int32_t& v, std::int32_t cap) {
 
 void endOfMove(game::Duel& d) {
     game::GameState& s = d.s;
-    ++d.battleMoves;
     clampAtZero(s.hero1.hp);
     clampAtZero(s.hero1.mp);
     clampAtZero(s.hero2.hp);

@@ -22,7 +22,10 @@ void regenerateHeroes(game::GameState& s) {
 void addLogEntry(game::Duel& d, const std::string& text) { d.log.add(text); }
 
 // The mover's chances, ranges and name are shown from the state (battle/view.cpp).
+// A battle's moves are counted here: a refused press ends its move without passing
+// it, and is no move of the battle.
 void passMove(game::Duel& d, game::Player next) {
+    ++d.battleMoves;
     d.s.hod = game::number(next);
     d.shown.moved = true;
 }
@@ -44,8 +47,8 @@ void physicalAttack(game::Duel& d, game::BodyPart aim) {
         s.roll = game::rollPercent(d);
         const std::int32_t r = s.roll + 50;
         const std::int32_t raw = aim == game::BodyPart::Arms
-                                     ? r * attacker.atak / 100
-                                     : game::truncatedDamage(attacker.atak, part.damageFactor, r);
+                                     ? r * attacker.strikingAttack() / 100
+                                     : game::truncatedDamage(attacker.strikingAttack(), part.damageFactor, r);
         // Armour above 100 turns the hit into healing; the log shows it negative.
         const std::int32_t dealt = (100 - defender.bron) * raw / 100;
         defender.hp -= dealt;

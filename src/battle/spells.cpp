@@ -38,7 +38,7 @@ constexpr std::array<ArtifactSpell, 12> artifactSpells{{
          .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
     {8, {.name = "Сильный удар", .threshold = 150, .cost = 150,
          .amount = [](Cast& c) {
-             const std::int32_t x = (c.roll() + 50) * c.caster.atak * 3 / 100;
+             const std::int32_t x = (c.roll() + 50) * c.caster.strikingAttack() * 3 / 100;
              return c.armour() * x / 100;
          },
          .effects = {{{Who::Target, &chel::hp, minusUron}}}}},
@@ -58,7 +58,7 @@ constexpr std::array<ArtifactSpell, 12> artifactSpells{{
           .fixedText = "{name} сотворил магию \"Лечение\" и востановил 150 НР "}},
     {16, {.name = "Сжигание маны", .threshold = 400, .cost = 400,
           .amount = [](Cast& c) {
-              const std::int32_t x = (c.roll() + 50) * c.caster.atak * 5 / 100;
+              const std::int32_t x = (c.roll() + 50) * c.caster.strikingAttack() * 5 / 100;
               return c.armour() * x / 100;
           },
           .effects = {{{Who::Target, &chel::mp, by<-200>}, {Who::Target, &chel::hp, minusUron}}}}},

@@ -129,7 +129,37 @@ void makeMove(game::Game& g, game::Player p, const Move& m) { playMove(g, p, m);
 
 void Arena::play(const Move& m) { makeMove(duel_, game_.s.mover(), m); }
 
-Move Arena::greedy(const GameState& s, int p) {
+namespace {
+
+// The strike at part k: its chance times its damage at the mean roll.
+double strikeMean(const GameState& s, int p, int k) {
+    const chel& me = s.hero(p);
+    const chel& foe = s.hero(game::other(game::playerOf(p)));
+    const auto& part = game::bodyParts[static_cast<std::size_t>(k)];
+    const std::int32_t chance =
+        s.hitChance[game::chanceIndex(game::kBodyParts[static_cast<std::size_t>(k)], game::playerOf(p))];
+    const double hit = std::clamp((chance + 1) / 101.0, 0.0, 1.0);
+    const std::int32_t raw = k == game::kArms ? me.strikingAttack()
+                                              : game::truncatedDamage(me.strikingAttack(), part.damageFactor, 100);
+    return hit * ((100 - foe.bron) * raw / 100);
+}
+
+}  // namespace
+
+double expectedStrike(const GameState& s, int p) {
+    double best = 0;
+    for (int k = 0; k < static_cast<int>(game::bodyParts.size()); ++k) best = std::max(best, strikeMean(s, p, k));
+    return best;
+}
+
+int weakestStrike(const GameState& s, int p) {
+    int weakest = 0;
+    for (int k = 1; k < static_cast<int>(game::bodyParts.size()); ++k)
+        if (strikeMean(s, p, k) < strikeMean(s, p, weakest)) weakest = k;
+    return weakest;
+}
+
+Move Arena::greedy(const GameState& s, int p, bool finishing) {
     const chel& me = s.hero(p);
     const chel& foe = s.hero(game::other(game::playerOf(p)));
     Move best{false, 1};
@@ -142,11 +172,11 @@ Move Arena::greedy(const GameState& s, int p) {
                 s.hitChance[game::chanceIndex(game::kBodyParts[static_cast<std::size_t>(m.k)], game::playerOf(p))];
             const double hit = std::clamp((chance + 1) / 101.0, 0.0, 1.0);
             const std::int32_t raw = m.k == game::kArms
-                                         ? me.atak
-                                         : game::truncatedDamage(me.atak, part.damageFactor, 100);
+                                         ? me.strikingAttack()
+                                         : game::truncatedDamage(me.strikingAttack(), part.damageFactor, 100);
             const std::int32_t dealt = (100 - foe.bron) * raw / 100;
             const std::int32_t burn = game::truncatedProduct(dealt, part.burnFactor);
-            gain = hit * (dealt + kBurnWeight * burn);
+            gain = hit * (finishing ? dealt : dealt + kBurnWeight * burn);
             if (foe.hp - dealt - foe.hpreg <= 0) gain += hit * kWin;
         } else {
             const battle::Spell& spell = *battle::spellInSlot(s, game::playerOf(p), m.k);
@@ -160,9 +190,10 @@ Move Arena::greedy(const GameState& s, int p) {
                 chel& hero = e.who == battle::Who::Caster ? caster : target;
                 hero.*e.field += e.change(cast);
             }
-            gain = (foe.hp - target.hp) + healed(me.hp, caster.hp, me.hpMax) +
-                   kBurnWeight * (foe.mp - target.mp) + kOwnManaWeight * (caster.mp - me.mp) +
-                   kCurseWeight * (foe.atak - target.atak);
+            gain = finishing ? foe.hp - target.hp
+                             : (foe.hp - target.hp) + healed(me.hp, caster.hp, me.hpMax) +
+                                   kBurnWeight * (foe.mp - target.mp) + kOwnManaWeight * (caster.mp - me.mp) +
+                                   kCurseWeight * (foe.atak - target.atak);
             if (target.hp - target.hpreg <= 0) gain += kWin;
         }
         if (gain > bestGain) {
@@ -177,6 +208,33 @@ double Arena::playOut(int p, int maxMoves) {
     for (int i = 0; i < maxMoves && !over(); ++i) play(greedy(game_.s, game_.s.hod));
     const GameState& s = game_.s;
     // Both beaten: the window names player 1's foe the winner last, as endBattle does.
+    if (beaten(s.hero2)) return p == 1 ? 1.0 : 0.0;
+    if (beaten(s.hero1)) return p == 2 ? 1.0 : 0.0;
+    return hpShare(s, p);
+}
+
+double Arena::playOutCasual(int p, int maxMoves, int stallMoves, double careless) {
+    const auto percent = [this] { return random_.next() % 100; };
+    for (int i = 0; i < maxMoves && !over(); ++i) {
+        const GameState& s = game_.s;
+        if (s.hod == 2) {
+            if (percent() < 100 * careless)
+                play({false, weakestStrike(s, 2)});
+            else
+                play(greedy(s, 2, i >= stallMoves));
+            continue;
+        }
+        std::vector<Move> spells;
+        for (const Move& m : legalMoves(s, 1))
+            if (m.spell) spells.push_back(m);
+        if (!spells.empty() && percent() < 70)
+            play(spells[static_cast<std::size_t>(random_.next()) % spells.size()]);
+        else if (percent() < 80)
+            play({false, random_.next() % 2});
+        else
+            play({false, 2 + random_.next() % 3});
+    }
+    const GameState& s = game_.s;
     if (beaten(s.hero2)) return p == 1 ? 1.0 : 0.0;
     if (beaten(s.hero1)) return p == 2 ? 1.0 : 0.0;
     return hpShare(s, p);

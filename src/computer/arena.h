@@ -44,6 +44,12 @@ inline bool beaten(const game::chel& h) { return h.hp - h.hpreg <= 0; }
 // Player p's share of the two heroes' hit points, each as a share of its cap: 0..1.
 double hpShare(const game::GameState& s, int p);
 
+// The hit points player p's best strike takes from the foe on average (its
+// chance times its damage at the mean roll).
+double expectedStrike(const game::GameState& s, int p);
+// The body part whose strike takes least on average: a careless move.
+int weakestStrike(const game::GameState& s, int p);
+
 class Arena {
 public:
     Arena();
@@ -63,11 +69,19 @@ public:
     bool over() const { return beaten(game_.s.hero1) || beaten(game_.s.hero2); }
 
     // The move with the best expected gain for player p now (spells at their mean roll).
-    Move greedy(const game::GameState& s, int p);
+    // Finishing, the move that takes most hit points from the foe, healing and
+    // mana counted for nothing: the plan that ends a battle that has stalled.
+    Move greedy(const game::GameState& s, int p, bool finishing = false);
 
     // Greedy play for both sides from the loaded state, for at most maxMoves
     // moves; player p's score: 1 won, 0 lost, else its hit-point share.
     double playOut(int p, int maxMoves);
+    // The same with player 1 played as a casual person plays (a ready spell 70 %
+    // of the time, else the head or the chest 80 %, else another part), drawn from
+    // the trial's generator, and the computer's greedy moves turning to finishing
+    // ones from move stallMoves on, and careless (its weakest strike) this share of
+    // the time: how a level's battle goes against a person.
+    double playOutCasual(int p, int maxMoves, int stallMoves, double careless);
 
     // Player 2's hero made from a build on a copy of a shop state (player 1 has
     // finished), and the battle started: the battle's first state.

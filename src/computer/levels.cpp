@@ -1,5 +1,6 @@
-// The four opponents of a single-player game: the original, unchanged, and the
-// levels that choose their hero by trial battles and their moves by estimate or search.
+// The opponents of a single-player game, one for each row of game::kLevels: the
+// original, unchanged, and the levels that choose their hero by trial battles and
+// their moves by estimate or search.
 #include "computer/levels.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ Arena& arena() {
 }
 
 Move greedyMove(const GameState& s, int p) { return arena().greedy(s, p); }
+Move finishingMove(const GameState& s, int p) { return arena().greedy(s, p, true); }
 
 Build chooseBuild(Level level, const GameState& shop) {
     Arena& a = arena();
@@ -34,29 +36,67 @@ Build chooseBuild(Level level, const GameState& shop) {
     // one, the nearest casual build would leave it far below its target.
     std::vector<Build> table;
     const auto add = [&table](std::span<const Build> t) { table.insert(table.end(), t.begin(), t.end()); };
-    if (level != Level::Hard) add(casualBuilds(gold));
+    if (level != Level::Expert) add(casualBuilds(gold));
     if (level != Level::Easy) add(strongBuilds(gold));
-    const double target = level == Level::Easy ? kEasyTarget : kNormalTarget;
+    const double target = level == Level::Easy ? kEasyTarget : level == Level::Normal ? kNormalTarget : kHardTarget;
     const std::uint32_t seed = setupDigest(shop);
     std::size_t chosen = 0;
     double bestFit = 1e300;
+    int bestEnded = -1;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const GameState start = a.prepared(shop, table[i]);
         double score = 0;
+        int ended = 0;
         // The same trial seeds for every build: the builds are compared on the same luck.
         for (int t = 0; t < kTrialsPerBuild; ++t) {
             a.load(start);
             a.seed(mix(seed, static_cast<std::uint32_t>(t)));
-            score += a.playOut(2, kTrialMoves);
+            const double s = level == Level::Expert ? a.playOut(2, kTrialMoves)
+                                                    : a.playOutCasual(2, kTrialMoves, kStallMoves,
+                                                                      level == Level::Easy ? kEasyCareless : 0.0);
+            if (level == Level::Expert) {
+                score += s;  // an unfinished trial scores its share of hit points
+            } else if (a.over()) {
+                score += s;
+                ++ended;
+            }
         }
         const double rate = score / kTrialsPerBuild;
-        const double fit = level == Level::Hard ? -rate : std::abs(rate - target);
-        if (fit < bestFit) {
+        if (level == Level::Expert) {
+            if (-rate < bestFit) {
+                bestFit = -rate;
+                chosen = i;
+            }
+            continue;
+        }
+        // Among the builds whose battles end, the nearest the target; while none
+        // has yet, the one whose battles end most often. The heroes' chances to
+        // hit come first: trials between greedy players end where a person's may not.
+        std::int32_t reach = 0;
+        for (const game::BodyPart part : game::kBodyParts)
+            reach = std::max(reach, start.hitChance[game::chanceIndex(part, game::Player::Two)]);
+        const std::int32_t chest = start.hitChance[game::chanceIndex(game::BodyPart::Chest, game::Player::One)];
+        const bool outruns = expectedStrike(start, 2) > kOutrun * 2 * start.hero1.hpreg;
+        const bool hits = outruns && reach >= kReach && (level == Level::Hard || chest >= kReach);
+        const int enough = static_cast<int>(std::ceil(kEndingShare * kTrialsPerBuild));
+        const int standing = std::min(ended, enough) + (hits ? enough + 1 : 0);
+        const double fit = std::abs(rate - target);
+        if (standing > bestEnded || (standing == bestEnded && fit < bestFit)) {
+            bestEnded = standing;
             bestFit = fit;
             chosen = i;
         }
     }
     return table[chosen];
+}
+
+Move levelMove(Level level, const GameState& s, std::int32_t battleMoves) {
+    if (level == Level::Expert) return searchMove(s, 2);
+    if (level == Level::Easy) {
+        const std::uint32_t draw = mix(digest(s), 0x45415359u);
+        if (static_cast<double>(draw % 1000) < 1000 * kEasyCareless) return {false, weakestStrike(s, 2)};
+    }
+    return battleMoves >= kStallMoves ? finishingMove(s, 2) : greedyMove(s, 2);
 }
 
 Move searchMove(const GameState& s, int p) {
@@ -147,12 +187,8 @@ public:
     }
 
     void move(game::Duel& d) override {
-        if (level_ == Level::Hard) {
-            d.events.computerThinking();
-            make(d, searchMove(d.s, 2));
-        } else {
-            make(d, greedyMove(d.s, 2));
-        }
+        if (level_ == Level::Expert) d.events.computerThinking();
+        make(d, levelMove(level_, d.s, d.battleMoves));
     }
 
 private:
@@ -165,11 +201,12 @@ private:
 
 game::Opponent& game::opponentFor(Level level) {
     static computer::Original original;
-    static computer::Chosen easy(Level::Easy), normal(Level::Normal), hard(Level::Hard);
+    static computer::Chosen easy(Level::Easy), normal(Level::Normal), hard(Level::Hard), expert(Level::Expert);
     switch (level) {
         case Level::Easy: return easy;
         case Level::Normal: return normal;
         case Level::Hard: return hard;
+        case Level::Expert: return expert;
         case Level::Classic: break;
     }
     return original;

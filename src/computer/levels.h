@@ -11,30 +11,54 @@ namespace computer {
 // The knobs of the levels, one place to read them.
 inline constexpr int kTrialsPerBuild = 24;   // trial battles of each build in the set-up
 inline constexpr int kTrialMoves = 160;      // a trial battle's longest run, both sides' moves
-inline constexpr int kRollouts = 256;        // Hard: rollouts of one decision
-inline constexpr int kRolloutMoves = 40;     // Hard: greedy moves after the tried one
-// The computer's score in the trials that the set-up aims at. Choosing the build
-// nearest a target among many noisy estimates overshoots (the chosen build is
-// stronger than its trials said), so Normal aims below an even score to win about
-// as often as it loses against greedy play in the tournament.
-inline constexpr double kEasyTarget = 0.3;
-inline constexpr double kNormalTarget = 0.44;
+inline constexpr int kRollouts = 256;        // Expert: rollouts of one decision
+inline constexpr int kRolloutMoves = 40;     // Expert: greedy moves after the tried one
+// The computer's share of won trials that the set-up aims at; a trial still
+// running at its end is a loss for the computer, so a build whose battles do not
+// end is never near a target. Choosing the build nearest a target among many noisy
+// estimates overshoots (the chosen build is stronger than its trials said).
+inline constexpr double kEasyTarget = 0.0;  // the weakest of the builds whose battles end
+inline constexpr double kNormalTarget = 0.2;
+inline constexpr double kHardTarget = 0.5;
+// Easy, Normal and Hard choose among the builds whose trials end this often.
+inline constexpr double kEndingShare = 0.95;
+// ...and whose hero can hit player 1's somewhere this often (%), and Easy and
+// Normal among those that player 1 can hit in the chest as often: two heroes that
+// seldom hit each other make a battle that does not end, whoever plays it.
+inline constexpr std::int32_t kReach = 40;
+// ...and whose best strike takes more on average than player 1's hero regains
+// in the two regenerations of a round, by this factor: a finishing plan must
+// outrun the foe's regeneration.
+inline constexpr double kOutrun = 1.5;
+// Easy's careless moves: this share of its moves strikes the body part where its
+// strike takes least (drawn from the state's digest), instead of the level's move.
+inline constexpr double kEasyCareless = 0.5;
+// A battle this many moves long (both sides') has stalled for Easy, Normal and
+// Hard: from then on they play the finishing move. The count is the battle's own,
+// so the choice stays a function of the game's state.
+inline constexpr int kStallMoves = 40;
 
 // The scratch game of this thread (made on first use).
 Arena& arena();
 
 // The computer's build for a shop state (player 1 finished, player 2 not yet
 // made): Easy takes the casual build whose trials come closest to its target,
-// Normal the casual or strong one closest to its own, Hard the strong build that
-// wins most. A pure function of the state.
+// Normal the casual or strong one closest to its own, Hard the strong one closest
+// to its own (each among the builds whose trials end), Expert the strong build
+// that scores most. A pure function of the state.
 Build chooseBuild(game::Level level, const game::GameState& shop);
 
-// Hard's move for player p: successive halving over the legal moves by rollouts,
+// Expert's move for player p: successive halving over the legal moves by rollouts,
 // switching from the greedy move only when the paired rollouts show the other
 // better by more than one standard error. A pure function of the state.
 Move searchMove(const game::GameState& s, int p);
 
-// The greedy move of player p (Easy and Normal play it).
+// The greedy move of player p (Easy, Normal and Hard play it).
 Move greedyMove(const game::GameState& s, int p);
+// The move of player p that takes most hit points from the foe (a stalled battle's).
+Move finishingMove(const game::GameState& s, int p);
+// A level's move for player 2 in a battle battleMoves long: Easy now and then
+// careless, Easy, Normal and Hard greedy and then finishing, Expert searching.
+Move levelMove(game::Level level, const game::GameState& s, std::int32_t battleMoves);
 
 }  // namespace computer

@@ -35,7 +35,8 @@ inline bool canTrain(const GameState& s, Player player) {
 void deriveCharacteristics(chel& hero);
 
 // Damage ranges (game/attack_ranges.cpp), shown at the battle start and after a curse.
-// "low-high" of atak × 0.5 and atak × 1.5, the text of HarAtak1/HarAtak2.
+// "low-high" of atak × 0.5 and atak × 1.5, the text of HarAtak1/HarAtak2; an
+// attack below zero shows 0-0, as it deals nothing.
 std::string attackText(std::int32_t atak);
 // The five damage ranges of a player's attacks into atakaText at chanceIndex(part, player).
 void computeAttackRanges(GameState& s, Player player);

@@ -46,6 +46,10 @@ struct chel {
     std::string bronText;
     std::int32_t hpMax = 0;
     std::int32_t mpMax = 0;
+
+    // The attack that strikes and damage spells multiply: a curse may take atak
+    // below zero, and a hero with no attack left deals nothing rather than healing.
+    std::int32_t strikingAttack() const { return atak > 0 ? atak : 0; }
 };
 
 // Fixed increments of a hero's characteristics, added once: an artifact's at its

@@ -20,6 +20,7 @@ enum class Shape {
     Numbers,  // one or more numbers (draws)
     Number,   // one number
     NameAndNumber,
+    NameAndOptionalNumber,  // computer: a word, then a number or nothing (0)
     NameAndRest,  // type: a word, then the rest of the line
     KeyValue,     // expect: KEY=rest of the line
 };
@@ -41,7 +42,7 @@ constexpr std::array<Syntax, 17> kSyntax{{
     {Command::Random, Kind::Click, "random", Shape::Number, "S", 0xFFFFFFFF, "0 <= S < 2^32"},
     {Command::Clock, Kind::Click, "clock", Shape::Number, "S", 0x7FFFFFFFFFFFFFFF, "0 <= S < 2^63"},
     {Command::Language, Kind::Click, "language", Shape::Name, "L", 0, ""},
-    {Command::Computer, Kind::Click, "computer", Shape::Name, "LEVEL", 0, ""},
+    {Command::Computer, Kind::Click, "computer", Shape::NameAndOptionalNumber, "LEVEL [VERSION]", 99999, "0 < VERSION < 100000"},
     {Command::Action, Kind::Click, "click", Shape::Name, "NAME", 0, ""},
     {Command::Action, Kind::Press, "press", Shape::Name, "NAME", 0, ""},
     {Command::Action, Kind::Type, "type", Shape::NameAndRest, "NAME TEXT", 0, ""},
@@ -164,6 +165,14 @@ void parseArguments(const Syntax& s, bool hasRest, std::string_view rest, Entry&
             needWords(s, words.size(), 2);
             e.name = words[0];
             e.number = static_cast<std::int64_t>(parseNumber(words[1], s));
+            break;
+        case Shape::NameAndOptionalNumber:
+            if (words.size() != 2) needWords(s, words.size(), 1);
+            e.name = words[0];
+            if (words.size() == 2) {
+                e.number = static_cast<std::int64_t>(parseNumber(words[1], s));
+                if (e.number == 0) throw SyntaxError{text("bad number: 0 (", s.range, ")")};
+            }
             break;
         case Shape::Numbers:
             if (words.empty()) throw SyntaxError{text("missing argument: ", s.word, text(" ", s.usage))};
@@ -303,6 +312,10 @@ std::string formatLine(const Entry& e) {
         case Shape::NameAndNumber:
             word(name);
             word(std::to_string(number));
+            break;
+        case Shape::NameAndOptionalNumber:
+            word(name);
+            if (number != 0) word(std::to_string(number));
             break;
         case Shape::Numbers:
             if (e.draws.empty()) throw Unwritable("draws without a value");

@@ -21,7 +21,7 @@ enum class Command {
     Random,    // random S
     Clock,     // clock S
     Language,  // language L
-    Computer,  // computer LEVEL
+    Computer,  // computer LEVEL [VERSION]
     Action,    // a user's action: click NAME, press NAME, type NAME TEXT, select NAME INDEX, key Escape, close
     Show,      // show NAME
     State,     // state
@@ -43,7 +43,7 @@ struct Entry {
     std::string text{};                 // expect: the value, unescaped
     std::string written{};              // expect: the value as written
     std::vector<std::int32_t> draws{};  // draws
-    std::int64_t number = 0;            // random: seed; clock: seconds
+    std::int64_t number = 0;            // random: seed; clock: seconds; computer: the version (0: none written)
 
     static Entry of(ui::Action action);
     static Entry clock(std::int64_t seconds);

@@ -52,7 +52,8 @@ void Player::play(const Entry& e, std::ostream& out) {
         case Command::Computer: {
             if (form_.closed()) throw BadEntry{"the window is closed"};
             if (!useComputer_) throw BadEntry{"computer: no single-player game here"};
-            if (auto refused = useComputer_(e.name)) throw BadEntry{*refused};
+            const std::string choice = e.number != 0 ? e.name + " " + std::to_string(e.number) : e.name;
+            if (auto refused = useComputer_(choice)) throw BadEntry{*refused};
             return;
         }
         default: break;

@@ -21,11 +21,12 @@ void Recorder::start(const std::vector<std::string>& comments, std::string_view 
     });
 }
 
-void Recorder::computer(std::string_view level) {
+void Recorder::computer(std::string_view level, int version) {
     guarded([&] {
         Entry e;
         e.command = Command::Computer;
         e.name = std::string(level);
+        e.number = version;
         writer_.write(e);
     });
 }

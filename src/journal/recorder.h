@@ -33,8 +33,8 @@ public:
     // the runner's own Russian (its code, or nothing).
     void start(const std::vector<std::string>& comments, std::string_view languageCode = {});
     // The level of the next single-player game, chosen before its first action
-    // (the command line's, a menu's): "computer LEVEL".
-    void computer(std::string_view level);
+    // (the command line's, a menu's): "computer LEVEL VERSION".
+    void computer(std::string_view level, int version);
 
     void beforeAction(const ui::Action& action) override;
     void afterAction(const ui::Action& action) override;

@@ -1,4 +1,4 @@
-// Checking --host, --listen and --join.
+// Checking --host, --listen and --join with its code.
 #include "net/options.h"
 
 #include <algorithm>
@@ -49,6 +49,7 @@ std::variant<NetworkOptions, std::string> networkOptions(const NetworkArguments&
     if (given.host && given.join) return std::string("--host and --join exclude each other.");
     if (given.listen && !given.host) return std::string("--listen goes with --host.");
     if (given.port && !given.host) return "Unexpected argument '" + *given.port + "'.";
+    if (given.code && !given.join) return "Unexpected argument '" + *given.code + "'.";
     if (given.host) {
         o.mode = NetworkOptions::Mode::Host;
         o.port = net::kDefaultPort;
@@ -66,6 +67,10 @@ std::variant<NetworkOptions, std::string> networkOptions(const NetworkArguments&
         o.mode = NetworkOptions::Mode::Join;
         if (!readHostPort(*given.join, o.address, o.port))
             return "Bad address '" + *given.join + "' (HOST or HOST:PORT).";
+        if (!given.code) return std::string("--join needs the host's join code: --join HOST[:PORT] CODE.");
+        if (!joinCode(*given.code))
+            return "Bad join code '" + *given.code + "' (the 6 digits the host shows).";
+        o.code = *given.code;
     }
     return o;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <random>
 
 #include "journal/journal.h"
 
@@ -106,7 +107,8 @@ static std::optional<Message> parseJournalLine(std::string_view line) {
         case journal::Command::Draws: m = drawsOf(std::move(e->draws)); break;
         case journal::Command::Action: m = actionOf(std::move(e->action)); break;
         case journal::Command::Computer:
-            if (levelWord(e->name)) m = computerLevel(std::move(e->name));
+            if (levelWord(e->name))
+                m = computerLevel(e->number != 0 ? e->name + " " + std::to_string(e->number) : std::move(e->name));
             break;
         default: break;
     }
@@ -140,15 +142,26 @@ std::optional<Message> parse(std::string_view line) {
         }
         return m;
     }
-    if (command == "hello" && count == 4) {
+    // hello VERSION LANGUAGE CODE, and with a place to come back to TOKEN N after
+    // it (an older program's came back without the code).
+    if (command == "hello" && count >= 3 && count <= 5) {
         const auto v = number<int>((*args)[0], 1'000'000);
-        const auto from = number<std::uint64_t>((*args)[3], std::uint64_t{1} << 62);
-        if (!v || !languageCode((*args)[1]) || !seatToken((*args)[2]) || !from) return std::nullopt;
+        if (!v || !languageCode((*args)[1])) return std::nullopt;
         Message m = hello();
         m.version = *v;
         m.language = std::string((*args)[1]);
-        m.token = std::string((*args)[2]);
-        m.resumeFrom = static_cast<std::size_t>(*from);
+        std::size_t next = 2;
+        if (count != 4) {
+            if (!joinCode((*args)[2])) return std::nullopt;
+            m.code = std::string((*args)[2]);
+            next = 3;
+        }
+        if (next < count) {
+            const auto from = number<std::uint64_t>((*args)[next + 1], std::uint64_t{1} << 62);
+            if (!seatToken((*args)[next]) || !from) return std::nullopt;
+            m.token = std::string((*args)[next]);
+            m.resumeFrom = static_cast<std::size_t>(*from);
+        }
         return m;
     }
     if (command == "seat" && count == 1) {
@@ -179,6 +192,7 @@ std::string format(const Message& m) {
     switch (m.type) {
         case Message::Type::Hello:
             return "hello " + std::to_string(m.version) + (m.language.empty() ? "" : " " + m.language) +
+                   (m.code.empty() || m.language.empty() ? "" : " " + m.code) +
                    (m.token.empty() || !m.resumeFrom ? ""
                                                      : " " + m.token + " " + std::to_string(*m.resumeFrom));
         case Message::Type::Seat: return "seat " + m.token;
@@ -200,6 +214,22 @@ std::string format(const Message& m) {
         case Message::Type::Bye: return m.reason.empty() ? "bye" : "bye " + m.reason;
     }
     return {};
+}
+
+bool joinCode(std::string_view code) {
+    return code.size() == kJoinCodeDigits &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string freshJoinCode() {
+    // Uniform over the million codes: values past the last whole million are drawn again.
+    std::random_device entropy;
+    constexpr std::uint32_t kCodes = 1'000'000;
+    constexpr std::uint32_t kLimit = 0xFFFFFFFFu - 0xFFFFFFFFu % kCodes;
+    std::uint32_t v = entropy();
+    while (v >= kLimit) v = entropy();
+    std::string code = std::to_string(v % kCodes);
+    return std::string(kJoinCodeDigits - code.size(), '0') + code;
 }
 
 bool seatToken(std::string_view token) {

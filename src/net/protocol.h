@@ -16,8 +16,11 @@
 
 namespace net {
 
-// 2: the hello line names the game's language too.
-inline constexpr int kProtocolVersion = 2;
+// 2: the hello line names the game's language too. 3: the guest's hello carries
+// the host's join code.
+inline constexpr int kProtocolVersion = 3;
+// A join code: this many decimal digits, made by the host from the system's entropy.
+inline constexpr std::size_t kJoinCodeDigits = 6;
 inline constexpr std::uint16_t kDefaultPort = 47400;
 // A longer line is a fault: nothing the game sends comes near it.
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
@@ -32,7 +35,7 @@ inline constexpr std::size_t kMaxDrawsPerAction = 4096;
 
 struct Message {
     enum class Type {
-        Hello,    // hello VERSION LANGUAGE: the first line each side sends
+        Hello,    // hello VERSION LANGUAGE [CODE]: the first line each side sends, the guest's with the code
         Clock,    // clock S: the clock reading the next actions use
         Draws,    // draws N ...: what the next action draws from the generator
         Action,   // click NAME, type NAME TEXT, select NAME INDEX, key Escape
@@ -52,10 +55,11 @@ struct Message {
     std::uint64_t digest = 0;
     std::string reason;
     std::string level;  // Computer: the level's word
-    // A guest's hello after a dropped link: "hello VERSION LANGUAGE TOKEN N" names its
+    // A guest's hello after a dropped link: "hello VERSION LANGUAGE CODE TOKEN N" names its
     // place and how many lines of the host's history it has applied. Seat: the token.
     std::string token;
     std::optional<std::size_t> resumeFrom;
+    std::string code;  // the guest's hello: the host's join code
 };
 
 // The first word of a line: what a refusal names.
@@ -81,6 +85,9 @@ Message ping();
 Message bye(std::string reason = {});
 Message seat(std::string token);
 Message computerLevel(std::string level);
+// A join code as the hello writes it, and a fresh one from the system's entropy.
+bool joinCode(std::string_view code);
+std::string freshJoinCode();
 // A token of a place: a few hex digits, as the seat line writes it.
 bool seatToken(std::string_view token);
 

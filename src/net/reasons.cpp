@@ -16,7 +16,8 @@ static_assert(text::indexOf(kOpponentLeft) < text::catalogue.size() && text::ind
               text::indexOf(kDesync) < text::catalogue.size() && text::indexOf(kTooLong) < text::catalogue.size() &&
               text::indexOf(kBusy) < text::catalogue.size() && text::indexOf(kNotReading) < text::catalogue.size() &&
               text::indexOf(kUnconfirmed) < text::catalogue.size() &&
-              text::indexOf(kHeldForAnother) < text::catalogue.size());
+              text::indexOf(kHeldForAnother) < text::catalogue.size() &&
+              text::indexOf(kNoCode) < text::catalogue.size());
 
 std::string shown(const char* reason, Language language) {
     return std::string(text::translate(language, reason));
@@ -28,7 +29,11 @@ std::string notBack(int seconds, Language language) {
     return text::say(language, "соперник не вернулся за {seconds} с", {{"seconds", std::to_string(seconds)}});
 }
 std::string badVersion(int theirs, Language language) {
-    return text::say(language, "у соперника другая версия сетевой игры ({theirs}, у нас {ours})",
+    // The side with the older version is told that it is the one to update.
+    return text::say(language,
+                     theirs < kProtocolVersion
+                         ? text::Source("у соперника старая версия сетевой игры ({theirs}, у нас {ours}): ему нужно обновить игру")
+                         : text::Source("у соперника новая версия сетевой игры ({theirs}, у нас {ours}): нужно обновить игру"),
                      {{"theirs", std::to_string(theirs)}, {"ours", std::to_string(kProtocolVersion)}});
 }
 static std::string_view languageName(Language named, Language language) {

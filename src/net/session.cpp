@@ -66,12 +66,18 @@ void Session::start(Link& link, bool helloSent) {
     }
     if (helloSent) return;
     Message h = hello(language_);
+    if (side_ == Side::Guest) h.code = code_;
     if (resuming) {
         // The half-gathered step stays: the host goes on from the line after it.
         h.token = token_;
         h.resumeFrom = received_;
     }
     send(h);
+}
+
+bool Session::admits(const Message& h) const {
+    if (side_ != Side::Host || h.type != Message::Type::Hello) return false;
+    return h.version != kProtocolVersion || code_.empty() || h.code == code_;
 }
 
 bool Session::resumes(const Message& h) const {
@@ -86,7 +92,7 @@ int Session::holdSecondsLeft() const {
 }
 
 void Session::dropped(const std::string& reason) {
-    if (!connected() || holding_) return lost(reason);
+    if (!connected() || holding_ || (side_ == Side::Host && !guestMoved_)) return lost(reason);
     Link* link = link_;
     link_ = nullptr;
     greeted_ = false;
@@ -259,12 +265,17 @@ void Session::received(std::string_view line) {
             const bool host = side_ == Side::Host;
             return fail(reasons::otherLanguage(host ? language_ : *theirs, host ? *theirs : language_, language_));
         }
+        // A hello without the code is a stranger's: let go unanswered, as before any hello.
+        if (side_ == Side::Host && !admits(*m)) return finish({reasons::shown(reasons::kNoCode, language_)});
         greeted_ = true;
         if (side_ == Side::Host) {
             // A guest that comes back to its held place goes on from where it stood.
             const bool back = resumes(*m);
             holding_ = false;
-            if (!back) token_ = tokenSource_ ? tokenSource_() : freshToken();
+            if (!back) {
+                token_ = tokenSource_ ? tokenSource_() : freshToken();
+                guestMoved_ = false;
+            }
             send(seat(token_));
             sendingHistory_ = true;
             sentHistory_ = back ? *m->resumeFrom : 0;
@@ -311,7 +322,10 @@ void Session::receivedByHost(const Message& m, std::string_view line) {
             switch (table_.reach(a)) {
                 case Table::Reach::Nothing: return send(refused());
                 case Table::Reach::Shared:
-                    if (table_.permits(Side::Guest, a) && applyOnHost(a)) return;
+                    if (table_.permits(Side::Guest, a) && applyOnHost(a)) {
+                        guestMoved_ = true;
+                        return;
+                    }
                     if (stale) return send(refused());
                     return fail(reasons::outOfTurn(line, language_));
                 default: return fail(reasons::notAllowed(line, language_));

@@ -88,6 +88,7 @@ inline constexpr const char* kBusy = "хозяин уже играет с дру
 inline constexpr const char* kNotReading = "соперник не читает, что ему посылают";
 inline constexpr const char* kUnconfirmed = "соперник не подтверждает ходы";
 inline constexpr const char* kHeldForAnother = "хозяин ждёт возвращения другого соперника";
+inline constexpr const char* kNoCode = "в приветствии нет кода приглашения этой игры";
 std::string notBack(int seconds, Language language = Language::Russian);
 std::string shown(const char* reason, Language language);
 std::string silent(int seconds, Language language = Language::Russian);
@@ -132,7 +133,8 @@ public:
     // This side gives up the connection (the opponent is told it left); nothing is reported.
     void leave();
     // A link that was playing dropped or fell silent. The game is held rather than
-    // lost: the host keeps the guest's place for the hold time, the guest tries to
+    // lost: the host keeps the place of a guest that made a move for the hold time
+    // (one that made none has nothing to come back to), the guest tries to
     // come back (the program reconnects; start() then asks to resume). Anything
     // else (no game yet) ends as lost() does.
     void dropped(const std::string& reason);
@@ -154,6 +156,15 @@ public:
     std::chrono::seconds holdTime() const { return holdTime_; }
     // Host: where each new guest's token comes from (a fresh random one by default).
     void setTokenSource(std::function<std::string()> source) { tokenSource_ = std::move(source); }
+
+    // The join code: the host's, which a guest's hello must carry (a hello without
+    // it is a stranger's, let go unanswered), and the one a guest sends. Empty on
+    // a host: any hello of this version is taken.
+    void setJoinCode(std::string code) { code_ = std::move(code); }
+    const std::string& joinCode() const { return code_; }
+    // Host: whether a hello may take the guest's place: one of this version with the
+    // code (one of another version is let in to be told why it cannot play).
+    bool admits(const Message& hello) const;
 
     // Guest: while it connects the game takes no input but leaving; the user's
     // clicks would make a game the host's history does not start from.
@@ -207,6 +218,7 @@ private:
     std::chrono::seconds holdTime_{120};
     std::function<std::string()> tokenSource_;
     std::string token_;                       // the guest's place: the host's for it, the guest's own
+    std::string code_;                        // the join code
     std::size_t received_ = 0;                // guest: lines of the host's history applied
 
     // Host
@@ -216,6 +228,7 @@ private:
     std::function<void()> pump_;
     std::size_t sentHistory_ = 0;             // lines of the history the guest has been sent
     bool sendingHistory_ = false;
+    bool guestMoved_ = false;                 // the guest made a move of the game: its place is held
 
     // Guest
     Step step_;                               // what the next action of the host uses

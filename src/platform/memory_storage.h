@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/storage.h"
@@ -40,9 +41,14 @@ public:
     }
     std::optional<std::string> remove(Place place, std::string_view name) override {
         if (!validStorageName(name)) return "invalid name";
+        if (held.count({place, std::string(name)}) != 0) return "it is in use by another window";
         if (files.erase({place, std::string(name)}) == 0) return "no such file";
         return std::nullopt;
     }
+    bool inUse(Place place, std::string_view name) override {
+        return held.count({place, std::string(name)}) != 0;
+    }
+    std::unique_ptr<Lock> lock(Place) override { return std::make_unique<Lock>(); }
     std::vector<std::string> list(Place place, std::string_view folder) override {
         std::vector<std::string> names;
         const std::string prefix = std::string(folder) + "/";
@@ -58,6 +64,7 @@ public:
     }
 
     std::map<Key, std::string> files;
+    std::set<Key> held;      // files another window is writing (inUse, never removed)
     std::string readError;   // non-empty: every read fails with it
     std::string writeError;  // non-empty: every write and rename fails with it
     int writes = 0;

@@ -2,10 +2,14 @@
 #include "platform/storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -48,6 +52,31 @@ std::optional<std::string> makeFolders(const fs::path& folder) {
     return std::nullopt;
 }
 
+// The file a name stands for: a symbolic link is followed to its target (a
+// relative target from the link's folder), a few links deep at most.
+fs::path followed(fs::path path) {
+    for (int hop = 0; hop < 16; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+class FolderLock final : public Lock {
+public:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    ~FolderLock() override { ::close(fd_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 bool validStorageName(std::string_view name) {
@@ -83,11 +112,16 @@ const fs::path& XdgStorage::folder(Place place) const {
 ReadResult XdgStorage::read(Place place, std::string_view name) {
     if (!validStorageName(name)) return {ReadResult::Status::Failed, {}, "invalid name"};
     if (folder(place).empty()) return {ReadResult::Status::Failed, {}, "no home folder"};
-    const fs::path path = folder(place) / fs::path(std::string(name));
+    const fs::path path = followed(folder(place) / fs::path(std::string(name)));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return {};
         return {ReadResult::Status::Failed, {}, systemError(errno)};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {ReadResult::Status::Failed, {}, "it is not a plain file"};
     }
     ReadResult result{ReadResult::Status::Ok, {}, {}};
     // Small files only: a settings or statistics file is a few hundred bytes, a
@@ -113,8 +147,8 @@ std::optional<std::string> XdgStorage::write(Place place, std::string_view name,
                                              std::string_view bytes) {
     if (!validStorageName(name)) return "invalid name";
     if (folder(place).empty()) return "no home folder";
-    const fs::path path = folder(place) / fs::path(std::string(name));
-    if (auto error = makeFolders(path.parent_path())) return error;
+    if (auto error = makeFolders((folder(place) / fs::path(std::string(name))).parent_path())) return error;
+    const fs::path path = followed(folder(place) / fs::path(std::string(name)));
     // A temporary name of our own beside the file, so the rename stays in one
     // file system and never replaces anything but the file itself.
     const fs::path temporary = path.string() + ".tmp-" + std::to_string(::getpid());
@@ -157,8 +191,42 @@ std::optional<std::string> XdgStorage::remove(Place place, std::string_view name
     if (!validStorageName(name)) return "invalid name";
     if (folder(place).empty()) return "no home folder";
     const fs::path path = folder(place) / fs::path(std::string(name));
-    if (::unlink(path.c_str()) != 0) return systemError(errno);
+    // Held while it is removed, so that no writer takes it up in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        return "it is in use by another window";
+    }
+    const int error = ::unlink(path.c_str()) != 0 ? errno : 0;
+    if (fd >= 0) ::close(fd);
+    if (error != 0) return systemError(error);
     return std::nullopt;
+}
+
+bool XdgStorage::inUse(Place place, std::string_view name) {
+    if (!validStorageName(name) || folder(place).empty()) return false;
+    const fs::path path = folder(place) / fs::path(std::string(name));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+std::unique_ptr<Lock> XdgStorage::lock(Place place) {
+    if (folder(place).empty() || makeFolders(folder(place))) return nullptr;
+    // The folder itself is locked: no lock file is left beside the game's files.
+    const int fd = ::open(folder(place).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    // Another window holds it for a read and a write only: a few seconds is
+    // far beyond that, and a window that hangs holding it does not hang this one.
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::make_unique<FolderLock>(fd);
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(fd);
+    return nullptr;
 }
 
 std::vector<std::string> XdgStorage::list(Place place, std::string_view name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +22,19 @@ struct ReadResult {
     std::string error;  // with Failed: the reason, in the system's words
 };
 
+// Held while a file of the game is changed by read, change and replace: another
+// window (or program) changing the same place waits until it is let go.
+class Lock {
+public:
+    virtual ~Lock() = default;
+};
+
 class Storage {
 public:
     virtual ~Storage() = default;
 
+    // A name whose file is a symbolic link (a dotfile manager's) is followed:
+    // read through it, and its target replaced in place of the link.
     // Names are relative paths of plain components ("settings.ini",
     // "games/20261225-101500.journal"); an absolute name, an empty component,
     // "." or ".." is refused, so no name reaches outside the game's folder.
@@ -37,7 +47,15 @@ public:
     // Renames a file within the same place (a damaged file set aside).
     virtual std::optional<std::string> rename(Place place, std::string_view from,
                                               std::string_view to) = 0;
+    // Removes a file, unless another window holds it (a game written as it is
+    // played, see inUse): then the reason, and the file stays.
     virtual std::optional<std::string> remove(Place place, std::string_view name) = 0;
+    // Whether a file is held by a writer that locked it (a saved game under way).
+    virtual bool inUse(Place place, std::string_view name) = 0;
+    // Waits (a few seconds at most) for the place's lock and holds it until the
+    // result is destroyed; nothing when it cannot be had, and the caller goes on
+    // unlocked. Reading, changing and writing under it loses no other writer's change.
+    virtual std::unique_ptr<Lock> lock(Place place) = 0;
     // The plain files directly inside a folder, sorted bytewise; empty when absent.
     virtual std::vector<std::string> list(Place place, std::string_view folder) = 0;
     // The real path of a name, its folders created, for a file that is written
@@ -64,6 +82,8 @@ public:
     std::optional<std::string> rename(Place place, std::string_view from,
                                       std::string_view to) override;
     std::optional<std::string> remove(Place place, std::string_view name) override;
+    bool inUse(Place place, std::string_view name) override;
+    std::unique_ptr<Lock> lock(Place place) override;
     std::vector<std::string> list(Place place, std::string_view folder) override;
     std::optional<std::filesystem::path> pathFor(Place place, std::string_view name) override;
 

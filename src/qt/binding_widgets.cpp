@@ -242,7 +242,8 @@ void applyMemo(Slot& s, bool all) {
 }
 
 QWidget* createImage(Binding& b, Slot& s, QWidget* parent) {
-    auto* w = new PictureView(static_cast<ui::Image*>(s.control)->jpeg(), s.picture, s.picture2x, parent);
+    const auto* image = static_cast<ui::Image*>(s.control);
+    auto* w = new PictureView(image->jpeg(), s.picture, s.picture2x, image->pixels(), parent);
     w->setScale(s.scale);
     forwardClicks(b, w, &PictureView::clicked, s.control);
     return w;

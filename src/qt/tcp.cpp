@@ -1,6 +1,8 @@
 // Listening, accepting and connecting on POSIX sockets.
 #include "qt/tcp.h"
 
+#include <QTimer>
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -87,7 +89,7 @@ QString TcpListener::listen(const QString& address, std::uint16_t port) {
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         // All interfaces means IPv4 guests too.
         if (a->ai_family == AF_INET6 && address.isEmpty()) setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
-        if (bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 4) != 0) {
+        if (bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, kBacklog) != 0) {
             reason = errorText(errno);
             closeQuietly(fd);
             continue;
@@ -113,6 +115,16 @@ QString TcpListener::listen(const QString& address, std::uint16_t port) {
 void TcpListener::acceptAll() {
     while (fd_ >= 0) {
         const int fd = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)) {
+            // No descriptor to take it with: the connection stays queued and the
+            // notifier would fire again at once. Listening rests for a second instead.
+            if (notifier_) notifier_->setEnabled(false);
+            QTimer::singleShot(kRestAfterNoDescriptor, this, [this] {
+                if (notifier_) notifier_->setEnabled(true);
+            });
+            ++rests_;
+            return;
+        }
         if (fd < 0) return;  // none left (EAGAIN), or a guest that gave up already
         noDelay(fd);
         emit accepted(fd);

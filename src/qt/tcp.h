@@ -28,6 +28,13 @@ public:
     // port (0: any free one). The reason when it cannot; empty on success.
     QString listen(const QString& address, std::uint16_t port);
     std::uint16_t port() const { return port_; }
+    // Connections the system queues before they are accepted: a burst of strangers
+    // leaves room for the real guest.
+    static constexpr int kBacklog = 32;
+    // When the process has no descriptor left to accept with, listening rests this long.
+    static constexpr int kRestAfterNoDescriptor = 1000;  // ms
+    // How many times listening rested so far.
+    int rests() const { return rests_; }
 
 signals:
     // A connection came: the descriptor, non-blocking, is the receiver's to close.
@@ -37,6 +44,7 @@ private:
     void acceptAll();
     int fd_ = -1;
     std::uint16_t port_ = 0;
+    int rests_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -207,9 +207,10 @@ void Memo::prepend(const std::string& t) {
 }
 
 Image::Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
-             bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x)
+             bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x,
+             std::span<const std::uint32_t> pixels)
     : Control(owner, Kind::Image, std::move(name), bounds, visible), jpeg_(jpeg), jpeg2x_(jpeg2x),
-      autoSize_(autoSize) {}
+      pixels_(pixels), autoSize_(autoSize) {}
 
 PieGauge::PieGauge(Form& owner, std::string name, Rect bounds, std::uint32_t fillColor,
                    bool visible)

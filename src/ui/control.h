@@ -205,18 +205,23 @@ private:
 
 // A picture stored with the window as JPEG bytes; decoded by the renderer.
 // It may come at twice the width and height too, for screens with two device
-// pixels to a pixel; empty when it does not.
+// pixels to a pixel; empty when it does not. A renderer that can paint decoded
+// rows may be handed the picture already decoded too (pixels, rows of
+// 0xFFRRGGBB words), so it paints without decoding; empty when it is not.
 class Image : public Control {
 public:
     Image(Form& owner, std::string name, Rect bounds, std::span<const std::uint8_t> jpeg,
-          bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x = {});
+          bool visible, bool autoSize, std::span<const std::uint8_t> jpeg2x = {},
+          std::span<const std::uint32_t> pixels = {});
     std::span<const std::uint8_t> jpeg() const { return jpeg_; }
     std::span<const std::uint8_t> jpeg2x() const { return jpeg2x_; }
+    std::span<const std::uint32_t> pixels() const { return pixels_; }
     bool autoSize() const { return autoSize_; }
 
 private:
     std::span<const std::uint8_t> jpeg_;
     std::span<const std::uint8_t> jpeg2x_;
+    std::span<const std::uint32_t> pixels_;
     bool autoSize_;
 };
 

@@ -464,7 +464,7 @@ EMSCRIPTEN_KEEPALIVE const char* game_access() {
     return answer(j.text());
 }
 
-// The level of the next single-player game ("classic", "easy", "normal", "hard"),
+// The level of the next single-player game (a word of game::kLevels),
 // chosen as the desktop's menu chooses it: on the main menu only, and written to
 // the journal then, so the journal plays the same game in the desktop game and
 // the runner. Returns "" when taken, else why not.
@@ -472,9 +472,24 @@ EMSCRIPTEN_KEEPALIVE const char* game_computer(const char* word) {
     Page& p = page();
     if (p.replay || !p.game) return answer("computer: no game is being played");
     if (p.game->session.window.closed()) return answer("computer: the window is closed");
-    if (const auto refused = p.game->session.chooseComputer(word)) return answer(*refused);
-    p.game->recorder.computer(game::levelWord(p.game->session.game.level));
+    const auto level = game::parseLevel(word);
+    if (!level) return answer("unknown level: " + std::string(word) + " (" + game::levelWords() + ")");
+    if (const auto refused = p.game->session.chooseComputer(game::levelChoiceText(*level))) return answer(*refused);
+    p.game->recorder.computer(game::levelWord(p.game->session.game.level), game::levelVersion(p.game->session.game.level));
     return answer("");
+}
+
+// The levels of the page's list, from the one table: [{word, ru, en}, ...].
+EMSCRIPTEN_KEEPALIVE const char* game_levels() {
+    Json j;
+    j.open('[');
+    for (const game::LevelRow& row : game::kLevels) {
+        j.open('{');
+        j.key("word").str(row.word).key("ru").str(row.russian).key("en").str(row.english);
+        j.close('}');
+    }
+    j.close(']');
+    return answer(j.text());
 }
 
 // The level of the game being played, and whether it can be chosen now (1 on the

@@ -18,11 +18,11 @@ private:
 public:
     // Main menu and window-wide controls
     ui::Label Label1{form_, "Label1", {288, 16, 231, 27}, "Quillor present...", fonts::T24, kShown};
-    ui::Image Label2{form_, "Label2", {200, 16, 400, 200}, pictures_.title, kShown, true, pictures_.title2x};
-    ui::Image Image4{form_, "Image4", {0, 16, 200, 200}, pictures_.cornerLeft, kShown, true, pictures_.cornerLeft2x};
-    ui::Image Image3{form_, "Image3", {600, 16, 200, 200}, pictures_.cornerRight, kShown, true, pictures_.cornerRight2x};
-    ui::Image Image2{form_, "Image2", {8, 216, 250, 350}, pictures_.heroLeft, kShown, false, pictures_.heroLeft2x};
-    ui::Image Image1{form_, "Image1", {544, 216, 250, 350}, pictures_.heroRight, kShown, false, pictures_.heroRight2x};
+    ui::Image Label2{form_, "Label2", {200, 16, 400, 200}, pictures_.title, kShown, true, pictures_.title2x, pictures_.pixelsOf(pictures_.title)};
+    ui::Image Image4{form_, "Image4", {0, 16, 200, 200}, pictures_.cornerLeft, kShown, true, pictures_.cornerLeft2x, pictures_.pixelsOf(pictures_.cornerLeft)};
+    ui::Image Image3{form_, "Image3", {600, 16, 200, 200}, pictures_.cornerRight, kShown, true, pictures_.cornerRight2x, pictures_.pixelsOf(pictures_.cornerRight)};
+    ui::Image Image2{form_, "Image2", {8, 216, 250, 350}, pictures_.heroLeft, kShown, false, pictures_.heroLeft2x, pictures_.pixelsOf(pictures_.heroLeft)};
+    ui::Image Image1{form_, "Image1", {544, 216, 250, 350}, pictures_.heroRight, kShown, false, pictures_.heroRight2x, pictures_.pixelsOf(pictures_.heroRight)};
     ui::Button Newgame{form_, "Newgame", {304, 232, 185, 57}, "Мултиплеерная игра", fonts::T19N, kShown};
     ui::Button MulGame{form_, "MulGame", {304, 288, 185, 57}, "Одиночная игра", fonts::T19N, kShown};
     ui::Button Button2{form_, "Button2", {304, 344, 185, 57}, "Авторы", fonts::T19N, kShown};

@@ -5,6 +5,23 @@
 
 namespace window {
 
+namespace {
+
+std::span<const Pictures::Decoded> decodedPictures() {
+#ifdef __EMSCRIPTEN__
+    return {};  // the page decodes its pictures itself
+#else
+    static const Pictures::Decoded decoded[] = {{assets::title(), assets::title_pixels()},
+                                                {assets::hero_left(), assets::hero_left_pixels()},
+                                                {assets::hero_right(), assets::hero_right_pixels()},
+                                                {assets::corner_left(), assets::corner_left_pixels()},
+                                                {assets::corner_right(), assets::corner_right_pixels()}};
+    return decoded;
+#endif
+}
+
+}  // namespace
+
 Pictures embeddedPictures() {
     return {assets::title(),
             assets::hero_left(),
@@ -16,7 +33,8 @@ Pictures embeddedPictures() {
             assets::hero_left_2x(),
             assets::hero_right_2x(),
             assets::corner_left_2x(),
-            assets::corner_right_2x()};
+            assets::corner_right_2x(),
+            decodedPictures()};
 }
 
 }  // namespace window

@@ -1,4 +1,5 @@
-// The five pictures of the window (JPEG bytes) and its icon (raw pixels).
+// The five pictures of the window (JPEG bytes, and decoded in the desktop program)
+// and its icon (raw pixels).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,21 @@ struct Pictures {
     std::span<const std::uint8_t> heroRight2x;
     std::span<const std::uint8_t> cornerLeft2x;
     std::span<const std::uint8_t> cornerRight2x;
+    // Pictures decoded ahead (in the desktop program; none in the page), each
+    // beside the JPEG bytes it was decoded from.
+    struct Decoded {
+        std::span<const std::uint8_t> jpeg;
+        std::span<const std::uint32_t> pixels;  // rows of 0xFFRRGGBB words
+    };
+    std::span<const Decoded> decoded;
+
+    // The rows decoded from exactly these bytes, or none: a picture replaced by
+    // other bytes is decoded from its own.
+    std::span<const std::uint32_t> pixelsOf(std::span<const std::uint8_t> jpeg) const {
+        for (const Decoded& d : decoded)
+            if (d.jpeg.data() == jpeg.data() && d.jpeg.size() == jpeg.size()) return d.pixels;
+        return {};
+    }
 };
 
 // The pictures stored in the executable.

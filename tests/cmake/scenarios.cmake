@@ -38,7 +38,7 @@ if(TARGET quillor-torvel-script)
                      "-DERROR=^line 5: computer: only on the main menu")
   runner_status_test(unknown_computer_exits_2 2
                      -DSCENARIO=${scenario_dir}/failing/unknown_computer.scn
-                     "-DERROR=^line 2: unknown level: expert \\(classic, easy, normal, hard\\)")
+                     "-DERROR=^line 2: unknown level: master \\(classic, easy, normal, hard, expert\\)")
   runner_status_test(late_language_exits_2 2
                      -DSCENARIO=${scenario_dir}/failing/late_language.scn
                      "-DERROR=^line 4: language: only as the first command")

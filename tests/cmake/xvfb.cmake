@@ -15,6 +15,10 @@ if(TARGET quillor-torvel)
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/replay_controls.sh $<TARGET_FILE:quillor-torvel>
                    ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/duel.scn ${CMAKE_BINARY_DIR}/screenshots/xvfb)
   set_tests_properties(xvfb.replay_controls PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME xvfb.saved_games
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/saved_games.sh $<TARGET_FILE:quillor-torvel>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/duel.scn ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+  set_tests_properties(xvfb.saved_games PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
   if(TARGET quillor-torvel-script)
     add_test(NAME xvfb.journal
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/journal.sh $<TARGET_FILE:quillor-torvel>

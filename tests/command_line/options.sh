@@ -65,7 +65,10 @@ check 2 "" "^quillor-torvel: Unexpected argument '6'\.$" --host 5 6
 check 2 "" "^quillor-torvel: --listen goes with --host\.$" --listen 127.0.0.1
 check 2 "" "^quillor-torvel: --host and --join exclude each other\.$" --host --join 127.0.0.1
 check 2 "" "^quillor-torvel: Missing value after '--join'\.$" --join
-check 2 "" "^quillor-torvel: Bad address '127.0.0.1:0' " --join 127.0.0.1:0
+check 2 "" "^quillor-torvel: Bad address '127.0.0.1:0' " --join 127.0.0.1:0 123456
+# The host's join code follows the address.
+check 2 "" "^quillor-torvel: --join needs the host's join code: --join HOST\[:PORT\] CODE\.$" --join 127.0.0.1
+check 2 "" "^quillor-torvel: Bad join code '12345' \(the 6 digits the host shows\)\.$" --join 127.0.0.1 12345
 check 2 "" "^quillor-torvel: --record and --replay do not go with --host or --join\.$" --host --record a
 # The language is read with the other options; an unknown one names those there are.
 check 0 "^quillor-torvel " "" --language en --version
@@ -73,7 +76,7 @@ check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" -
 check 2 "" "^quillor-torvel: Missing value after '--language'\.$" --language
 # A network game takes the language option like any game, and refuses an unknown one.
 check 2 "" "^quillor-torvel: Unknown language 'de'; the game speaks ru, en\.$" --host --language de
-check 2 "" "^quillor-torvel: Unknown language 'xx'; the game speaks ru, en\.$" --join 127.0.0.1 --language xx
+check 2 "" "^quillor-torvel: Unknown language 'xx'; the game speaks ru, en\.$" --join 127.0.0.1 123456 --language xx
 # The look: a text scale from 1 to 4, written as a number.
 check 0 "^quillor-torvel " "" --high-contrast --text-scale 1.5 --version
 for bad in 0.5 4.5 abc 1,5 nan inf ""; do
@@ -83,10 +86,10 @@ check 2 "" "^quillor-torvel: --text-scale is given twice\.$" --text-scale 1 --te
 check 2 "" "^quillor-torvel: Missing value after '--text-scale'\.$" --text-scale
 # The computer's level: one of four words; a journal names its own, a network game plays the host's.
 check 0 "^quillor-torvel " "" --computer hard --version
-check 2 "" "^quillor-torvel: Unknown computer level 'expert'; the levels are easy, normal, hard and classic\.$" --computer expert
+check 2 "" "^quillor-torvel: Unknown computer level 'master'; the levels are classic, easy, normal, hard, expert\.$" --computer master
 check 2 "" "^quillor-torvel: Missing value after '--computer'\.$" --computer
 check 2 "" "^quillor-torvel: --computer does not go with --replay: the journal names its level\.$" --replay a --computer easy
-check 2 "" "^quillor-torvel: --computer does not go with --join: the host chooses the computer's level\.$" --join 127.0.0.1 --computer normal
+check 2 "" "^quillor-torvel: --computer does not go with --join: the host chooses the computer's level\.$" --join 127.0.0.1 123456 --computer normal
 
 # The usage names the options a player has, and not Qt's.
 env -u DISPLAY "$program" --help >"$work/help"

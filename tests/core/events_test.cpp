@@ -69,4 +69,29 @@ TEST(Events, ASinglePlayerBattleCountsTheComputersMovesAndEndsOnce) {
     EXPECT_EQ(log.lines[2], "end " + std::string(playerWon ? "1 " : "2 ") + std::to_string(2 * clicks));
 }
 
+// A refused press (an empty slot) ends its move without passing it: it is no move
+// of the battle, however many of them there are.
+TEST(Events, RefusedPressesAreNotCountedAsMoves) {
+    testing_support::ScriptedSession t;
+    Log log;
+    t.session.game.events.subscribe(log);
+    t.random.fallback(7);
+    steps::toShop(t.w, false, 1, {20, 0, 0}, 0, {0, 20, 0});
+    t.w.KonecShop1.click();
+    t.w.KonecShop1.click();
+    int strikes = 0;
+    while (t.w.Golova.visible() && strikes < 10000) {
+        const game::GameState& s = t.session.game.s;
+        for (int i = 0; i < 3; ++i) t.w.slot(s.hod, 6).click();
+        ASSERT_TRUE(t.w.Golova.visible());
+        t.w.Golova.click();
+        ++strikes;
+    }
+    ASSERT_FALSE(t.w.Golova.visible());
+    ASSERT_EQ(log.lines.size(), 3u);
+    const std::string winner = t.session.game.s.hero2.hp - t.session.game.s.hero2.hpreg <= 0 ? "1" : "2";
+    EXPECT_EQ(log.lines[2], "end " + winner + " " + std::to_string(strikes));
+    t.session.game.events.unsubscribe(log);
+}
+
 }  // namespace

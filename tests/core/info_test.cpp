@@ -96,8 +96,9 @@ TEST(InfoScreens, TheLinksHandTheTwoAddressesToTheShell) {
     EXPECT_EQ(r[0].address, std::string(app::kDownloadUrl));
     EXPECT_EQ(r[0].show, platform::ShowCommand::Show);
     // The subject is passed as it is: not percent-encoded.
-    EXPECT_EQ(r[1].address, "mailto:" + std::string(app::kMailAddress) +
-                                "?x-priority=normal&subject=Тема_письма");
+    std::string mailto = "mailto:";
+    mailto.append(app::kMailAddress).append("?x-priority=normal&subject=Тема_письма");
+    EXPECT_EQ(r[1].address, mailto);
     EXPECT_EQ(r[1].show, platform::ShowCommand::ShowNormal);
     EXPECT_EQ(f.visible(), versions);
     EXPECT_FALSE(f.w.closed());

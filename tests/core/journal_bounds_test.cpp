@@ -15,8 +15,10 @@
 
 #include "app/journal_file.h"
 #include "app/replay.h"
+#include "app/saved_games.h"
 #include "journal/journal.h"
 #include "platform/scripted.h"
+#include "platform/storage.h"
 #include "script/runner.h"
 #include "ui/control.h"
 #include "window/main_window.h"
@@ -161,6 +163,54 @@ TEST(JournalBounds, SpecialFilesAreNamedAndPlainOnesPass) {
     // Opening for a recording never waits on a pipe either.
     app::JournalFile f;
     EXPECT_TRUE(f.create(pipe).has_value());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(JournalBounds, ASavedGameBeingWrittenIsNeitherTakenAgainNorRemovedNorPruned) {
+    const auto folder = std::filesystem::temp_directory_path() / ("torvel-held-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    platform::XdgStorage storage(folder);
+    const std::string name = "games/20261225T101500Z-held.journal";
+    const std::string file = storage.pathFor(platform::Place::State, name)->string();
+    {
+        app::JournalFile saved;
+        std::ostream out(&saved);
+        out << "language ru\n" << std::flush;  // before the file: kept for it
+        EXPECT_FALSE(std::filesystem::exists(file));
+        ASSERT_EQ(saved.createNew(file), std::nullopt);
+        out << "click Newgame\n" << std::flush;
+        EXPECT_TRUE(storage.inUse(platform::Place::State, name));
+        app::JournalFile other;
+        EXPECT_EQ(other.createNew(file), std::string(std::strerror(EEXIST)));
+        EXPECT_EQ(other.continueAt(file, 0), std::string(app::kInUse));
+        EXPECT_TRUE(storage.remove(platform::Place::State, name).has_value());
+        // A hundred newer games: the one under way is still not pruned.
+        for (int i = 0; i < 100; ++i)
+            storage.write(platform::Place::State, "games/20261226T0000" + std::to_string(10 + i % 50) + "Z-n" +
+                                                      std::to_string(i) + ".journal", "x\n");
+        app::pruneSavedGames(storage);
+        EXPECT_TRUE(std::filesystem::exists(file));  // the oldest, but under way: a newer one went
+        EXPECT_EQ(app::savedGames(storage).size(), 100u);
+    }
+    // Let go: written whole, and now an old game like any other.
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "language ru\nclick Newgame\n");
+    EXPECT_FALSE(storage.inUse(platform::Place::State, name));
+    storage.write(platform::Place::State, "games/20261227T000000Z-last.journal", "x\n");
+    app::pruneSavedGames(storage);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(app::savedGames(storage).size(), 100u);
+    // Resumed: written on after the lines it keeps, what followed them gone.
+    const std::string resumed = storage.pathFor(platform::Place::State, app::savedGames(storage).front())->string();
+    std::ofstream(resumed, std::ios::binary) << "a\nb\nhalf";
+    {
+        app::JournalFile again;
+        ASSERT_EQ(again.continueAt(resumed, 2), std::nullopt);
+        std::ostream out(&again);
+        out << "z\n" << std::flush;
+    }
+    std::ifstream back(resumed, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "a\nz\n");
     std::filesystem::remove_all(folder);
 }
 

@@ -62,6 +62,29 @@ TEST(Jpeg, EmbeddedPicturesDecodeToTheirSizes) {
     }
 }
 
+// The program paints the pictures from rows decoded when it was built: they are
+// the decoder's, pixel for pixel, and each belongs to its own picture's bytes.
+TEST(Jpeg, PicturesDecodedAheadAreTheDecodersRows) {
+    const window::Pictures p = window::embeddedPictures();
+    const std::span<const std::uint8_t> pictures[] = {p.title, p.heroLeft, p.heroRight, p.cornerLeft, p.cornerRight};
+    for (const auto bytes : pictures) {
+        const platform::Picture pic = platform::decodeJpeg(bytes);
+        const std::span<const std::uint32_t> rows = p.pixelsOf(bytes);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(pic.width) * pic.height);
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::uint8_t* q = &pic.pixels[i * 4];
+            off += rows[i] != (0xff000000u | std::uint32_t{q[0]} << 16 | std::uint32_t{q[1]} << 8 | q[2]);
+        }
+        EXPECT_EQ(off, 0u);
+    }
+    // Bytes of another picture, or a copy, have no rows decoded ahead.
+    const Bytes copy = copyOf(p.title);
+    EXPECT_TRUE(p.pixelsOf(copy).empty());
+    EXPECT_TRUE(p.pixelsOf(p.title2x).empty());
+    EXPECT_TRUE(p.pixelsOf(p.title.first(p.title.size() / 2)).empty());
+}
+
 TEST(Jpeg, BgraOrderHoldsTheSamePixelsWithRedAndBlueSwapped) {
     const window::Pictures p = window::embeddedPictures();
     const platform::Picture rgba = platform::decodeJpeg(p.heroLeft);

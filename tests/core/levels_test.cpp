@@ -89,7 +89,7 @@ TEST(ComputerLevels, EveryBuildOfTheTablesIsOneAPlayerCanMake) {
 }
 
 TEST(ComputerLevels, TheSetUpIsTheSameForTheSameStateAndComesFromTheLevelsTable) {
-    for (Level level : {Level::Easy, Level::Normal, Level::Hard}) {
+    for (Level level : {Level::Easy, Level::Normal, Level::Hard, Level::Expert}) {
         ShopGame a(level, 650, {15, 14, 16});
         ShopGame b(level, 650, {15, 14, 16});
         const Build first = computer::chooseBuild(level, a.g.s);
@@ -102,7 +102,9 @@ TEST(ComputerLevels, TheSetUpIsTheSameForTheSameStateAndComesFromTheLevelsTable)
 
         a.w.KonecShop1.click();
         const game::chel& computer = a.g.s.hero2;
-        EXPECT_TRUE(inTable(level == Level::Hard ? computer::strongBuilds(2) : computer::casualBuilds(2), computer))
+        const bool strong = inTable(computer::strongBuilds(2), computer);
+        const bool casual = inTable(computer::casualBuilds(2), computer);
+        EXPECT_TRUE(level == Level::Easy ? casual : level == Level::Expert ? strong : strong || casual)
             << game::levelWord(level);
         EXPECT_EQ(computer.clas, first.clas);
         EXPECT_TRUE(a.w.Golova.visible()) << "the battle started";
@@ -111,7 +113,7 @@ TEST(ComputerLevels, TheSetUpIsTheSameForTheSameStateAndComesFromTheLevelsTable)
 
 TEST(ComputerLevels, TheGamesOwnGeneratorIsSeededAndDrawnAsTheOriginalDoes) {
     ShopGame original(Level::Classic, 500, {15, 14, 16});
-    ShopGame hard(Level::Hard, 500, {15, 14, 16});
+    ShopGame hard(Level::Expert, 500, {15, 14, 16});
     const std::size_t before = original.random.draws();
     ASSERT_EQ(before, hard.random.draws());
     original.w.KonecShop1.click();
@@ -137,7 +139,7 @@ TEST(ComputerLevels, TheGamesOwnGeneratorIsSeededAndDrawnAsTheOriginalDoes) {
 }
 
 TEST(ComputerLevels, HardsMoveIsTheSameForTheSameStateAndALegalOne) {
-    ShopGame game(Level::Hard, 650, {15, 14, 16});
+    ShopGame game(Level::Expert, 650, {15, 14, 16});
     game.w.KonecShop1.click();
     game.w.Grud.click();
     ASSERT_EQ(game.g.s.hod, 1);
@@ -158,14 +160,17 @@ TEST(ComputerLevels, HardsMoveIsTheSameForTheSameStateAndALegalOne) {
 
 TEST(ComputerLevels, TheLevelOfAGameIsTheOneItStartedWith) {
     ShopGame game(Level::Classic, 400, {});
-    game.g.level = Level::Hard;  // changed on a menu in the middle of the game
+    game.g.level = Level::Expert;  // changed on a menu in the middle of the game
     game.w.KonecShop1.click();
     EXPECT_EQ(game.g.s.hero2.arts, (std::array<std::int32_t, 6>{15, 16, 7, 5, 0, 0}));
     EXPECT_EQ(game.g.s.hero2.dengi, 7) << "the original's shop, its 10 extra gold included";
 }
 
-// The recorder, fed as the window feeds it, for a whole game against Hard.
-TEST(ComputerLevels, AJournalOfAHardGamePlaysBackExactlyThroughTheReplayAndTheRunner) {
+// The recorder, fed as the window feeds it, for a whole game against each level.
+TEST(ComputerLevels, AJournalOfEachLevelPlaysBackExactlyThroughTheReplayAndTheRunner) {
+  for (const game::LevelRow& row : game::kLevels) {
+    if (row.level == Level::Classic) continue;
+    SCOPED_TRACE(std::string(row.word));
     platform::StdRandom real;
     real.seed(99);
     platform::FixedClock time;
@@ -173,7 +178,7 @@ TEST(ComputerLevels, AJournalOfAHardGamePlaysBackExactlyThroughTheReplayAndTheRu
     platform::RecordingShell shell;
     std::ostringstream out;
     app::RecordedSession r{real, time, shell, out, [](const std::string&) {}};
-    r.session.game.level = Level::Hard;
+    r.session.game.level = row.level;
     r.start(0);
     window::MainWindow& w = r.session.window;
     const auto act = [&](const ui::Action& what, const std::function<void()>& action) {
@@ -193,14 +198,15 @@ TEST(ComputerLevels, AJournalOfAHardGamePlaysBackExactlyThroughTheReplayAndTheRu
     click(w.Art15);
     click(w.Art16);
     click(w.KonecShop1);
-    for (int n = 0; n < 300 && w.Golova.visible(); ++n) click(n % 3 == 0 ? w.Golova : w.Zivot);
+    for (int n = 0; n < 3000 && w.Golova.visible(); ++n) click(n % 3 == 0 ? w.Golova : w.Zivot);
     ASSERT_FALSE(w.Golova.visible()) << "the battle ended";
     click(w.Button6);
     act(ui::Action::close(), [&] { w.close(); });
     ASSERT_TRUE(r.recorder.finished());
 
     const std::string journal = out.str();
-    EXPECT_NE(journal.find("\ncomputer hard\nclick MulGame\n"), std::string::npos) << journal.substr(0, 300);
+    const std::string line = "computer " + game::levelChoiceText(row.level) + "\n";
+    EXPECT_NE(journal.find("\n" + line + "click MulGame\n"), std::string::npos) << journal.substr(0, 300);
     std::istringstream in(journal);
     const auto failure = app::checkJournal(app::readJournal(in));
     EXPECT_FALSE(failure) << (failure ? failure->reason : "");
@@ -211,9 +217,42 @@ TEST(ComputerLevels, AJournalOfAHardGamePlaysBackExactlyThroughTheReplayAndTheRu
     EXPECT_EQ(runner.run(again, printed, errors), 0) << errors.str();
     // Without its level line the same journal is a game against the original, and fails.
     std::string classic = journal;
-    classic.erase(classic.find("computer hard\n"), 14);
+    classic.erase(classic.find(line), line.size());
     std::istringstream other(classic);
     EXPECT_TRUE(app::checkJournal(app::readJournal(other)));
+
+    // Recorded against another version of the level, it is refused, naming both.
+    std::string older = journal;
+    const std::string oldLine = "computer " + std::string(row.word) + " " + std::to_string(row.version + 1) + "\n";
+    older.replace(older.find(line), line.size(), oldLine);
+    std::istringstream refused(older);
+    std::ostringstream none, why;
+    EXPECT_EQ(script::Runner().run(refused, none, why), 2);
+    EXPECT_NE(why.str().find("the computer level " + std::string(row.english) + " (" + std::string(row.word) +
+                             ") is at version " + std::to_string(row.version) + ", not version " +
+                             std::to_string(row.version + 1)),
+              std::string::npos)
+        << why.str();
+  }
+}
+
+// Journals from before the levels had versions: "computer hard" was the level that
+// is now Expert's first version and plays as it; Easy and Normal have changed since.
+TEST(ComputerLevels, AnUnversionedLineIsExpertForHardAndRefusedForEasyAndNormal) {
+    EXPECT_EQ(game::chooseLevel("hard").level, Level::Expert);
+    EXPECT_EQ(game::chooseLevel("hard 2").level, Level::Hard);
+    EXPECT_EQ(game::chooseLevel("classic").level, Level::Classic);
+    for (const char* word : {"easy", "normal"}) {
+        SCOPED_TRACE(word);
+        std::istringstream in(std::string("computer ") + word + "\nclick MulGame\n");
+        std::ostringstream out, errors;
+        EXPECT_EQ(script::Runner().run(in, out, errors), 2);
+        const game::LevelRow& row = game::levelRow(*game::parseLevel(word));
+        EXPECT_NE(errors.str().find("line 1: the computer level " + std::string(row.english) + " (" + word +
+                                    ") is at version " + std::to_string(row.version) + ", not version 1"),
+                  std::string::npos)
+            << errors.str();
+    }
 }
 
 }  // namespace

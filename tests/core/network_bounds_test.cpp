@@ -34,7 +34,7 @@ struct Host {
 
 TEST(NetworkBounds, AGuestThatConfirmsNothingIsRefusedThenLetGo) {
     Host h;
-    h.say("hello 2 ru");
+    h.say("hello 3 ru");
     ASSERT_EQ(h.host.out.lines.size(), 2u);  // the guest's seat and the history's digest, left unconfirmed
     EXPECT_EQ(h.host.out.lines.front().rfind("seat ", 0), 0u);
     // Its actions pile up unconfirmed steps until they are refused, as its own queue refuses.
@@ -173,8 +173,8 @@ TEST(NetworkResume, ADroppedGameResumedWithinTheHoldGoesOnWithEqualDigests) {
     p.guest.session.tick();
     EXPECT_EQ(p.host.session.holdSecondsLeft(), 20);
     // A stranger's hello does not take the place; the guest's own does.
-    EXPECT_FALSE(p.host.session.resumes(*net::parse("hello 2 ru")));
-    EXPECT_FALSE(p.host.session.resumes(*net::parse("hello 2 ru 00000000000000000000000000000000 0")));
+    EXPECT_FALSE(p.host.session.resumes(*net::parse("hello 3 ru")));
+    EXPECT_FALSE(p.host.session.resumes(*net::parse("hello 3 ru 00000000000000000000000000000000 0")));
     p.guest.session.start(p.guest.out);
     ASSERT_EQ(p.guest.out.lines.size(), 1u);
     const auto resume = net::parse(p.guest.out.lines.front());
@@ -239,13 +239,13 @@ TEST(NetworkResume, AHoldThatRunsOutEndsTheGameOnBothSides) {
 }
 
 TEST(NetworkResume, TheResumingHelloAndTheSeatReadBack) {
-    for (const char* line : {"hello 2 ru 0123456789abcdef0123456789abcdef 17", "seat 0123456789abcdef0123456789abcdef"}) {
+    for (const char* line : {"hello 3 ru 0123456789abcdef0123456789abcdef 17", "seat 0123456789abcdef0123456789abcdef"}) {
         const auto m = net::parse(line);
         ASSERT_TRUE(m) << line;
         EXPECT_EQ(net::format(*m), line);
     }
-    for (const char* line : {"hello 2 ru 0123 17", "hello 2 ru 0123456789ABCDEF0123456789abcdef 1", "hello 2 ru x 1",
-                             "hello 2 ru 0123456789abcdef0123456789abcdef -1", "seat", "seat zz"})
+    for (const char* line : {"hello 3 ru 0123 17", "hello 3 ru 0123456789ABCDEF0123456789abcdef 1", "hello 3 ru x 1",
+                             "hello 3 ru 0123456789abcdef0123456789abcdef -1", "seat", "seat zz"})
         EXPECT_FALSE(net::parse(line)) << line;
 }
 

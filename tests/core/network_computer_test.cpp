@@ -83,14 +83,14 @@ Played playWatched(const std::string& level) {
     for (const auto a : s.hero2.arts) out.arts += std::to_string(a) + ",";
     out.log = p.guest.w.Memo1.text();
     out.sent = p.host.session.history();
-    EXPECT_EQ(p.guest.table.game().playing, level.empty() ? game::Level::Classic : *game::parseLevel(level));
+    EXPECT_EQ(p.guest.table.game().playing, level.empty() ? game::Level::Classic : *game::chooseLevel(level).level);
     EXPECT_TRUE(p.guest.random.seeds().empty()) << "the guest's own generator was used";
     return out;
 }
 
 TEST(NetworkComputer, TheHostsHardComputerPlaysOnBothSidesInStepAndUnlikeTheOriginal) {
     const Played classic = playWatched("");
-    const Played hard = playWatched("hard");
+    const Played hard = playWatched("expert 1");
     // The original's death knight and its purchases, against Hard's counter-pick.
     EXPECT_NE(std::to_string(hard.clas) + ":" + hard.arts, std::to_string(classic.clas) + ":" + classic.arts);
     EXPECT_NE(hard.log, classic.log);
@@ -98,7 +98,7 @@ TEST(NetworkComputer, TheHostsHardComputerPlaysOnBothSidesInStepAndUnlikeTheOrig
     EXPECT_FALSE(hasComputerLine(classic.sent));
     EXPECT_TRUE(hasComputerLine(hard.sent));
     // A game against Hard is a function of the state: the same again.
-    const Played again = playWatched("hard");
+    const Played again = playWatched("expert 1");
     EXPECT_EQ(again.arts, hard.arts);
     EXPECT_EQ(again.log, hard.log);
 }
@@ -107,9 +107,9 @@ TEST(NetworkComputer, TheLevelChangedOnTheMainMenuReachesTheGuestAtOnceAndIsInTh
     Pair p;
     p.connect();
     const auto before = p.host.table.digest();
-    ASSERT_TRUE(p.host.session.chooseComputer("easy"));
+    ASSERT_TRUE(p.host.session.chooseComputer("easy 2"));
     ASSERT_EQ(p.host.out.lines.size(), 2u);
-    EXPECT_EQ(p.host.out.lines.front(), "computer easy");
+    EXPECT_EQ(p.host.out.lines.front(), "computer easy 2");
     EXPECT_NE(p.host.table.digest(), before) << "the digest does not cover the level";
     p.pump();
     expectConnected(p);
@@ -122,12 +122,12 @@ TEST(NetworkComputer, TheLevelChangedOnTheMainMenuReachesTheGuestAtOnceAndIsInTh
     EXPECT_EQ(p.host.table.digest(), before);
     expectSame(p.host, p.guest);
     // The guest chooses nothing: the level is the host's, and nothing goes out.
-    EXPECT_FALSE(p.guest.session.chooseComputer("hard"));
+    EXPECT_FALSE(p.guest.session.chooseComputer("expert 1"));
     EXPECT_TRUE(p.guest.out.lines.empty());
     EXPECT_EQ(p.guest.table.game().level, game::Level::Classic);
     // Off the main menu the host cannot change it either: the game under way keeps its own.
     ASSERT_TRUE(p.act(p.host, A::click("MulGame")));
-    EXPECT_FALSE(p.host.session.chooseComputer("hard"));
+    EXPECT_FALSE(p.host.session.chooseComputer("expert 1"));
     EXPECT_FALSE(p.host.session.chooseComputer("expert"));
     EXPECT_TRUE(p.host.out.lines.empty());
     EXPECT_EQ(p.host.table.game().level, game::Level::Classic);
@@ -137,12 +137,12 @@ TEST(NetworkComputer, TheLevelChangedOnTheMainMenuReachesTheGuestAtOnceAndIsInTh
 TEST(NetworkComputer, AGuestThatJoinsLateOrComesBackPlaysTheHostsLevel) {
     // The host chose Hard before any guest, and plays alone to the battle.
     Pair p;
-    ASSERT_TRUE(p.host.session.chooseComputer("hard"));
+    ASSERT_TRUE(p.host.session.chooseComputer("expert 1"));
     setUpTheBattle(p, false);
     p.connect();
     expectConnected(p);
     expectSame(p.host, p.guest);
-    EXPECT_EQ(p.guest.table.game().playing, game::Level::Hard);
+    EXPECT_EQ(p.guest.table.game().playing, game::Level::Expert);
     ASSERT_TRUE(p.act(p.host, A::click("Golova")));
     expectSame(p.host, p.guest);
 
@@ -155,24 +155,26 @@ TEST(NetworkComputer, AGuestThatJoinsLateOrComesBackPlaysTheHostsLevel) {
         s->session.setHoldTime(std::chrono::seconds(120));
     }
     q.connect();
-    ASSERT_TRUE(q.host.session.chooseComputer("normal"));
-    // A game begun after it, the link dropping there: the guest's count of the lines
-    // it holds takes the level's in, so the host goes on from the line after them.
-    ASSERT_TRUE(q.act(q.host, A::click("MulGame")));
+    ASSERT_TRUE(q.host.session.chooseComputer("normal 2"));
+    // A game begun after it, the guest's first move made (its place is held only
+    // then), the link dropping there: the guest's count of the lines it holds takes
+    // the level's in, so the host goes on from the line after them.
+    ASSERT_TRUE(q.act(q.host, A::click("Newgame")));
+    ASSERT_TRUE(q.act(q.guest, A::click("gold400")));
     q.host.session.dropped("gone");
     q.guest.session.dropped("gone");
     q.host.out.lines.clear();
     q.guest.out.lines.clear();
     ASSERT_TRUE(q.host.session.holding() && q.guest.session.holding());
     ASSERT_TRUE(q.host.act(A::click("Button6")));
-    ASSERT_TRUE(q.host.session.chooseComputer("hard"));
+    ASSERT_TRUE(q.host.session.chooseComputer("expert 1"));
     EXPECT_TRUE(q.host.out.lines.empty()) << "sent while nobody listens";
     now += std::chrono::seconds(30);
     q.guest.session.start(q.guest.out);
     q.host.session.start(q.host.out);
     q.pump();
     expectConnected(q);
-    EXPECT_EQ(q.guest.table.game().level, game::Level::Hard);
+    EXPECT_EQ(q.guest.table.game().level, game::Level::Expert);
     expectSame(q.host, q.guest);
     setUpTheBattle(q, true);
     EXPECT_EQ(q.guest.table.game().s.hero2.arts, p.guest.table.game().s.hero2.arts) << "not Hard's build";
@@ -192,7 +194,7 @@ TEST(NetworkComputer, TheLevelsLineReadsBackAndWhatMayNotBeSentEndsTheConnection
     {
         Pair p;
         p.host.session.start(p.host.out);
-        p.host.session.received("hello 2 ru");
+        p.host.session.received("hello 3 ru");
         p.host.session.received(p.host.out.lines.back());
         p.host.session.received("computer hard");
         ASSERT_EQ(p.host.endings.size(), 1u);
@@ -206,7 +208,8 @@ TEST(NetworkComputer, TheLevelsLineReadsBackAndWhatMayNotBeSentEndsTheConnection
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {{"computer expert"}, net::reasons::badLine("computer expert")},
+        {{"computer master"}, net::reasons::badLine("computer master")},
+        {{"computer easy 1"}, net::reasons::badLine("computer easy 1")},
         {{"computer Hard"}, net::reasons::badLine("computer Hard")},
         {{"click MulGame", "computer hard"}, net::reasons::badLine("computer hard")},
         {{"clock 5", "computer hard"}, net::reasons::badLine("computer hard")},
@@ -216,7 +219,7 @@ TEST(NetworkComputer, TheLevelsLineReadsBackAndWhatMayNotBeSentEndsTheConnection
         Pair p;
         const std::string mainMenu = net::format(net::digestOf(p.guest.table.digest()));
         p.guest.session.start(p.guest.out);
-        p.guest.session.received("hello 2 ru");
+        p.guest.session.received("hello 3 ru");
         for (const std::string& line : c.lines) p.guest.session.received(line == "digest MAIN" ? mainMenu : line);
         ASSERT_EQ(p.guest.endings.size(), 1u) << c.lines.back();
         EXPECT_EQ(p.guest.endings[0].reason, c.reason) << c.lines.back();

@@ -26,7 +26,7 @@ struct FakeGuest {
     void say(const std::string& line) { host.session.received(line); }
     // Says hello and confirms the history's digest, as a real guest would.
     void greet() {
-        say("hello 2 ru");
+        say("hello 3 ru");
         ASSERT_FALSE(host.out.lines.empty());
         say(host.out.lines.back());
         host.out.lines.clear();
@@ -45,15 +45,16 @@ TEST(NetworkFaults, WhatAGuestMayNotSendEndsTheConnectionWithItsReason) {
         {{"garbage"}, false, net::reasons::badLine("garbage")},
         {{"click Newgame"}, false, net::reasons::badLine("click Newgame")},
         {{"hello 1"}, false, net::reasons::badVersion(1)},
-        {{"hello 2"}, false, net::reasons::badLine("hello 2")},
-        {{"hello 2 de"}, false, net::reasons::badLine("hello 2 de")},
+        {{"hello 2 ru"}, false, net::reasons::badVersion(2)},
+        {{"hello 3"}, false, net::reasons::badLine("hello 3")},
+        {{"hello 3 de"}, false, net::reasons::badLine("hello 3 de")},
         {{"@#$%^"}, true, net::reasons::badLine("@#$%^")},
         {{huge}, true, net::reasons::kTooLong},
         {{"press Newgame"}, true, net::reasons::notAllowed("press")},
         {{"expect hod=1"}, true, net::reasons::notAllowed("expect")},
         {{"draws 5"}, true, net::reasons::notAllowed("draws")},
         {{"clock 5"}, true, net::reasons::notAllowed("clock")},
-        {{"hello 2 ru"}, true, net::reasons::notAllowed("hello")},
+        {{"hello 3 ru"}, true, net::reasons::notAllowed("hello")},
         {{"digest 0000000000000000"}, true, net::reasons::badLine("digest 0000000000000000")},
         {{"click Button1"}, true, net::reasons::notAllowed("click Button1")},
         {{"click StaticText1"}, true, net::reasons::outOfTurn("click StaticText1")},
@@ -93,6 +94,54 @@ TEST(NetworkFaults, AGuestActionOutOfTurnEndsTheConnection) {
     EXPECT_EQ(g.host.w.EditName1.text(), "Player1");
 }
 
+TEST(NetworkFaults, AHelloWithoutTheHostsCodeIsAStrangersAndIsLetGoUnanswered) {
+    struct Case {
+        std::string hello;
+        bool admitted;
+        std::string reason;  // of a hello that is not admitted
+    };
+    const std::vector<Case> cases = {
+        {"hello 3 ru", false, net::reasons::shown(net::reasons::kNoCode, text::Language::Russian)},
+        {"hello 3 ru 000000", false, net::reasons::shown(net::reasons::kNoCode, text::Language::Russian)},
+        {"hello 3 ru 000000 0123456789abcdef0123456789abcdef 0", false,
+         net::reasons::shown(net::reasons::kNoCode, text::Language::Russian)},
+        {"hello 3 ru 482913", true, ""},
+        // An older guest has no code to give: it is told to update, as before any code.
+        {"hello 2 ru", false, net::reasons::badVersion(2)},
+    };
+    for (const Case& c : cases) {
+        FakeGuest g;
+        g.host.session.setJoinCode("482913");
+        ASSERT_TRUE(net::parse(c.hello)) << c.hello;
+        EXPECT_EQ(g.host.session.admits(*net::parse(c.hello)), c.admitted || c.hello == "hello 2 ru") << c.hello;
+        g.say(c.hello);
+        EXPECT_EQ(g.host.session.connected(), c.admitted) << c.hello;
+        if (c.admitted) {
+            EXPECT_TRUE(g.host.endings.empty());
+            continue;
+        }
+        ASSERT_EQ(g.host.endings.size(), 1u) << c.hello;
+        EXPECT_EQ(g.host.endings.back().reason, c.reason);
+        EXPECT_FALSE(g.host.endings.back().greeted);  // a stranger's end, no game's
+        EXPECT_TRUE(g.host.out.hungUp);
+        if (c.reason == net::reasons::badVersion(2)) {
+            ASSERT_FALSE(g.host.out.lines.empty());
+            EXPECT_EQ(g.host.out.lines.back(), "bye " + c.reason);
+            EXPECT_NE(c.reason.find("обновить"), std::string::npos);
+        } else {
+            EXPECT_TRUE(g.host.out.lines.empty()) << g.host.out.lines.front();  // not a word to a stranger
+        }
+    }
+    // The guest's hello carries the code it was given, and it reads back.
+    Pair q;
+    q.guest.session.setJoinCode("000042");
+    q.guest.session.start(q.guest.out);
+    ASSERT_FALSE(q.guest.out.lines.empty());
+    EXPECT_EQ(q.guest.out.lines.front(), "hello 3 ru 000042");
+    EXPECT_EQ(net::parse("hello 3 ru 000042")->code, "000042");
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(net::joinCode(net::freshJoinCode()));
+}
+
 // A host that is not ours, toward a real guest.
 struct FakeHost {
     Pair p;
@@ -113,13 +162,13 @@ TEST(NetworkFaults, WhatAHostMayNotSendEndsTheConnectionWithItsReason) {
     };
     const std::vector<Case> cases = {
         {{"hello 0"}, net::reasons::badVersion(0)},
-        {{"hello 2 ru", "nonsense"}, net::reasons::badLine("nonsense")},
-        {{"hello 2 ru", "press Button1"}, net::reasons::notAllowed("press")},
-        {{"hello 2 ru", "refused", "hello 2 ru"}, net::reasons::notAllowed("hello")},
+        {{"hello 3 ru", "nonsense"}, net::reasons::badLine("nonsense")},
+        {{"hello 3 ru", "press Button1"}, net::reasons::notAllowed("press")},
+        {{"hello 3 ru", "refused", "hello 3 ru"}, net::reasons::notAllowed("hello")},
         // Draws the action does not use, or an action that needs draws it was not given.
-        {{"hello 2 ru", "draws 1 2 3", "click Button4"}, net::reasons::kDesync},
-        {{"hello 2 ru", "click Golova"}, net::reasons::kDesync},
-        {{"hello 2 ru", "digest 0000000000000000"}, net::reasons::kDesync},
+        {{"hello 3 ru", "draws 1 2 3", "click Button4"}, net::reasons::kDesync},
+        {{"hello 3 ru", "click Golova"}, net::reasons::kDesync},
+        {{"hello 3 ru", "digest 0000000000000000"}, net::reasons::kDesync},
     };
     for (const auto& c : cases) {
         FakeHost h;
@@ -129,7 +178,7 @@ TEST(NetworkFaults, WhatAHostMayNotSendEndsTheConnectionWithItsReason) {
     }
     // A host can never make the guest open a link, whatever it sends.
     FakeHost h;
-    for (const char* line : {"hello 2 ru", "click Button4", "click StaticText1", "click StaticText2"}) h.say(line);
+    for (const char* line : {"hello 3 ru", "click Button4", "click StaticText1", "click StaticText2"}) h.say(line);
     EXPECT_TRUE(h.guest.shell.requests().empty());
 }
 

@@ -21,7 +21,7 @@ using A = ui::Action;
 
 TEST(NetworkLines, EveryMessageReadsBackAsItWasWritten) {
     const std::vector<std::string> lines = {
-        "hello 2 ru", "hello 2 en", "hello 1", "clock 1700000000", "draws 0 5 2147483647", "click Golova", "type EditName1 Аня  <b>& ",
+        "hello 3 ru", "hello 3 en", "hello 1", "clock 1700000000", "draws 0 5 2147483647", "click Golova", "type EditName1 Аня  <b>& ",
         "type EditName2 ", "select ChooseHero2 9", "key Escape", "digest 0123456789abcdef", "refused", "ping",
         "bye", "bye соперник не отвечает"};
     for (const auto& line : lines) {
@@ -34,7 +34,7 @@ TEST(NetworkLines, EveryMessageReadsBackAsItWasWritten) {
 
 TEST(NetworkLines, MalformedLinesAreRefused) {
     for (const char* line :
-         {"", " ", "hello", "hello x", "hello 1 2", "hello 2 EN", "hello 2 ru x", "hello 2 r-u", "clock -1", "clock 99999999999999999999", "draws",
+         {"", " ", "hello", "hello x", "hello 1 2", "hello 2 EN", "hello 3 ru x", "hello 2 r-u", "clock -1", "clock 99999999999999999999", "draws",
           "draws 2147483648", "draws 1  2", "draws 1 x", "click", "click Go lova", "click Golova ", "click Гол",
           "type EditName1", "select ChooseHero1", "select ChooseHero1 -1", "key F1", "key", "digest 12",
           "digest 0123456789abcdeg", "refused now", "ping 1", "press Golova", "expect hod=1", "state",
@@ -57,15 +57,15 @@ TEST(NetworkOptions, TheCommandLineOfANetworkGame) {
     };
     for (const auto& c : std::vector<Case>{
              {{}, Mode::Local, "", 0},
-             {{true, {}, {}, {}}, Mode::Host, "", 47400},
-             {{true, some("5000"), {}, {}}, Mode::Host, "", 5000},
-             {{true, some("0"), {}, {}}, Mode::Host, "", 0},
-             {{true, {}, some("127.0.0.1"), {}}, Mode::Host, "127.0.0.1", 47400},
-             {{true, some("65535"), some("[::1]"), {}}, Mode::Host, "::1", 65535},
-             {{false, {}, {}, some("example.org")}, Mode::Join, "example.org", 47400},
-             {{false, {}, {}, some("192.0.2.7:5000")}, Mode::Join, "192.0.2.7", 5000},
-             {{false, {}, {}, some("[2001:db8::1]:6000")}, Mode::Join, "2001:db8::1", 6000},
-             {{false, {}, {}, some("2001:db8::1")}, Mode::Join, "2001:db8::1", 47400},
+             {{true, {}, {}, {}, {}}, Mode::Host, "", 47400},
+             {{true, some("5000"), {}, {}, {}}, Mode::Host, "", 5000},
+             {{true, some("0"), {}, {}, {}}, Mode::Host, "", 0},
+             {{true, {}, some("127.0.0.1"), {}, {}}, Mode::Host, "127.0.0.1", 47400},
+             {{true, some("65535"), some("[::1]"), {}, {}}, Mode::Host, "::1", 65535},
+             {{false, {}, {}, some("example.org"), some("123456")}, Mode::Join, "example.org", 47400},
+             {{false, {}, {}, some("192.0.2.7:5000"), some("123456")}, Mode::Join, "192.0.2.7", 5000},
+             {{false, {}, {}, some("[2001:db8::1]:6000"), some("123456")}, Mode::Join, "2001:db8::1", 6000},
+             {{false, {}, {}, some("2001:db8::1"), some("123456")}, Mode::Join, "2001:db8::1", 47400},
          }) {
         const auto parsed = net::networkOptions(c.given);
         ASSERT_TRUE(std::holds_alternative<net::NetworkOptions>(parsed)) << std::get<std::string>(parsed);
@@ -73,12 +73,16 @@ TEST(NetworkOptions, TheCommandLineOfANetworkGame) {
         EXPECT_EQ(o.mode, c.mode);
         EXPECT_EQ(o.address, c.address);
         EXPECT_EQ(o.port, c.port);
+        EXPECT_EQ(o.code, c.mode == Mode::Join ? "123456" : "");
     }
     for (const Given& given : std::vector<Given>{
-             {true, some("65536"), {}, {}}, {true, some("x"), {}, {}}, {false, {}, {}, some("x:0")},
-             {false, {}, {}, some("x:port")}, {false, {}, {}, some(":5")}, {false, {}, {}, some("[::1")},
-             {false, {}, {}, some("")}, {true, {}, {}, some("x")}, {false, {}, some("127.0.0.1"), {}},
-             {true, {}, some(""), {}}, {false, some("5"), {}, {}}}) {
+             {true, some("65536"), {}, {}, {}}, {true, some("x"), {}, {}, {}}, {false, {}, {}, some("x:0"), some("123456")},
+             {false, {}, {}, some("x:port"), some("123456")}, {false, {}, {}, some(":5"), some("123456")}, {false, {}, {}, some("[::1"), some("123456")},
+             {false, {}, {}, some(""), some("123456")}, {true, {}, {}, some("x"), some("123456")}, {false, {}, some("127.0.0.1"), {}, {}},
+             {true, {}, some(""), {}, {}}, {false, some("5"), {}, {}, {}},
+             // The join code: none, too short, not digits, without --join.
+             {false, {}, {}, some("example.org"), {}}, {false, {}, {}, some("example.org"), some("12345")},
+             {false, {}, {}, some("example.org"), some("12345x")}, {true, {}, {}, {}, some("123456")}}) {
         EXPECT_TRUE(std::holds_alternative<std::string>(net::networkOptions(given)));
     }
 }

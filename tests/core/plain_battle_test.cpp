@@ -83,12 +83,12 @@ TEST(PlainBattle, ReachesTheStateAndLogOfTheWindowsBattle) {
     const Case cases[] = {
         // Curses, critical strikes, the healer's boots and the vampire's mask.
         {"two players, curse and strikes", game::Mode::TwoPlayers, game::Level::Classic, 10, 2, {16, 14, 6},
-         {17, 10}, 3},
+         {17, 10}, 37},
         {"two players, strikes and combos", game::Mode::TwoPlayers, game::Level::Classic, 2, 7, {8, 11}, {16}, 8},
         {"two players, healers", game::Mode::TwoPlayers, game::Level::Classic, 3, 9, {16, 14, 10}, {16, 14, 11}, 21},
         // The computer's moves run inside player 1's: the original's plan and the search.
         {"against the original", game::Mode::OnePlayer, game::Level::Classic, 7, 8, {17, 14}, {}, 4},
-        {"against Hard", game::Mode::OnePlayer, game::Level::Hard, 4, 8, {16, 14}, {}, 9},
+        {"against Expert", game::Mode::OnePlayer, game::Level::Expert, 4, 8, {16, 14}, {}, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,7 +146,7 @@ TEST(PlainBattle, ReachesTheStateAndLogOfTheWindowsBattle) {
 // computer's turn, its chances and ranges.
 TEST(PlainBattle, TheWindowShowsThePlayersMoveBeforeTheComputerThinks) {
     GameFixture f;
-    setUpGame(f, {"against Hard", game::Mode::OnePlayer, game::Level::Hard, 4, 8, {16, 14}, {}, 9});
+    setUpGame(f, {"against Expert", game::Mode::OnePlayer, game::Level::Expert, 4, 8, {16, 14}, {}, 9});
     ASSERT_TRUE(f.g.battleUnderWay);
 
     struct Seen {

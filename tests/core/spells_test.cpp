@@ -362,4 +362,65 @@ TEST(Spells, ThreeCursesLowerAnAttackOf30To18) {
     EXPECT_EQ(f.s.uron, 27);
 }
 
+// A curse has no floor: an attack below zero deals nothing with every spell that
+// multiplies it, where it would otherwise heal the target.
+TEST(Spells, DamageSpellsOfAnAttackBelowZeroDealNothing) {
+    struct BelowZero {
+        const char* spell;
+        std::int32_t art, clas;
+        int slot;
+        std::vector<std::int32_t> rolls;
+        std::int32_t targetMp;
+    };
+    const BelowZero cases[] = {
+        {"Сильный удар", 8, 8, 1, {50}, 505},
+        {"Сжигание маны", 16, 8, 1, {20}, 305},
+        {"Критический удар", 0, 2, 8, {30}, 505},
+    };
+    for (const BelowZero& c : cases) {
+        for (std::int32_t atak : {-1, -50}) {
+            SCOPED_TRACE(std::string(c.spell) + " at attack " + std::to_string(atak));
+            BattleFixture f;
+            setUpCast(f, 1);
+            f.s.hero1.atak = atak;
+            f.s.hero1.clas = c.clas;
+            f.s.hero1.arts[0] = c.art;
+            for (auto r : c.rolls) f.random.queue(r);
+
+            f.w.slot(1, c.slot).click();
+
+            EXPECT_EQ(f.random.draws(), c.rolls.size());
+            EXPECT_EQ(f.s.uron, 0);
+            EXPECT_EQ(f.s.hero2.hp, 905);
+            EXPECT_EQ(f.s.hero2.mp, c.targetMp);
+            EXPECT_EQ(f.s.hero1.atak, atak);
+            EXPECT_EQ(f.w.Memo1.text(), f.s.hero1.name + " сотворил магию \"" + c.spell + "\" и нанес 0 едениц урона ");
+        }
+    }
+}
+
+TEST(Spells, ACurseBelowZeroShowsZeroRangesAndTheStrikeDealsNothing) {
+    BattleFixture f;
+    f.s.hero1.clas = 10;
+    f.s.hero1.mp = 1000;
+    f.s.hero2.atak = 2;
+
+    f.w.A7.click();
+
+    EXPECT_EQ(f.s.hero2.atak, -2);  // no floor on the attack itself
+    EXPECT_EQ(f.s.hero2.atakText, "0-0");
+    EXPECT_EQ(f.w.HarAtak2.caption(), "0-0");
+    ui::Label* labels[] = {&f.w.AtakaGolova, &f.w.AtakaGrud, &f.w.atakaZivot, &f.w.AtakaRuki,
+                           &f.w.AtakaNogi};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(f.s.atakaText[2 * k + 1], "0-0");
+        EXPECT_EQ(labels[k]->caption(), "0-0");
+    }
+
+    f.draws({0, 100});
+    f.w.Golova.click();
+    EXPECT_EQ(f.s.uron, 0);
+    EXPECT_EQ(f.s.hero1.hp, 500 + 7 + 7);
+}
+
 }  // namespace

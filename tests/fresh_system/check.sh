@@ -5,14 +5,21 @@
 #   1. scripts/play, as a user with sudo: installs what the game needs, builds the game
 #      alone and starts it on an Xvfb of this machine, whose socket is mounted inside;
 #      the window must appear; Esc closes it, and the command must end with status 0;
-#   2. scripts/test, as root, in a second copy of the fresh root: the whole suite;
-#   3. scripts/package, as root, in a third copy, twice: the two .debs must be the
-#      same bytes; lintian (of this machine) checks the package.
+#   2. scripts/test, as root, in a second copy of the fresh root: the whole suite; then
+#      the clang-asan preset must configure with what it installed;
+#   3. scripts/web, as root, in a third copy: the site must be built;
+#   4. scripts/package, as root, in a fourth copy, twice: the two .debs must be the
+#      same bytes; lintian --pedantic of the same suite, installed in that root, checks
+#      the package and must report no tag;
+#   5. QUILLOR_NO_INSTALL=1 scripts/test, as root, in a fifth copy where only the
+#      README's Debian lists but the web stage's are installed: the suite must pass
+#      and the web stage say "skipped: needs".
 # Each command starts from the untouched minimal system, so none relies on another.
 # Needs root and the network; takes several minutes. scripts/test does not run it.
-#   tests/fresh_system/check.sh [--suite SUITE] [--only play|test|package] [WORK_DIR]
-# --only runs one of the three commands (the two-core figure of scripts/test in the
-# README: `taskset -c 0,1 tests/fresh_system/check.sh --only test`). SUITE is a Debian suite debootstrap knows (default bookworm, Debian 12; trixie is
+#   tests/fresh_system/check.sh [--suite SUITE] [--only play|test|web|package|no-install] [WORK_DIR]
+# --only runs one of the five commands (the two-core figure of scripts/test in the
+# README: `taskset -c 0,1 tests/fresh_system/check.sh --only test`). SUITE is a Debian
+# suite debootstrap knows (default bookworm, Debian 12; trixie is
 # Debian 13); WORK_DIR defaults to a new folder under /var/tmp, and a WORK_DIR whose
 # base/ already holds a root of that suite is reused. Set CMAKE_BUILD_PARALLEL_LEVEL to
 # limit the build jobs inside; under `taskset -c 0,1` everything inside runs on two cores.
@@ -21,15 +28,15 @@ set +e -uo pipefail  # failures are reported by fail(), with what led to them
 
 suite=bookworm
 if [ "${1:-}" = --suite ]; then
-    [ -n "${2:-}" ] || { echo "usage: $0 [--suite SUITE] [--only play|test|package] [WORK_DIR]" >&2; exit 2; }
+    [ -n "${2:-}" ] || { echo "usage: $0 [--suite SUITE] [--only play|test|web|package|no-install] [WORK_DIR]" >&2; exit 2; }
     suite=$2
     shift 2
 fi
 only=
 if [ "${1:-}" = --only ]; then
     case "${2:-}" in
-        play | test | package) only=$2 ;;
-        *) echo "usage: $0 [--suite SUITE] [--only play|test|package] [WORK_DIR]" >&2; exit 2 ;;
+        play | test | web | package | no-install) only=$2 ;;
+        *) echo "usage: $0 [--suite SUITE] [--only play|test|web|package|no-install] [WORK_DIR]" >&2; exit 2 ;;
     esac
     shift 2
 fi
@@ -173,6 +180,7 @@ mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounts+=("$root/tmp/.X11-unix")
 echo "Xvfb :$display, its socket mounted at $root/tmp/.X11-unix"
 
+start=$SECONDS
 DISPLAY_INSIDE=:$display inside play player 'cd quillor-torvel && scripts/play' >"$work/play.log" 2>&1 &
 play_pid=$!
 export DISPLAY=:$display
@@ -188,6 +196,7 @@ if [ -z "$wid" ]; then
     tail -n 30 "$work/play.log"
     fail "no window titled Quillor-Torvel appeared"
 fi
+window_at=$SECONDS
 sleep 1
 import -window root "$work/play.png" 2>/dev/null
 geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
@@ -203,7 +212,8 @@ status=$?
 play_pid=
 grep -E '^(Installing:|\[[0-9]+/[0-9]+\] Linking)' "$work/play.log" | sed 's/^/  /'
 [ "$status" -eq 0 ] || { tail -n 30 "$work/play.log"; fail "scripts/play ended with status $status"; }
-echo "scripts/play: the window came up, Esc closed it, status 0"
+echo "scripts/play: the window came up after $((window_at - start)) s, Esc closed it, status 0"
+grep -q 'unable to initialize frontend' "$work/play.log" && fail "debconf lost its frontend through sudo"
 extra=$(test_only_packages play)
 [ -z "$extra" ] || fail "scripts/play installed test packages: $extra"
 echo "  built: $(ls "$root/home/player/quillor-torvel/build/bin" | tr '\n' ' ')"
@@ -224,9 +234,25 @@ grep -E '^(Installing:|[0-9]+% tests passed|Total Test time|.*\*\*\*(Skipped|Fai
     "$work/test.log" | sed 's/^/  /'
 [ "$status" -eq 0 ] || { tail -n 40 "$work/test.log"; fail "scripts/test ended with status $status"; }
 echo "scripts/test: status 0 in $((SECONDS - start)) s (log: $work/test.log)"
+inside test root 'cd /src/quillor-torvel && cmake --preset clang-asan' >"$work/clang-asan.log" 2>&1 ||
+    { tail -n 20 "$work/clang-asan.log"; fail "the clang-asan preset does not configure after scripts/test"; }
+echo "cmake --preset clang-asan: configured"
 fi
 
-# 3. scripts/package as root in a fresh copy, twice: the second time from a clone
+# 3. scripts/web as root in a fresh copy.
+if wanted web; then
+step "scripts/web, as root"
+fresh web
+start=$SECONDS
+inside web root 'cd /src/quillor-torvel && scripts/web' >"$work/web.log" 2>&1
+status=$?
+grep -E '^(Installing:|The site:)' "$work/web.log" | sed 's/^/  /'
+[ "$status" -eq 0 ] || { tail -n 30 "$work/web.log"; fail "scripts/web ended with status $status"; }
+[ -f "$work/web/src/quillor-torvel/build-web/site/index.html" ] || fail "scripts/web made no site/index.html"
+echo "scripts/web: status 0 in $((SECONDS - start)) s (log: $work/web.log)"
+fi
+
+# 4. scripts/package as root in a fresh copy, twice: the second time from a clone
 # made later in another folder, so that neither the path nor the files' times count.
 if wanted package; then
 step "scripts/package, as root, twice"
@@ -234,6 +260,7 @@ fresh package
 git clone --quiet "$ROOT" "$work/package/srv/elsewhere" && git -C "$work/package/srv/elsewhere" checkout --quiet --detach "$commit" ||
     fail "cloning $commit"
 run=0
+start=$SECONDS
 for checkout in /src/quillor-torvel /srv/elsewhere; do
     run=$((run + 1))
     inside package root "cd $checkout && scripts/package" >"$work/package$run.log" 2>&1 ||
@@ -242,11 +269,42 @@ for checkout in /src/quillor-torvel /srv/elsewhere; do
 done
 grep -E '^(Installing:|/src/)' "$work/package1.log" | sed 's/^/  /'
 cmp "$work/package1.deb" "$work/package2.deb" || fail "two package builds differ"
-echo "scripts/package: the two builds gave the same .deb ($(sha256sum <"$work/package1.deb" | cut -c1-16)...)"
-lintian --pedantic --display-info "$work/package1.deb" >"$work/lintian.log" 2>&1
+echo "scripts/package: twice in $((SECONDS - start)) s; the two builds gave the same .deb" \
+     "($(sha256sum <"$work/package1.deb" | cut -c1-16)...)"
+# The lintian of the package's own suite, in its root.
+chroot "$work/package" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian \
+    >/dev/null 2>&1 || fail "installing lintian in the root"
+cp "$work/package1.deb" "$work/package/tmp/checked.deb"
+inside package root 'lintian --pedantic --display-info /tmp/checked.deb' >"$work/lintian.log" 2>&1
 status=$?
 grep -v 'root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
-echo "lintian --pedantic --display-info: exit status $status, $(grep -vc 'root privileges' "$work/lintian.log") tags"
+tags=$(grep -vc 'root privileges' "$work/lintian.log")
+echo "lintian $(chroot "$work/package" dpkg-query -W -f='${Version}' lintian) --pedantic --display-info:" \
+     "exit status $status, $tags tags"
+[ "$status" -eq 0 ] && [ "$tags" -eq 0 ] || fail "lintian reports on the package"
+fi
+
+# 5. QUILLOR_NO_INSTALL=1 scripts/test as root, with the README's Debian lists installed
+# by hand, all but the web stage's row.
+if wanted no-install; then
+step "QUILLOR_NO_INSTALL=1 scripts/test, as root, with the README's lists but the web stage's"
+fresh no-install
+readme_packages=$(awk -F'|' '/^\| what \| Debian \|/ { on = 1; next } on && !/^\|/ { exit }
+                             on && /^\| [a-z]/ && $2 !~ /web stage/ { print $3 }' "$ROOT/README.md" | tr -d '`' | xargs)
+[ -n "$readme_packages" ] || fail "no package lists in the README"
+echo "  installing by hand: $readme_packages"
+chroot "$work/no-install" apt-get update -qq >/dev/null && chroot "$work/no-install" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends $readme_packages >"$work/no-install-apt.log" 2>&1 ||
+    { tail -n 20 "$work/no-install-apt.log"; fail "installing the README's lists"; }
+start=$SECONDS
+inside no-install root 'cd /src/quillor-torvel && QUILLOR_NO_INSTALL=1 scripts/test' >"$work/no-install.log" 2>&1
+status=$?
+grep -E '^(Installing:|[0-9]+% tests passed|.*skipped: needs|.*\*\*\*(Skipped|Failed)|The following tests)' \
+    "$work/no-install.log" | sed 's/^/  /'
+[ "$status" -eq 0 ] || { tail -n 40 "$work/no-install.log"; fail "QUILLOR_NO_INSTALL=1 scripts/test ended with status $status"; }
+grep -q '^Installing:' "$work/no-install.log" && fail "QUILLOR_NO_INSTALL=1 scripts/test installed packages"
+grep -q '^the web build and its tests: skipped: needs ' "$work/no-install.log" || fail "the web stage did not say skipped"
+echo "QUILLOR_NO_INSTALL=1 scripts/test: status 0 in $((SECONDS - start)) s, the web stage skipped (log: $work/no-install.log)"
 fi
 
 # The roots take a few gigabytes: removed once nothing is mounted in them; the logs,
@@ -256,7 +314,7 @@ mounts=()
 if findmnt -rn -o TARGET | grep -q "^$work/"; then
     echo "something is still mounted under $work: the roots are kept"
 else
-    rm -rf --one-file-system "$work/play" "$work/test" "$work/package"
+    rm -rf --one-file-system "$work/play" "$work/test" "$work/web" "$work/package" "$work/no-install"
 fi
 echo
-echo "fresh-system check passed${only:+ (scripts/$only only)} ($work)"
+echo "fresh-system check passed${only:+ (--only $only)} ($work)"

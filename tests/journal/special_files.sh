@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What --replay, --record and the runner do with input that is no journal: a named
+# What --replay, --record, --resume and the runner do with input that is no journal: a named
 # pipe, a device, a line without end. Each ends at once with status 2 and one line
 # that names the reason; none of them waits or grows. Run without a display: a
 # program that opened a window here would fail on its own.
@@ -35,6 +35,12 @@ check replay_fifo 2 "^quillor-torvel: cannot replay .*pipe: it is a named pipe, 
     "$program" --replay "$work/pipe"
 check record_fifo 2 "^quillor-torvel: cannot record to .*pipe: it is a named pipe, not a file$" \
     "$program" --record "$work/pipe"
+# --resume refuses what --replay refuses, before reading a byte of it.
+check resume_fifo 2 "^quillor-torvel: cannot open .*pipe: it is a named pipe, not a file$" \
+    "$program" --resume "$work/pipe"
+check resume_zero 2 "^quillor-torvel: cannot open /dev/zero: it is a device, not a file$" \
+    "$program" --resume /dev/zero
+check resume_folder 2 "^quillor-torvel: cannot open .*: it is a folder$" "$program" --resume "$work"
 
 # A 100 KiB line after a good one: refused by its number.
 {

@@ -33,11 +33,11 @@ entries() { tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep -v '^$' | sort; }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [ -n "$shlibs" ] || fail "dpkg-shlibdeps found nothing"
-[ "$(entries <<<"$depends")" = "$( (echo "$shlibs"; echo fonts-liberation) | tr '\n' ',' | entries)" ] ||
-    fail "Depends is not shlibdeps' list ($shlibs) plus fonts-liberation"
+[ "$(entries <<<"$depends")" = "$( (echo "$shlibs"; echo fonts-liberation; echo fonts-dejavu-core) | tr '\n' ',' | entries)" ] ||
+    fail "Depends is not shlibdeps' list ($shlibs) plus fonts-liberation and fonts-dejavu-core"
 dups=$(entries <<<"$depends" | sed 's/ .*//' | uniq -d)
 [ -z "$dups" ] || fail "named twice in Depends: $dups"
-for unwanted in qt6-qpa-plugins fonts-dejavu-core; do
+for unwanted in qt6-qpa-plugins; do
     grep -qw -- "$unwanted" <<<"$depends" && fail "Depends names $unwanted"
 done
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Russian manual pages say what the English ones say: the same sections, the same
 # items, the same options and the same figures; and the game's pages name every
-# option its --help names. man renders each page without a warning.
+# option its --help names in their synopsis. man renders each page without a warning.
 #   manual_pages.sh SOURCE_DIR PROGRAM
 set -uo pipefail
 pages=$1/packaging
@@ -29,12 +29,16 @@ for page in quillor-torvel quillor-torvel-script; do
     fi
 done
 
+# The options of a page's synopsis (its first section after the name), as typed.
+synopsis_options() {
+    awk '/^\.SH/ { n++; next } n == 2' "$1" | sed 's/\\//g' | grep -oE -- '--[a-z][a-z-]*' | sort -u
+}
 help=$(env -u DISPLAY "$program" --help) || fail "--help failed"
-for option in $(grep -oE -- '--[a-z]+' <<<"$help" | sort -u); do
-    for lang in "" .ru; do
-        grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" "$pages/quillor-torvel$lang.6.in" ||
-            fail "quillor-torvel$lang.6.in does not name $option"
-    done
+help_options=$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
+[ -n "$help_options" ] || fail "--help names no option"
+for lang in "" .ru; do
+    missing=$(comm -23 <(echo "$help_options") <(synopsis_options "$pages/quillor-torvel$lang.6.in"))
+    [ -z "$missing" ] || fail "the synopsis of quillor-torvel$lang.6.in does not name: $(echo $missing)"
 done
 [ "$failed" -eq 0 ] && echo "the manual pages agree in both languages and name every option of --help"
 exit $failed

@@ -208,8 +208,8 @@ const cases = {
   async hard(s) {
     b.check(runner && fs.existsSync(runner), "no runner given");
     const table = [
-      ["?lang=en", "Computer:", ["classic=as in the original", "easy=easy", "normal=normal", "hard=hard"]],
-      ["?lang=ru", "Компьютер:", ["classic=как в оригинале", "easy=лёгкий", "normal=средний", "hard=трудный"]],
+      ["?lang=en", "Computer:", ["classic=as in the original", "easy=easy", "normal=normal", "hard=hard", "expert=expert"]],
+      ["?lang=ru", "Компьютер:", ["classic=как в оригинале", "easy=лёгкий", "normal=средний", "hard=трудный", "expert=мастер"]],
     ];
     for (const [query, label, options] of table) {
       await b.load(s.page, s.origin, query);
@@ -233,17 +233,17 @@ const cases = {
     try {
       const journal = await downloadJournal(s.page, downloads);
       const lines = fs.readFileSync(journal, "utf8").split("\n");
-      const computer = lines.indexOf("computer hard");
+      const computer = lines.indexOf("computer hard 2");
       const firstAction = lines.findIndex((l) => l !== "" && !l.startsWith("#") && !l.startsWith("computer "));
       b.check(computer > 0 && computer < firstAction && lines[firstAction] === "click MulGame",
-              "no \"computer hard\" before the game's first action:\n" + lines.slice(0, 8).join("\n"));
+              "no \"computer hard 2\" before the game's first action:\n" + lines.slice(0, 8).join("\n"));
       b.check(lines.filter((l) => l.startsWith("computer ")).length === 1, "more than one level in the journal");
       b.check(lines.includes("type EditName1 Аня") && lines.some((l) => l.startsWith("expect ")), "the journal lacks the game");
       const run = childProcess.spawnSync(runner, [journal], { encoding: "utf8" });
       b.check(run.status === 0, "the runner does not reproduce the journal (" + run.status + "): " + run.stderr);
       // Without its level the same moves are another game: the line is what makes it play.
       const classic = path.join(downloads, "classic.journal");
-      fs.writeFileSync(classic, lines.filter((l) => l !== "computer hard").join("\n"));
+      fs.writeFileSync(classic, lines.filter((l) => l !== "computer hard 2").join("\n"));
       const other = childProcess.spawnSync(runner, [classic], { encoding: "utf8" });
       b.check(other.status !== 0, "the journal plays the same without its level");
       // "New game" keeps the level for the next one (the list shows the bridge's level).

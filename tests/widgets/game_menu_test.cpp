@@ -5,7 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,6 +16,7 @@
 
 #include "app/game_menu.h"
 #include "core/setup_steps.h"
+#include "net/protocol.h"
 #include "support.h"
 
 namespace {
@@ -41,10 +42,12 @@ struct FakeHost final : app::MenuHost {
         asked.push_back("preferences");
     }
     void chooseLevel(game::Level l) override { asked.push_back("level " + std::string(game::levelWord(l))); }
-    void hostGame(std::uint16_t port, bool local) override {
-        asked.push_back("host " + std::to_string(port) + (local ? " local" : ""));
+    void hostGame(std::uint16_t port, bool local, const std::string& code) override {
+        asked.push_back("host " + std::to_string(port) + (local ? " local" : "") + " " + code);
     }
-    void joinGame(const QString& a) override { asked.push_back("join " + a.toStdString()); }
+    void joinGame(const QString& a, const QString& code) override {
+        asked.push_back("join " + a.toStdString() + " " + code.toStdString());
+    }
     void leaveNetworkGame() override { asked.push_back("leave"); }
     void watchRecording(const QString& f) override { asked.push_back("watch " + f.toStdString()); }
     void resumeGame() override { asked.push_back("resume"); }
@@ -213,25 +216,35 @@ TEST_F(GameMenuTest, EachItemAsksForWhatItsOptionDoes) {
     host.network = true;
     item(menu.build(), QStringLiteral("&Сетевая игра/П&окинуть сетевую игру"))->trigger();
 
-    // --host PORT [--listen 127.0.0.1], from its dialog.
-    onDialog([](QWidget* dialog) {
+    // --host PORT [--listen 127.0.0.1], from its dialog, which shows the join code.
+    std::string shownCode;
+    onDialog([&shownCode](QWidget* dialog) {
         dialog->findChild<QSpinBox*>(QStringLiteral("port"))->setValue(47411);
         dialog->findChild<QCheckBox*>(QStringLiteral("localOnly"))->setChecked(true);
+        shownCode = dialog->findChild<QLabel*>(QStringLiteral("joinCode"))->text().toStdString();
         static_cast<QDialog*>(dialog)->accept();
     });
     menu.askHost();
     EXPECT_EQ(host.prefs.hostPort, 47411);
     EXPECT_TRUE(host.prefs.hostLocalOnly);
+    EXPECT_TRUE(net::joinCode(shownCode)) << shownCode;
 
-    // --join HOST[:PORT]: a bad address cannot be accepted; a good one is remembered.
+    // --join HOST[:PORT] CODE: a bad address or code cannot be accepted; a good address is remembered.
     host.prefs.joinAddress = "127.0.0.1:47402";
     onDialog([](QWidget* dialog) {
-        auto* input = static_cast<QInputDialog*>(dialog);
-        EXPECT_EQ(input->textValue(), QStringLiteral("127.0.0.1:47402"));
-        QPushButton* ok = input->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        input->setTextValue(QStringLiteral("no such host:port"));
+        auto* address = dialog->findChild<QLineEdit*>(QStringLiteral("address"));
+        auto* code = dialog->findChild<QLineEdit*>(QStringLiteral("code"));
+        EXPECT_EQ(address->text(), QStringLiteral("127.0.0.1:47402"));
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        EXPECT_FALSE(ok->isEnabled());  // no code yet
+        code->setText(QStringLiteral("042917"));
+        EXPECT_TRUE(ok->isEnabled());
+        address->setText(QStringLiteral("no such host:port"));
         EXPECT_FALSE(ok->isEnabled());
-        input->setTextValue(QStringLiteral("[::1]:47403"));
+        address->setText(QStringLiteral("[::1]:47403"));
+        code->setText(QStringLiteral("04291"));
+        EXPECT_FALSE(ok->isEnabled());
+        code->setText(QStringLiteral("042917"));
         EXPECT_TRUE(ok->isEnabled());
         ok->click();
     });
@@ -239,8 +252,8 @@ TEST_F(GameMenuTest, EachItemAsksForWhatItsOptionDoes) {
     EXPECT_EQ(host.prefs.joinAddress, "[::1]:47403");
 
     EXPECT_EQ(host.asked, (std::vector<std::string>{"level hard", "language en", "resume", "preferences",
-                                                    "rematch", "leave", "preferences", "host 47411 local",
-                                                    "preferences", "join [::1]:47403"}));
+                                                    "rematch", "leave", "preferences", "host 47411 local " + shownCode,
+                                                    "preferences", "join [::1]:47403 042917"}));
 }
 
 TEST_F(GameMenuTest, TheStatisticsDialogShowsTheTalliesAndResetsThem) {
@@ -292,10 +305,10 @@ TEST_F(GameMenuTest, TheComputersLevelIsTheHostsToChooseInANetworkGame) {
     EXPECT_EQ(host.asked, std::vector<std::string>{"level hard"});
 
     host.guest = true;
-    host.hostLevel = game::Level::Hard;
+    host.hostLevel = game::Level::Expert;
     all = items(menu.build());
     for (const char* expected : {"&Компьютер +", "&Компьютер/как в &оригинале -", "&Компьютер/&лёгкий -",
-                                 "&Компьютер/&средний -", "&Компьютер/&трудный -*"})
+                                 "&Компьютер/&средний -", "&Компьютер/&трудный -", "&Компьютер/&мастер -*"})
         EXPECT_TRUE(has(all, expected)) << expected;
     // The rest of the guest's menu is as it was.
     EXPECT_TRUE(has(all, "&Сетевая игра/П&окинуть сетевую игру +"));

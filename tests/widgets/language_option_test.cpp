@@ -37,10 +37,10 @@ const Case kCases[] = {
      "quillor-torvel: Missing value after '--language'."},
     // A network game chooses its language like any game; the hello makes both sides agree.
     {"a network game on an English desktop", {"--host"}, {"en-US"}, Language::English, ""},
-    {"a network game with the option ru", {"--join", "127.0.0.1", "--language", "ru"}, {"en-US"},
+    {"a network game with the option ru", {"--join", "127.0.0.1", "123456", "--language", "ru"}, {"en-US"},
      Language::Russian, ""},
     {"a network game with the option en", {"--host", "--language", "en"}, {"ru-RU"}, Language::English, ""},
-    {"a guest on a desktop without a language", {"--join", "127.0.0.1:47401"}, {"C"}, Language::Russian, ""},
+    {"a guest on a desktop without a language", {"--join", "127.0.0.1:47401", "123456"}, {"C"}, Language::Russian, ""},
     {"a network game with an unknown language", {"--host", "--language", "de"}, {}, std::nullopt,
      "quillor-torvel: Unknown language 'de'; the game speaks ru, en."},
 };

@@ -15,7 +15,7 @@ using namespace network_windows;
 TEST(NetworkComputerWindows, AGuestJoiningAHostAtHardMidwayPlaysTheSameComputer) {
     Host h;
     // As --host --computer hard starts it: the level before any action.
-    ASSERT_TRUE(h.play.session().chooseComputer("hard"));
+    ASSERT_TRUE(h.play.session().chooseComputer("expert 1"));
     widget_tests::clickOn(h.window, h.w.MulGame);
     widget_tests::clickOn(h.window, h.w.gold500);
     widget_tests::typeInto(h.window, h.w.EditName1, QStringLiteral("Аня"));
@@ -24,10 +24,10 @@ TEST(NetworkComputerWindows, AGuestJoiningAHostAtHardMidwayPlaysTheSameComputer)
     widget_tests::clickOn(h.window, h.w.Saveclases);
 
     Player g(net::Side::Guest, 22);
-    g.play.join(QStringLiteral("127.0.0.1"), h.play.port());
+    g.play.join(QStringLiteral("127.0.0.1"), h.play.port(), h.play.joinCode());
     ASSERT_TRUE(waitUntil([&] { return caughtUp(h, g); }));
-    EXPECT_EQ(g.table.game().level, game::Level::Hard);
-    EXPECT_EQ(g.table.game().playing, game::Level::Hard);
+    EXPECT_EQ(g.table.game().level, game::Level::Expert);
+    EXPECT_EQ(g.table.game().playing, game::Level::Expert);
     const auto settle = [&] { ASSERT_TRUE(waitUntil([&] { return caughtUp(h, g); })); };
     for (int i = 0; i < 20; ++i) {
         widget_tests::clickOn(h.window, i < 10 ? h.w.KoncProkachka1 : h.w.LovkProkachka1);
@@ -56,16 +56,16 @@ TEST(NetworkComputerOption, TheHostTakesALevelAndTheGuestIsToldTheHostChooses) {
     const auto parsed = [](QStringList arguments) {
         return app::parseCommandLine(QStringList{QStringLiteral("quillor-torvel")} + arguments);
     };
-    for (const QStringList& host : {QStringList{"--host", "--computer", "hard"},
+    for (const QStringList& host : {QStringList{"--host", "--computer", "expert"},
                                     QStringList{"--computer", "easy", "--host", "0", "--listen", "127.0.0.1"}}) {
         const app::CommandLine line = parsed(host);
         EXPECT_TRUE(line.play) << line.standardError;
         EXPECT_EQ(line.network.mode, net::NetworkOptions::Mode::Host);
         ASSERT_TRUE(line.level.has_value());
-        EXPECT_EQ(*line.level, host.contains("hard") ? game::Level::Hard : game::Level::Easy);
+        EXPECT_EQ(*line.level, host.contains("expert") ? game::Level::Expert : game::Level::Easy);
     }
-    for (const QStringList& guest : {QStringList{"--join", "127.0.0.1", "--computer", "hard"},
-                                     QStringList{"--computer", "classic", "--join", "[::1]:47400"}}) {
+    for (const QStringList& guest : {QStringList{"--join", "127.0.0.1", "123456", "--computer", "expert"},
+                                     QStringList{"--computer", "classic", "--join", "[::1]:47400", "123456"}}) {
         const app::CommandLine line = parsed(guest);
         EXPECT_FALSE(line.play);
         EXPECT_EQ(line.exitStatus, 2);

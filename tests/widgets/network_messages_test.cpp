@@ -30,13 +30,14 @@ using A = ui::Action;
 struct FakePeer {
     QTcpSocket socket;
     std::vector<std::string> heard;
+    std::string code;  // the host's join code, put into every hello it says
 
     bool connectTo(quint16 port) {
         socket.connectToHost(QHostAddress::LocalHost, port);
         return socket.waitForConnected(kWaitMs);
     }
     void say(const QByteArray& bytes) {
-        socket.write(bytes);
+        socket.write(code.empty() ? bytes : QByteArray::fromStdString(withCode(bytes.toStdString(), code)));
         socket.flush();
     }
     // Reads lines until one starts with the prefix; the line, or empty after the wait.
@@ -60,7 +61,7 @@ struct FakePeer {
     }
     // Says hello and confirms the host's first digest, as a real guest would.
     void greet() {
-        say("hello 2 ru\n");
+        say("hello 3 ru\n");
         const std::string digest = awaitLine("digest ");
         ASSERT_FALSE(digest.empty());
         say(QByteArray::fromStdString(digest + "\n"));
@@ -107,8 +108,9 @@ TEST(NetworkWindows, AFaultyGuestIsCutOffWithItsReasonAndTheHostTakesTheNextGues
         SCOPED_TRACE(c.what);
         const std::size_t before = host.endings.size();
         FakePeer fake;
+        fake.code = host.play.joinCode();
         ASSERT_TRUE(fake.connectTo(host.play.port()));
-        ASSERT_EQ(fake.awaitLine("hello "), "hello 2 ru");
+        ASSERT_EQ(fake.awaitLine("hello "), "hello 3 ru");
         c.act(fake);
         ASSERT_TRUE(waitUntil([&] { return host.endings.size() > before; }, kWaitMs));
         EXPECT_EQ(host.endings.back().toStdString(), c.reason);
@@ -120,7 +122,7 @@ TEST(NetworkWindows, AFaultyGuestIsCutOffWithItsReasonAndTheHostTakesTheNextGues
     }
     // After all of them a real guest joins and plays.
     Player guest(net::Side::Guest, 5, quick());
-    guest.play.join(QStringLiteral("127.0.0.1"), host.play.port());
+    guest.play.join(QStringLiteral("127.0.0.1"), host.play.port(), host.play.joinCode());
     ASSERT_TRUE(waitUntil([&] { return caughtUp(host, guest); }));
     widget_tests::clickOn(guest.window, guest.w.Newgame);
     ASSERT_TRUE(waitUntil([&] { return host.w.gold400.visible() && guest.play.session().idle(); }, kWaitMs));
@@ -139,14 +141,14 @@ TEST(NetworkWindows, ASecondGuestWhileOneIsPlayingIsSentAway) {
 
 TEST(NetworkWindows, AFaultyHostIsLeftWithItsReason) {
     for (const auto& [lines, reason] : std::vector<std::pair<QByteArray, std::string>>{
-             {"hello 3\n", net::reasons::badVersion(3)},
-             {"hello 2 ru\nexpect hod=1\n", net::reasons::notAllowed("expect")},
-             {"hello 2 ru\ndraws 4\nclick Button4\ndigest 0000000000000000\n", net::reasons::kDesync},
-             {"hello 2 ru\nclick StaticText1\n", net::reasons::kDesync}}) {
+             {"hello 4\n", net::reasons::badVersion(4)},
+             {"hello 3 ru\nexpect hod=1\n", net::reasons::notAllowed("expect")},
+             {"hello 3 ru\ndraws 4\nclick Button4\ndigest 0000000000000000\n", net::reasons::kDesync},
+             {"hello 3 ru\nclick StaticText1\n", net::reasons::kDesync}}) {
         QTcpServer server;
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         Player guest(net::Side::Guest, 9, quick());
-        guest.play.join(QStringLiteral("127.0.0.1"), server.serverPort());
+        guest.play.join(QStringLiteral("127.0.0.1"), server.serverPort(), "123456");
         ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }, kWaitMs));
         QTcpSocket* peer = server.nextPendingConnection();
         peer->write(lines);
@@ -184,16 +186,17 @@ TEST(NetworkWindows, AnEnglishGameShowsItsCaptionAndMessagesInEnglish) {
     const std::vector<std::pair<QByteArray, QString>> faults = {
         {"<b>garbage</b>\n",
          QStringLiteral("your opponent sent a line this game does not understand: <b>garbage</b>")},
-        {"hello 1\n", QStringLiteral("your opponent has another version of the network game (1; this one is 2)")},
-        {"hello 2 en\npress Button1\n", QStringLiteral("your opponent sent a command that is not allowed: press")},
-        {"hello 2 en\n", QStringLiteral("your opponent has not answered for 0 s")},
+        {"hello 1\n", QStringLiteral("your opponent has an older version of the network game (1; this one is 3): it must be updated")},
+        {"hello 3 en\npress Button1\n", QStringLiteral("your opponent sent a command that is not allowed: press")},
+        {"hello 3 en\n", QStringLiteral("your opponent has not answered for 0 s")},
     };
     for (const auto& [lines, reason] : faults) {
         SCOPED_TRACE(lines.toStdString());
         const std::size_t before = host.endings.size();
         FakePeer fake;
+        fake.code = host.play.joinCode();
         ASSERT_TRUE(fake.connectTo(host.play.port()));
-        ASSERT_EQ(fake.awaitLine("hello "), "hello 2 en");
+        ASSERT_EQ(fake.awaitLine("hello "), "hello 3 en");
         fake.say(lines);
         ASSERT_TRUE(waitUntil([&] { return host.endings.size() > before; }, kWaitMs));
         EXPECT_EQ(host.endings.back(), reason);
@@ -219,7 +222,7 @@ TEST(NetworkWindows, AGuestOfAnotherLanguageIsToldSoAndTheHostTakesTheNextGuest)
     host.window.show();
     {
         Player russian(net::Side::Guest, 7, quick(), true, text::Language::Russian);
-        russian.play.join(QStringLiteral("127.0.0.1"), host.play.port());
+        russian.play.join(QStringLiteral("127.0.0.1"), host.play.port(), host.play.joinCode());
         ASSERT_TRUE(waitUntil([&] { return !host.endings.empty() && !russian.endings.empty(); }, kWaitMs));
         EXPECT_EQ(host.endings.front(), QStringLiteral("the host plays in English and the guest in Russian; both "
                                                        "must play in one language (--language)"));
@@ -229,7 +232,7 @@ TEST(NetworkWindows, AGuestOfAnotherLanguageIsToldSoAndTheHostTakesTheNextGuest)
         EXPECT_EQ(russian.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
     }
     Player english(net::Side::Guest, 8, quick(), true, text::Language::English);
-    english.play.join(QStringLiteral("127.0.0.1"), host.play.port());
+    english.play.join(QStringLiteral("127.0.0.1"), host.play.port(), host.play.joinCode());
     ASSERT_TRUE(waitUntil([&] { return caughtUp(host, english); }));
     EXPECT_EQ(english.window.windowTitle(), QStringLiteral("Quillor-Torvel — network game with 127.0.0.1"));
     widget_tests::clickOn(english.window, english.w.MulGame);
@@ -252,14 +255,14 @@ TEST(NetworkWindows, ANoHostToJoinIsReported) {
     const quint16 port = closed.serverPort();
     closed.close();
     Player guest(net::Side::Guest, 9);
-    guest.play.join(QStringLiteral("127.0.0.1"), port);
+    guest.play.join(QStringLiteral("127.0.0.1"), port, "123456");
     ASSERT_TRUE(waitUntil([&] { return !guest.endings.empty(); }, kWaitMs));
     EXPECT_TRUE(guest.endings.front().startsWith(QStringLiteral("не удалось соединиться с 127.0.0.1:")));
     // The refusal in the game's language, not the system's.
     EXPECT_TRUE(guest.endings.front().endsWith(QStringLiteral(": в соединении отказано")))
         << guest.endings.front().toStdString();
     Player english(net::Side::Guest, 10, {}, false, text::Language::English);
-    english.play.join(QStringLiteral("127.0.0.1"), port);
+    english.play.join(QStringLiteral("127.0.0.1"), port, "123456");
     ASSERT_TRUE(waitUntil([&] { return !english.endings.empty(); }, kWaitMs));
     EXPECT_EQ(english.endings.front(), QStringLiteral("could not connect to 127.0.0.1:%1: the connection was refused").arg(port));
 }

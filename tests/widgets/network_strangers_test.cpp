@@ -29,6 +29,8 @@ namespace {
 using namespace std::chrono_literals;
 
 using network_windows::waitUntil;
+using network_windows::playsOn;
+using network_windows::withCode;
 
 void spin(int ms) {
     (void)waitUntil([] { return false; }, ms);
@@ -57,9 +59,16 @@ struct Player {
 struct Socket {
     int fd = -1;
     Socket() = default;
-    explicit Socket(std::uint16_t port, int receiveBuffer = 0) {
+    // From 127.0.0.1, or from another address of the loopback net (127.0.0.from).
+    explicit Socket(std::uint16_t port, int receiveBuffer = 0, int from = 1) {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
         if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (from != 1) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            source.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + static_cast<std::uint32_t>(from));
+            EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(port);
@@ -113,9 +122,10 @@ struct Socket {
 
 // The host plays "Мултиплеерная игра" on its own at "650 золотых монет".
 struct BusyHost : Player {
-    explicit BusyHost(qt::LineLink::Limits limits = {}) : Player(net::Side::Host, 11, limits) {
+    // A single-player game (the guest watches), or a two-player one (the guest has its hero).
+    explicit BusyHost(qt::LineLink::Limits limits = {}, bool twoPlayers = false) : Player(net::Side::Host, 11, limits) {
         EXPECT_TRUE(play.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
-        widget_tests::clickOn(window, w.MulGame);
+        widget_tests::clickOn(window, twoPlayers ? w.Newgame : w.MulGame);
         widget_tests::clickOn(window, w.gold650);
         EXPECT_TRUE(w.EditName1.visible());
     }
@@ -131,7 +141,9 @@ TEST(NetworkStrangers, ConnectionsThatNeverSayHelloLeaveTheHostsGameAlone) {
         "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03",  // a TLS hello
         "click Button6\n",                            // our own words, without a hello
         "hello 9\n",                                  // a hello of another version
-        "hello 2 en\n",                               // of another language
+        "hello 3 en\n",                               // of another language
+        "hello 3 ru\n",                               // a hello without the join code
+        "hello 3 ru 000000\n",                        // with a code not the host's
     };
     for (int round = 0; round < 4; ++round)
         for (const std::string& bytes : strangers) {
@@ -148,13 +160,15 @@ TEST(NetworkStrangers, ConnectionsThatNeverSayHelloLeaveTheHostsGameAlone) {
     EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
     // As the program shows it, for a player who started from the desktop.
     host.play.showWaitingInCaption();
-    const QString waiting = QStringLiteral("Quillor-Torvel — ждём соперника на порту %1").arg(host.port());
+    const QString waiting = QStringLiteral("Quillor-Torvel — ждём соперника на порту %1, код %2")
+                                .arg(host.port())
+                                .arg(QString::fromStdString(host.play.joinCode()));
     EXPECT_EQ(host.window.windowTitle(), waiting);
 
     // Then a real guest joins the host's game where it stands.
     {
         Player guest(net::Side::Guest, 22);
-        guest.play.join(QStringLiteral("127.0.0.1"), host.port());
+        guest.play.join(QStringLiteral("127.0.0.1"), host.port(), host.play.joinCode());
         ASSERT_TRUE(waitUntil([&] { return guest.play.session().connected() && guest.table.digest() == host.table.digest(); }));
         EXPECT_TRUE(guest.w.EditName1.visible());
         EXPECT_EQ(host.window.windowTitle(), QStringLiteral("Quillor-Torvel — сетевая игра с 127.0.0.1"));
@@ -171,17 +185,33 @@ TEST(NetworkStrangers, OneBoxAboutTheNetworkAtATimeAndACrowdOfNewcomersIsBounded
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.front()->text(), QStringLiteral("Second"));  // a message begins with a capital
     delete boxes.front();
-    // Newcomers that say nothing: no more than the bound wait at once.
-    std::vector<std::unique_ptr<Socket>> crowd;
-    for (std::size_t i = 0; i < 3 * app::NetworkPlay::kMaxNewcomers; ++i) {
-        crowd.push_back(std::make_unique<Socket>(host.port()));
-        spin(5);  // the host takes each from its short queue
+    // Newcomers that say nothing: no more than the bound wait at once from one
+    // address, nor from all of them together.
+    const auto crowdOf = [&host](std::size_t count, int addresses) {
+        std::vector<std::unique_ptr<Socket>> crowd;
+        for (std::size_t i = 0; i < count; ++i) {
+            crowd.push_back(std::make_unique<Socket>(host.port(), 0, 1 + static_cast<int>(i) % addresses));
+            spin(5);  // the host takes each from its queue
+        }
+        return crowd;
+    };
+    {
+        const auto crowd = crowdOf(3 * app::NetworkPlay::kMaxNewcomersPerAddress, 1);
+        ASSERT_TRUE(waitUntil([&] {
+            return std::count_if(crowd.begin(), crowd.end(), [](auto& s) { return s->closedByPeer(); }) >=
+                   static_cast<std::ptrdiff_t>(2 * app::NetworkPlay::kMaxNewcomersPerAddress);
+        }));
+        EXPECT_EQ(host.play.newcomers(), app::NetworkPlay::kMaxNewcomersPerAddress);
     }
-    ASSERT_TRUE(waitUntil([&] {
-        return std::count_if(crowd.begin(), crowd.end(), [](auto& s) { return s->closedByPeer(); }) >=
-               static_cast<std::ptrdiff_t>(2 * app::NetworkPlay::kMaxNewcomers);
-    }));
-    EXPECT_EQ(host.play.newcomers(), app::NetworkPlay::kMaxNewcomers);
+    ASSERT_TRUE(waitUntil([&] { return host.play.newcomers() == 0; }));
+    {
+        const auto crowd = crowdOf(3 * app::NetworkPlay::kMaxNewcomers, 12);
+        ASSERT_TRUE(waitUntil([&] {
+            return std::count_if(crowd.begin(), crowd.end(), [](auto& s) { return s->closedByPeer(); }) >=
+                   static_cast<std::ptrdiff_t>(2 * app::NetworkPlay::kMaxNewcomers);
+        }));
+        EXPECT_EQ(host.play.newcomers(), app::NetworkPlay::kMaxNewcomers);
+    }
     EXPECT_TRUE(host.window.findChildren<QMessageBox*>().isEmpty());
 }
 
@@ -192,7 +222,7 @@ TEST(NetworkStrangers, ASlowTalkerIsDroppedAtTheHelloDeadlineAndNeverHoldsTheGue
     QDeadlineTimer dripping(2000);
     // A byte now and then, never a line: the place of the guest stays free meanwhile.
     Player guest(net::Side::Guest, 22);
-    guest.play.join(QStringLiteral("127.0.0.1"), host.port());
+    guest.play.join(QStringLiteral("127.0.0.1"), host.port(), host.play.joinCode());
     ASSERT_TRUE(waitUntil([&] {
         slow.say("G");
         return guest.play.session().connected();
@@ -213,7 +243,7 @@ TEST(NetworkStrangers, AGuestThatNeverReadsIsLetGoAtTheOutboxLimit) {
     limits.maxQueuedBytes = 64 * 1024;
     BusyHost host(limits);
     Socket greedy(host.port(), 4096);
-    ASSERT_TRUE(greedy.say("hello 2 ru\n"));
+    ASSERT_TRUE(greedy.say(withCode("hello 3 ru\n", host.play.joinCode())));
     ASSERT_TRUE(waitUntil([&] { return host.play.session().connected(); }));
     // Clicks, never reading what comes back: the answers pile up on the host's side.
     std::string burst;
@@ -226,39 +256,90 @@ TEST(NetworkStrangers, AGuestThatNeverReadsIsLetGoAtTheOutboxLimit) {
         10000);
     ASSERT_TRUE(dropped) << "the host holds what a guest never reads";
     ASSERT_FALSE(host.told.empty());
-    EXPECT_EQ(host.told.back().toStdString(), net::reasons::kNotReading);
-    EXPECT_TRUE(host.w.Newgame.visible()) << "a game that ended goes back to the main menu";
+    EXPECT_EQ(host.told.back(), playsOn(net::reasons::kNotReading)) << "the host's game goes on";
 }
 
 TEST(NetworkStrangers, ASecondGuestRightAfterTheFirstSaidByeIsTaken) {
     BusyHost host;
     {
         Socket first(host.port());
-        first.say("hello 2 ru\n");
+        first.say(withCode("hello 3 ru\n", host.play.joinCode()));
         ASSERT_TRUE(waitUntil([&] { return host.play.session().connected(); }));
         // Bye and a new connection at once: the old one is read to its end before the newcomer is judged.
         first.say("bye\n");
         Socket second(host.port());
-        second.say("hello 2 ru\n");
+        second.say(withCode("hello 3 ru\n", host.play.joinCode()));
         ASSERT_TRUE(waitUntil([&] { return host.play.session().connected() && host.told.size() == 1; }));
         EXPECT_FALSE(second.closedByPeer());
     }
 }
 
+TEST(NetworkStrangers, HoweverTheGuestLeavesTheHostsGameGoesOnWhereItStands) {
+    struct Case {
+        const char* how;
+        bool moves;  // the guest makes a move of the game first
+        std::function<void(Socket&)> leave;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"bye", true, [](Socket& s) { s.say("bye\n"); }, net::reasons::kOpponentLeft},
+        {"a reset before any move: no place is held", false, [](Socket& s) { s.close(); },
+         net::reasons::kDropped},
+        {"silence", false, [](Socket&) {}, net::reasons::silent(0)},
+        {"the hold runs out", true, [](Socket& s) { s.close(); }, net::reasons::notBack(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        BusyHost host(network_windows::quick(), true);
+        host.play.keepDroppedGames(std::chrono::seconds(1));
+        Socket guest(host.port());
+        guest.say(withCode("hello 3 ru\n", host.play.joinCode()));
+        std::string digest = guest.awaitLine("digest ");
+        ASSERT_FALSE(digest.empty());
+        guest.say(digest + "\n");
+        if (c.moves) {
+            guest.say("type EditName2 Борис\n");
+            digest = guest.awaitLine("digest ");
+            ASSERT_FALSE(digest.empty());
+            guest.say(digest + "\n");
+        }
+        ASSERT_TRUE(waitUntil([&] { return host.play.session().connected() && host.play.session().idle(); }));
+        const std::size_t history = host.play.session().history().size();
+        c.leave(guest);
+        if (!c.moves) {
+            ASSERT_TRUE(waitUntil([&] { return !host.play.session().linked(); }));
+            EXPECT_FALSE(host.play.holding());
+        }
+        ASSERT_TRUE(waitUntil([&] { return !host.told.empty(); }, 5000));
+        EXPECT_EQ(host.told, std::vector<QString>{playsOn(c.reason)});
+        EXPECT_FALSE(host.play.holding());
+        EXPECT_TRUE(host.w.EditName1.visible()) << "the host's game is where it stood";
+        EXPECT_EQ(host.play.session().history().size(), history) << "nothing added for the guest that left";
+        // Both heroes are the host's: it types the second name itself.
+        widget_tests::typeInto(host.window, host.w.EditName2, QStringLiteral("Вера"));
+        EXPECT_EQ(host.w.EditName2.text(), "Вера");
+    }
+}
+
 TEST(NetworkStrangers, ADroppedGuestComesBackToItsHeldPlaceAndAStrangerIsRefusedMeanwhile) {
-    BusyHost host;
+    BusyHost host({}, true);
     host.play.keepDroppedGames(std::chrono::seconds(30));
     std::string token, digest;
     std::size_t lines = 0;
     {
         Socket guest(host.port());
-        guest.say("hello 2 ru\n");
+        guest.say(withCode("hello 3 ru\n", host.play.joinCode()));
         const std::string seat = guest.awaitLine("seat ");
         ASSERT_FALSE(seat.empty());
         token = seat.substr(5);
         digest = guest.awaitLine("digest ");
         ASSERT_FALSE(digest.empty());
-        lines = host.play.session().history().size();  // the catch-up sent all of it
+        guest.say(digest + "\n");
+        // A move of the guest's own: its place is held when its link drops.
+        guest.say("type EditName2 Борис\n");
+        digest = guest.awaitLine("digest ");
+        ASSERT_FALSE(digest.empty()) << guest.lines.back();
+        lines = host.play.session().history().size();
         guest.say(digest + "\n");
         ASSERT_TRUE(waitUntil([&] { return host.play.session().idle(); }));
     }  // closed without a bye: a dropped link
@@ -270,13 +351,13 @@ TEST(NetworkStrangers, ADroppedGuestComesBackToItsHeldPlaceAndAStrangerIsRefused
     widget_tests::typeInto(host.window, host.w.EditName1, QStringLiteral("Аня"));
     {
         Socket stranger(host.port());
-        stranger.say("hello 2 ru\n");
+        stranger.say(withCode("hello 3 ru\n", host.play.joinCode()));
         EXPECT_EQ(stranger.awaitLine("bye"), "bye хозяин ждёт возвращения другого соперника");
     }
     EXPECT_TRUE(host.play.holding());
     // The guest comes back with its token and the count of lines it has.
     Socket back(host.port());
-    back.say("hello 2 ru " + token + " " + std::to_string(lines) + "\n");
+    back.say(withCode("hello 3 ru " + token + " " + std::to_string(lines) + "\n", host.play.joinCode()));
     EXPECT_EQ(back.awaitLine("seat "), "seat " + token);
     const std::size_t afterSeat = back.taken;
     const std::string now = back.awaitLine("digest ");
@@ -331,13 +412,13 @@ TEST(NetworkStrangers, AGuestWhoseLinkDropsComesBackByItselfWithItsPlaceAndCount
     Listener host;
     Player guest(net::Side::Guest, 22);
     guest.play.keepDroppedGames(std::chrono::seconds(30));
-    guest.play.join(QStringLiteral("127.0.0.1"), host.port);
+    guest.play.join(QStringLiteral("127.0.0.1"), host.port, "123456");
     const std::string token = "0123456789abcdef0123456789abcdef";
     {
         auto first = host.next();
         ASSERT_GE(first->fd, 0);
-        EXPECT_EQ(first->awaitLine("hello"), "hello 2 ru");
-        first->say("hello 2 ru\nseat " + token + "\nclick Newgame\n");
+        EXPECT_EQ(first->awaitLine("hello"), "hello 3 ru 123456");
+        first->say("hello 3 ru\nseat " + token + "\nclick Newgame\n");
         ASSERT_TRUE(waitUntil([&] { return guest.w.gold400.visible(); }));
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(guest.table.digest()));
@@ -353,7 +434,7 @@ TEST(NetworkStrangers, AGuestWhoseLinkDropsComesBackByItselfWithItsPlaceAndCount
     EXPECT_TRUE(guest.w.gold400.visible()) << "no game input while it comes back";
     auto again = host.next();
     ASSERT_GE(again->fd, 0);
-    EXPECT_EQ(again->awaitLine("hello"), "hello 2 ru " + token + " 1");
+    EXPECT_EQ(again->awaitLine("hello"), "hello 3 ru 123456 " + token + " 1");
     // Esc gives up: back to the main menu as today, told why.
     QTest::keyClick(&guest.window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !guest.told.empty(); }));
@@ -386,7 +467,7 @@ TEST(NetworkStrangers, TheGuestsClicksWhileItConnectsChangeNothingAndEscGivesUp)
         Player guest(net::Side::Guest, 22);
         guest.play.setTimeouts({10s, 400ms});
         const std::uint64_t before = guest.table.digest();
-        guest.play.join(QStringLiteral("127.0.0.1"), port);
+        guest.play.join(QStringLiteral("127.0.0.1"), port, "123456");
         EXPECT_TRUE(guest.play.joining());
         EXPECT_EQ(guest.window.windowTitle(),
                   QStringLiteral("Quillor-Torvel — подключение к 127.0.0.1:%1…").arg(port));
@@ -405,7 +486,7 @@ TEST(NetworkStrangers, TheGuestsClicksWhileItConnectsChangeNothingAndEscGivesUp)
     }
     {
         Player guest(net::Side::Guest, 23);
-        guest.play.join(QStringLiteral("127.0.0.1"), port);
+        guest.play.join(QStringLiteral("127.0.0.1"), port, "123456");
         QTest::keyClick(&guest.window, Qt::Key_Escape);
         EXPECT_FALSE(guest.play.joining());
         EXPECT_FALSE(guest.w.closed()) << "Esc gives up joining, not the program";

@@ -145,21 +145,29 @@ TEST(NetworkWindows, BattleKeysAnswerToTheSideWhoseMoveItIs) {
     d.expectSame();
 }
 
-TEST(NetworkWindows, WhenOneSideLeavesTheOtherPlaysOnLocallyFromTheMainMenu) {
+TEST(NetworkWindows, WhenTheGuestLeavesTheHostPlaysOnWhereItStands) {
     auto d = std::make_unique<Duel>();
     d->click(d->host, d->host.w.Newgame);
+    const std::size_t history = d->host.play.session().history().size();
+    std::vector<QString> told;
+    QObject::connect(&d->host.play, &app::NetworkPlay::gameEnded, [&told](const QString& r) { told.push_back(r); });
     d->guest.window.close();
     ASSERT_TRUE(waitUntil([&d] { return !d->host.endings.empty(); }, kWaitMs));
     EXPECT_EQ(d->host.endings.front(), QString::fromUtf8(net::reasons::kOpponentLeft));
-    EXPECT_TRUE(d->host.w.Newgame.visible()) << "back on the main menu";
+    ASSERT_TRUE(waitUntil([&told] { return !told.empty(); }, kWaitMs));
+    EXPECT_TRUE(d->host.w.gold400.visible()) << "the host's game is where it stood";
+    EXPECT_EQ(told, std::vector<QString>{playsOn(net::reasons::kOpponentLeft)});
+    EXPECT_EQ(d->host.play.session().history().size(), history) << "nothing added for the guest that left";
     EXPECT_EQ(d->host.window.windowTitle(), QStringLiteral("Quillor-Torvel"));
     EXPECT_TRUE(d->guest.w.closed());
     EXPECT_TRUE(d->guest.endings.empty()) << "the side that leaves is told nothing";
+    // Both heroes are the host's now: it plays on.
+    widget_tests::clickOn(d->host.window, d->host.w.gold400);
+    EXPECT_TRUE(d->host.w.EditName1.visible());
 
     // The host, a local game again, takes the next guest, who starts where the host stands.
-    d->click(d->host, d->host.w.Newgame);
     Player next(net::Side::Guest, 33);
-    next.play.join(QStringLiteral("127.0.0.1"), d->host.play.port());
+    next.play.join(QStringLiteral("127.0.0.1"), d->host.play.port(), d->host.play.joinCode());
     ASSERT_TRUE(waitUntil([&] { return caughtUp(d->host, next); }));
     EXPECT_EQ(differences(next.everything(), d->host.everything()), "");
 }

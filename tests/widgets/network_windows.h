@@ -17,6 +17,8 @@
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "journal/state_report.h"
+#include "net/protocol.h"
+#include "text/catalogue.h"
 #include "support.h"
 
 namespace network_windows {
@@ -47,6 +49,31 @@ inline std::string differences(const std::vector<journal::Property>& a, const st
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         if (a[i] != b[i]) text += a[i].first + "=" + a[i].second + " | " + b[i].first + "=" + b[i].second + "\n";
     return text;
+}
+
+// The bytes with the join code put into each hello of this version, as a guest
+// that was given the code says it ("hello 3 ru" and "hello 3 ru TOKEN N").
+inline std::string withCode(const std::string& bytes, const std::string& code) {
+    const std::string mine = "hello " + std::to_string(net::kProtocolVersion) + " ";
+    std::string out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string line = bytes.substr(start, end - start);
+        if (line.rfind(mine, 0) == 0) {
+            const std::size_t language = line.find(' ', mine.size());
+            line.insert(language == std::string::npos ? line.size() : language, " " + code);
+        }
+        out += line + (end < bytes.size() ? "\n" : "");
+        start = end + 1;
+    }
+    return out;
+}
+
+// What the host's player is told when its guest goes: the reason, and that the game goes on.
+inline QString playsOn(const std::string& reason, text::Language language = text::Language::Russian) {
+    return QString::fromStdString(
+        text::say(language, "{reason}; игра продолжается здесь, оба героя ваши", {{"reason", reason}}));
 }
 
 inline qt::LineLink::Limits quick() {
@@ -105,7 +132,7 @@ struct Duel {
     explicit Duel(qt::LineLink::Limits limits = {}, bool shown = true,
                   text::Language language = text::Language::Russian)
         : host(limits, shown, language), guest(net::Side::Guest, 22, limits, shown, language) {
-        guest.play.join(QStringLiteral("127.0.0.1"), host.play.port());
+        guest.play.join(QStringLiteral("127.0.0.1"), host.play.port(), host.play.joinCode());
         EXPECT_TRUE(waitUntil([this] { return joined(); }, kWaitMs));
         settle();
     }

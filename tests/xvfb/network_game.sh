@@ -54,8 +54,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$port" ] || fail "the host named no port: $(cat "$work/host.log")"
+code=$(sed -n 's/.*waiting for an opponent on port [0-9]*, join code \([0-9]\{6\}\)$/\1/p' "$work/host.log")
+[ -n "$code" ] || fail "the host named no join code: $(cat "$work/host.log")"
 
-"$program" --join "127.0.0.1:$port" --language ru >"$work/guest.log" 2>&1 &
+"$program" --join "127.0.0.1:$port" "$code" --language ru >"$work/guest.log" 2>&1 &
 guest_pid=$!
 guest_wid=$(window_of "$guest_pid") || fail "the guest's window did not appear: $(cat "$work/guest.log")"
 

@@ -16,7 +16,6 @@
       refused: "Эту запись нельзя проиграть: ", unreadable: "Файл не читается: ",
       error: "Ошибка игры: ", unknownLanguage: "Неизвестный язык: ",
       computer: "Компьютер:",
-      levels: { classic: "как в оригинале", easy: "лёгкий", normal: "средний", hard: "трудный" },
     },
     en: {
       newGame: "New game", save: "Download the game's journal", open: "Open a game's journal…",
@@ -26,7 +25,6 @@
       refused: "This journal cannot be replayed: ", unreadable: "The file cannot be read: ",
       error: "The game failed: ", unknownLanguage: "Unknown language: ",
       computer: "Computer:",
-      levels: { classic: "as in the original", easy: "easy", normal: "normal", hard: "hard" },
     },
   };
   // One replayed action every 600 ms, as the desktop's --replay; ?delay=MS as its --delay.
@@ -74,6 +72,7 @@
       key: (name) => withStrings([name], (k) => M._game_key(k)),
       journal: () => text(M._game_journal()),
       computer: (level) => withStrings([level], (l) => text(M._game_computer(l))),
+      levels: () => JSON.parse(text(M._game_levels())),
       level: () => text(M._game_level()),
       levelOpen: () => M._game_level_open() === 1,
       replayOpen: (journal) => withStrings([journal], (j) => text(M._game_replay_open(j))),
@@ -100,7 +99,16 @@
     document.getElementById("open-journal-text").textContent = w.open;
     document.getElementById("language").value = lang;
     document.getElementById("computer-text").textContent = w.computer;
-    for (const option of document.getElementById("computer").options) option.textContent = w.levels[option.value];
+    // The levels' names come from the game's table, as the desktop's menu takes them.
+    const list = document.getElementById("computer");
+    const chosen = list.value;
+    list.replaceChildren(...api.levels().map((row) => {
+      const option = document.createElement("option");
+      option.value = row.word;
+      option.textContent = (lang === "ru" ? row.ru : row.en).toLowerCase();
+      return option;
+    }));
+    if (chosen !== "") list.value = chosen;
     access.labelPage(lang);
   }
 
