@@ -218,7 +218,7 @@ TEST(ScreenReader, EveryActionThatChangesTheGameIsAnnounced) {
     g.click(g.w.KonecShop1);
     EXPECT_EQ(said(), "Магазин: ходит Player2, золото 400.");
     g.click(g.w.KonecShop1);
-    const auto points = [&s](const game::chel& h) {
+    const auto points = [](const game::chel& h) {
         return h.name + ": HP " + std::to_string(h.hp) + " из " + std::to_string(h.hpMax) + ", MP " +
                std::to_string(h.mp) + " из " + std::to_string(h.mpMax) + ".";
     };
