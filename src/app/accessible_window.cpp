@@ -35,6 +35,8 @@ AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow&
     // The shop opens on what it sells, not on the "Готово" that ends it.
     binding.setFirstFocus([this] { return firstArtifact(); });
     connect(&binding, &qt::Binding::actionDone, this, &AccessibleWindow::afterAction);
+    // Shift+F1's hint is said as it is shown (a tip shown for the keyboard is not read).
+    connect(&window, &qt::Window::hintShown, this, [this](const QString& hint) { announcer_.announce(hint); });
     qApp->installEventFilter(this);
 }
 

@@ -151,7 +151,7 @@ void Window::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && hintAsked_ && !event->isAutoRepeat()) {
         hintAsked_ = false;
         event->accept();
-        showHintOf(focusWidget());
+        if (const QString hint = showHintOf(focusWidget()); !hint.isEmpty()) emit hintShown(hint);
         return;
     }
     QWidget::keyReleaseEvent(event);

@@ -23,6 +23,10 @@ public:
     Binding& binding() { return binding_; }
     QWidget* widget(const ui::Control& control) const { return binding_.widget(control); }
 
+signals:
+    // Shift+F1 showed the focused control's hint: its text, for a screen reader to say.
+    void hintShown(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

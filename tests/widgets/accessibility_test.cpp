@@ -11,6 +11,7 @@
 #include "qt/accessibility.h"
 #include "game/body_parts.h"
 #include "qt/link_label.h"
+#include "qt/scale.h"
 #include "window/battle_controls.h"
 #include "support.h"
 
@@ -437,6 +438,21 @@ TEST(KeyboardPlayer, ShiftF1ShowsTheFocusedControlsHintBesideIt) {
     const QRect control(slot->mapToGlobal(QPoint(0, 0)), slot->size());
     EXPECT_LE(std::abs(tip->geometry().top() - control.bottom()), 40) << tip->geometry().top();
     EXPECT_LE(std::abs(tip->geometry().left() - control.left()), 40) << tip->geometry().left();
+    // Said too: a tip shown for the keyboard is not read by itself.
+    EXPECT_EQ(g.announced(), q(g.w.A7.hint()));
+    const QFontInfo normal(tip->font());
+    QToolTip::hideText();
+    // With larger text, a larger tip.
+    qt::setTextScale(1.5);
+    QTest::keyPress(&g.window, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyRelease(&g.window, Qt::Key_F1, Qt::ShiftModifier);
+    qt::setTextScale(1.0);
+    ASSERT_TRUE(QToolTip::isVisible());
+    tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GE(QFontInfo(tip->font()).pixelSize(), normal.pixelSize() * 14 / 10) << normal.pixelSize();
     QToolTip::hideText();
 }
 
