@@ -62,8 +62,8 @@ public:
 
     // The menu as it would open now (built afresh each time, so its states are current).
     QMenu* build();
-    // Opens it at a point of the window (global coordinates).
-    void open(const QPoint& where);
+    // Opens it at a point of the window (global coordinates); byKey: on its first item.
+    void open(const QPoint& where, bool byKey);
 
     // The dialogs, as the items open them; public so that tests can drive them.
     void askHost();
