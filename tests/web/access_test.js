@@ -62,6 +62,16 @@ b.run(async () => {
   try {
     const page = s.page;
     await b.load(page, s.origin, "?lang=ru");
+    // Asked for more contrast, the buttons' texts are black on white.
+    // (through the DevTools protocol: puppeteer's own list of features lacks it)
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setEmulatedMedia", { features: [{ name: "prefers-contrast", value: "more" }] });
+    const look = await page.evaluate(() => {
+      const st = getComputedStyle(document.querySelector('#form [data-name="Newgame"]'));
+      return [st.color, st.backgroundColor];
+    });
+    b.check(look[0] === "rgb(0, 0, 0)" && look[1] === "rgb(255, 255, 255)", "more contrast looks " + look);
+    await cdp.send("Emulation.setEmulatedMedia", { features: [] });
     await listen(page);
     // The computer's level: the list named "Компьютер", one down from the classic one.
     await press(page, /Компьютер/, "ArrowDown");
