@@ -3,16 +3,21 @@
 # a level: its word in bold, its name and its line of description.
 file(READ ${CMAKE_SOURCE_DIR}/src/game/level.h level_table)
 string(REGEX MATCHALL
-       "\\{Level::[A-Za-z]+, \"[a-z]+\", \"[^\"]+\", \"[^\"]+\", \"[^\"]*\",[ \n]+\"[^\"]+\", \"[^\"]+\", [0-9]+\\}"
+       "\\{Level::[A-Za-z]+, \"[a-z]+\", \"[^\"]+\", \"[^\"]+\", \"[^\"]*\",[ \n]+\"[^\"]+\",[ \n]+\"[^\"]+\", [0-9]+\\}"
        level_rows "${level_table}")
-if(NOT level_rows)
-  message(FATAL_ERROR "no level rows found in src/game/level.h")
+# Every row of the table read, or the build stops: a row this reading misses would
+# be a level the manual pages leave out.
+string(REGEX MATCHALL "\\{Level::[A-Za-z]+, \"" level_starts "${level_table}")
+list(LENGTH level_rows read_rows)
+list(LENGTH level_starts table_rows)
+if(read_rows EQUAL 0 OR NOT read_rows EQUAL table_rows)
+  message(FATAL_ERROR "src/game/level.h: ${read_rows} of ${table_rows} level rows read for the manual pages")
 endif()
 set(QUILLOR_LEVELS_EN "")
 set(QUILLOR_LEVELS_RU "")
 foreach(row IN LISTS level_rows)
   string(REGEX REPLACE
-         "^\\{Level::[A-Za-z]+, \"([a-z]+)\", \"([^\"]+)\", \"([^\"]+)\", \"[^\"]*\",[ \n]+\"([^\"]+)\", \"([^\"]+)\", [0-9]+\\}$"
+         "^\\{Level::[A-Za-z]+, \"([a-z]+)\", \"([^\"]+)\", \"([^\"]+)\", \"[^\"]*\",[ \n]+\"([^\"]+)\",[ \n]+\"([^\"]+)\", [0-9]+\\}$"
          "\\1;\\2;\\3;\\4;\\5" fields "${row}")
   list(GET fields 0 word)
   list(GET fields 1 russian)

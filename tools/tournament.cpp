@@ -225,8 +225,8 @@ int guardRun(const std::vector<Setup>& grid, int threads) {
         double lowest, highest;  // the casual human's wins, %
     };
     const Band bands[] = {
-        {Level::Classic, 0, 10}, {Level::Easy, 25, 100}, {Level::Normal, 10, 60},
-        {Level::Hard, 3, 45},    {Level::Expert, 0, 5},
+        {Level::Classic, 0, 10}, {Level::Easy, 40, 100}, {Level::Normal, 15, 65},
+        {Level::Hard, 3, 40},    {Level::Expert, 0, 5},
     };
     int failed = 0;
     double easyWins = 0, expertWins = 0;

@@ -218,7 +218,7 @@ double Arena::playOutCasual(int p, int maxMoves, int stallMoves, double careless
     for (int i = 0; i < maxMoves && !over(); ++i) {
         const GameState& s = game_.s;
         if (s.hod == 2) {
-            if (percent() < 100 * careless)
+            if (i < stallMoves && percent() < 100 * careless)
                 play({false, weakestStrike(s, 2)});
             else
                 play(greedy(s, 2, i >= stallMoves));

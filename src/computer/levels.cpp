@@ -53,7 +53,7 @@ Build chooseBuild(Level level, const GameState& shop) {
             a.seed(mix(seed, static_cast<std::uint32_t>(t)));
             const double s = level == Level::Expert ? a.playOut(2, kTrialMoves)
                                                     : a.playOutCasual(2, kTrialMoves, kStallMoves,
-                                                                      level == Level::Easy ? kEasyCareless : 0.0);
+                                                                      carelessShare(level));
             if (level == Level::Expert) {
                 score += s;  // an unfinished trial scores its share of hit points
             } else if (a.over()) {
@@ -92,9 +92,9 @@ Build chooseBuild(Level level, const GameState& shop) {
 
 Move levelMove(Level level, const GameState& s, std::int32_t battleMoves) {
     if (level == Level::Expert) return searchMove(s, 2);
-    if (level == Level::Easy) {
+    if (battleMoves < kStallMoves) {
         const std::uint32_t draw = mix(digest(s), 0x45415359u);
-        if (static_cast<double>(draw % 1000) < 1000 * kEasyCareless) return {false, weakestStrike(s, 2)};
+        if (static_cast<double>(draw % 1000) < 1000 * carelessShare(level)) return {false, weakestStrike(s, 2)};
     }
     return battleMoves >= kStallMoves ? finishingMove(s, 2) : greedyMove(s, 2);
 }

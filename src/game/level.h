@@ -28,14 +28,16 @@ struct LevelRow {
 };
 
 inline constexpr std::array<LevelRow, 5> kLevels{{
-    // The manual pages read these rows too (cmake/Levels.cmake): one row a line
-    // pair, each text in double quotes.
+    // The manual pages read these rows too (cmake/Levels.cmake): each text in
+    // double quotes, the fields apart by a comma and blanks or line breaks.
     {Level::Classic, "classic", "Как в оригинале", "As in the original", "как в &оригинале",
      "the original's computer, unchanged (the default)", "компьютер оригинала, без изменений (по умолчанию)", 1},
     {Level::Easy, "easy", "Лёгкий", "Easy", "&лёгкий",
-     "a casual hero, now and then a careless strike", "обычный герой, временами небрежный удар", 2},
+     "a casual hero that strikes carelessly until the battle drags on",
+     "обычный герой, небрежные удары, пока бой не затянется", 2},
     {Level::Normal, "normal", "Средний", "Normal", "&средний",
-     "a hero chosen for an even battle, greedy play", "герой для равного боя, жадная игра", 2},
+     "a hero chosen for an even battle, now and then a careless strike",
+     "герой для равного боя, временами небрежный удар", 2},
     {Level::Hard, "hard", "Трудный", "Hard", "&трудный",
      "a stronger hero, greedy play", "герой сильнее, жадная игра", 2},
     {Level::Expert, "expert", "Мастер", "Expert", "&мастер",

@@ -2,7 +2,10 @@
 // the control model that these functions hand it as JSON, sends back the user's
 // actions, and asks after each one what changed. Every game is recorded, so the
 // page can save its journal; a journal opened in the page is checked and replayed
-// as the desktop game replays one. One game at a time: the page has one window.
+// as the desktop game replays one, and one kept by the page continues where it
+// stopped, as the desktop's --resume does. The battles are counted as the
+// desktop's statistics count them; the page keeps the counts and the journals in
+// the browser. One game at a time: the page has one window.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,18 +22,26 @@
 #include <utility>
 #include <vector>
 
+#include "app/kept_game.h"
 #include "app/recorded_session.h"
 #include "app/refusals.h"
 #include "app/screen_reader.h"
+#include "app/rematch.h"
 #include "app/replay.h"
+#include "app/statistics.h"
+#include "game/classes_table.h"
 #include "game/level.h"
 #include "journal/journal.h"
+#include "journal/state_report.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/shell.h"
+#include "text/catalogue.h"
 #include "text/language.h"
 #include "window/main_window.h"
+#include "window/pictures.h"
 #include "ui/action.h"
+#include "web/page_words.h"
 
 namespace {
 
@@ -121,6 +133,22 @@ void font(Json& j, const ui::Font& f) {
     j.close('}');
 }
 
+// The site's file of a picture at twice its size (the module holds each picture
+// at its own size only), found by the picture's bytes; null for another picture.
+const char* twiceFile(std::span<const std::uint8_t> jpeg) {
+    static const window::Pictures pictures = window::embeddedPictures();
+    const std::pair<std::span<const std::uint8_t>, const char*> files[] = {
+        {pictures.title, "pictures/title@2x.jpg"},
+        {pictures.heroLeft, "pictures/hero_left@2x.jpg"},
+        {pictures.heroRight, "pictures/hero_right@2x.jpg"},
+        {pictures.cornerLeft, "pictures/corner_left@2x.jpg"},
+        {pictures.cornerRight, "pictures/corner_right@2x.jpg"},
+    };
+    for (const auto& [bytes, file] : files)
+        if (!jpeg.empty() && jpeg.data() == bytes.data()) return file;
+    return nullptr;
+}
+
 // What the page last received of one control.
 struct Sent {
     std::uint64_t revision = 0;
@@ -170,6 +198,7 @@ void control(Json& j, const ui::Control& c, Sent* sent) {
         case ui::Kind::Image: {
             const auto& i = static_cast<const ui::Image&>(c);
             j.key("autoSize").boolean(i.autoSize()).key("twice").boolean(!i.jpeg2x().empty());
+            if (const char* file = twiceFile(i.jpeg())) j.key("file2x").str(file);
             break;
         }
         case ui::Kind::PieGauge: {
@@ -185,14 +214,40 @@ void control(Json& j, const ui::Control& c, Sent* sent) {
     j.close('}');
 }
 
+// What the page needs to know of the game under way: whether one is (for its
+// kept copy and the warning before leaving a battle), and its battles, counted.
+struct Watch final : game::Events {
+    void gameStarted(game::Mode m) override {
+        started = underWay = true;
+        mode = m;
+        if (game) level = game->playing;
+    }
+    void battleStarted() override { inBattle = true; }
+    void battleEnded(const game::BattleEnd& end) override {
+        underWay = inBattle = false;
+        winner = end.winner;
+        if (game) app::count(statistics, *game, mode, level, end);
+        counted = true;
+    }
+    game::Game* game = nullptr;
+    bool started = false, underWay = false, inBattle = false;
+    bool counted = false;  // a battle counted since the page last asked
+    int winner = 0;
+    game::Mode mode = game::Mode::TwoPlayers;
+    game::Level level = game::Level::Classic;
+    app::Statistics statistics;
+};
+
 // The one game of the page: played and recorded, or a journal replayed.
 struct Page {
     platform::StdRandom random;
     platform::SystemClock clock;
     PageShell shell;
-    std::ostringstream journal;
+    std::ostringstream journal{std::ios::out | std::ios::ate};
     std::string stopped;  // why the recording stopped early, if it did
-    std::unique_ptr<app::RecordedSession> game;
+    std::unique_ptr<app::KeptGame> game;
+    Watch watch;
+    std::unique_ptr<app::SetupCollector> setup;  // the last game's set-up, for a rematch
     std::unique_ptr<app::Replay> replay;
     std::unordered_map<const ui::Control*, Sent> sent;
     std::string caption;
@@ -211,7 +266,8 @@ struct Page {
 
     bool ready() const { return game || replay; }
     // Only once ready(): the page starts a game before it asks for anything.
-    ui::Form& form() { return replay ? static_cast<ui::Form&>(replay->session.window) : game->session.window; }
+    ui::Form& form() { return replay ? static_cast<ui::Form&>(replay->session.window) : game->window(); }
+    text::Language language() const { return replay ? replay->session.game.lang : game->game().lang; }
 };
 
 Page& page() {
@@ -248,8 +304,8 @@ std::string describe(std::exception_ptr e) {
 // Adds what the action said to the sentences the page's live region is to read.
 void announceAfter(const std::string& refusal) {
     Page& p = page();
-    const window::MainWindow& w = p.game->session.window;
-    const game::Game& g = p.game->session.game;
+    const window::MainWindow& w = p.game->window();
+    const game::Game& g = p.game->game();
     app::Moment now = app::moment(w, g);
     if (std::exchange(p.battleEnds.ended, false)) now.winner = w.Label5.caption();
     now.refusal = refusal;
@@ -267,15 +323,16 @@ void announceAfter(const std::string& refusal) {
 // Runs a user's action with the recorder told before and after, as the desktop's window does.
 void perform(const ui::Action& what, const std::function<void()>& action) {
     Page& p = page();
-    journal::Recorder& recorder = p.game->recorder;
-    const std::string refusal = app::refusalReason(p.game->session.game, what);
-    recorder.beforeAction(what);
+    const std::string refusal = app::refusalReason(p.game->game(), what);
+    // The set-up's collector passes each action on to the recorder.
+    ui::ActionObserver& observer = p.setup ? static_cast<ui::ActionObserver&>(*p.setup) : p.game->recorded.recorder;
+    observer.beforeAction(what);
     try {
         action();
     } catch (...) {
         p.error = describe(std::current_exception());
     }
-    recorder.afterAction(what);
+    observer.afterAction(what);
     announceAfter(refusal);
 }
 
@@ -290,6 +347,48 @@ std::vector<std::string> splitList(std::string_view list) {
     return items;
 }
 
+// A fresh game in the language, recorded from its first line; the game before it ends.
+// The game before a new one (or a resumed one) ends: its listeners, its replay, its journal.
+void retire() {
+    Page& p = page();
+    if (p.game) p.game->game().events.unsubscribe(p.watch);
+    if (p.game && p.setup) p.game->game().events.unsubscribe(*p.setup);
+    if (p.game) p.game->game().events.unsubscribe(p.battleEnds);
+    p.setup.reset();
+    p.replay.reset();
+    p.game.reset();
+    p.journal.str({});
+    p.journal.clear();
+    p.stopped.clear();
+    forget();
+}
+
+void newGame(text::Language language) {
+    Page& p = page();
+    retire();
+    p.game = std::make_unique<app::KeptGame>(p.random, p.clock, p.shell, p.journal,
+                                             [&p](const std::string& why) { p.stopped = why; }, language);
+}
+
+// From here on the game's battles are counted (what it caught up with was counted before).
+void watchGame() {
+    Page& p = page();
+    Watch& w = p.watch;
+    w.game = &p.game->game();
+    w.started = w.underWay = w.inBattle = false;
+    w.winner = 0;
+    w.level = p.game->game().playing;
+    w.mode = p.game->game().s.mode();
+    w.game->events.subscribe(w);
+    p.setup = std::make_unique<app::SetupCollector>(p.game->window(), p.game->random, &p.game->recorded.recorder);
+    w.game->events.subscribe(*p.setup);
+    p.battleEnds.ended = false;
+    w.game->events.subscribe(p.battleEnds);
+    p.heard = app::moment(p.game->window(), p.game->game());
+}
+
+std::optional<text::Language> languageCode(std::string_view code) { return text::fromCode(code); }
+
 }  // namespace
 
 extern "C" {
@@ -303,18 +402,9 @@ EMSCRIPTEN_KEEPALIVE const char* game_start(const char* option, const char* pref
     const auto language = text::chooseLanguage(opt.empty() ? std::nullopt : std::optional(opt), languages);
     if (!language) return answer("");
     Page& p = page();
-    p.replay.reset();
-    p.game.reset();
-    p.journal.str({});
-    p.journal.clear();
-    p.stopped.clear();
-    forget();
-    p.game = std::make_unique<app::RecordedSession>(p.random, p.clock, p.shell, p.journal,
-                                                    [&p](const std::string& why) { p.stopped = why; }, *language);
+    newGame(*language);
     p.game->start(std::time(nullptr));
-    p.battleEnds.ended = false;
-    p.game->session.game.events.subscribe(p.battleEnds);
-    p.heard = app::moment(p.game->session.window, p.game->session.game);
+    watchGame();
     return answer(std::string(text::code(*language)));
 }
 
@@ -387,7 +477,8 @@ EMSCRIPTEN_KEEPALIVE const char* game_changes() {
 
 // A user's action: kind "click", "type", "select", "escape" or "close" on the
 // named control. Refused (0) when a user could not do it now (a control hidden
-// since, an item that is not there), and always during a replay.
+// since, an item that is not there), and always during a replay; 2 when it is the
+// way out of the program, which the page does not take.
 EMSCRIPTEN_KEEPALIVE int game_submit(const char* kind, const char* name, const char* text, int index) {
     Page& p = page();
     if (p.replay || !p.game) return 0;
@@ -418,6 +509,12 @@ EMSCRIPTEN_KEEPALIVE int game_submit(const char* kind, const char* name, const c
     }
     const ui::Reach reach = ui::reachable(form, action);
     if (!reach) return 0;
+    // "Выход" (Esc on the main menu presses it) would close the window for good:
+    // a page is no program to quit, so the window stays on its menu and the page
+    // says that the tab can be closed.
+    const ui::Control* exit = &p.game->window().Button1;
+    const ui::Control* cancel = form.cancelButton();
+    if ((k == "escape" && cancel == exit && cancel->visible()) || (k == "click" && form.find(name) == exit)) return 2;
     perform(action, [&form, &action, &reach] { ui::run(form, action, reach); });
     return 1;
 }
@@ -439,8 +536,8 @@ EMSCRIPTEN_KEEPALIVE int game_key(const char* key) {
 EMSCRIPTEN_KEEPALIVE const char* game_access() {
     Page& p = page();
     if (p.replay || !p.game) return answer("{\"announce\":\"\",\"controls\":{}}");
-    const window::MainWindow& w = p.game->session.window;
-    const game::Game& g = p.game->session.game;
+    const window::MainWindow& w = p.game->window();
+    const game::Game& g = p.game->game();
     Json j;
     j.open('{');
     j.key("announce").str(p.announce).key("focus").str(p.focus);
@@ -471,11 +568,11 @@ EMSCRIPTEN_KEEPALIVE const char* game_access() {
 EMSCRIPTEN_KEEPALIVE const char* game_computer(const char* word) {
     Page& p = page();
     if (p.replay || !p.game) return answer("computer: no game is being played");
-    if (p.game->session.window.closed()) return answer("computer: the window is closed");
+    if (p.game->recorded.session.window.closed()) return answer("computer: the window is closed");
     const auto level = game::parseLevel(word);
     if (!level) return answer("unknown level: " + std::string(word) + " (" + game::levelWords() + ")");
-    if (const auto refused = p.game->session.chooseComputer(game::levelChoiceText(*level))) return answer(*refused);
-    p.game->recorder.computer(game::levelWord(p.game->session.game.level), game::levelVersion(p.game->session.game.level));
+    if (const auto refused = p.game->recorded.session.chooseComputer(game::levelChoiceText(*level))) return answer(*refused);
+    p.game->recorded.recorder.computer(game::levelWord(p.game->recorded.session.game.level), game::levelVersion(p.game->recorded.session.game.level));
     return answer("");
 }
 
@@ -497,41 +594,63 @@ EMSCRIPTEN_KEEPALIVE const char* game_levels() {
 EMSCRIPTEN_KEEPALIVE const char* game_level() {
     Page& p = page();
     if (p.replay || !p.game) return answer("");
-    return answer(std::string(game::levelWord(p.game->session.game.level)));
+    return answer(std::string(game::levelWord(p.game->recorded.session.game.level)));
 }
 
 EMSCRIPTEN_KEEPALIVE int game_level_open() {
     Page& p = page();
     if (p.replay || !p.game) return 0;
-    const window::MainWindow& w = p.game->session.window;
+    const window::MainWindow& w = p.game->recorded.session.window;
     return w.Newgame.visible() && !w.closed() ? 1 : 0;
 }
 
 // The journal of the game so far, as the desktop's --record writes it; after a
-// line "# " with the reason when the recording stopped early.
+// line "# " with the reason when the recording stopped early. A window that is
+// still open (the page never closes it) ends the downloaded copy with the state
+// so far as expectations, as a closed window's journal ends, so the runner checks it.
 EMSCRIPTEN_KEEPALIVE const char* game_journal() {
     Page& p = page();
     std::string text = p.journal.str();
-    if (!p.stopped.empty()) text += "# the recording stopped: " + p.stopped + "\n";
+    if (!p.stopped.empty()) {
+        text += "# the recording stopped: " + p.stopped + "\n";
+    } else if (p.game && !p.game->recorded.recorder.finished()) {
+        std::ostringstream out;
+        journal::Writer writer(out);
+        try {
+            writer.comment("the state when the journal was downloaded");
+            const app::Session& s = p.game->recorded.session;
+            for (auto& [key, value] : journal::finalKeys(s.form, s.game.s, p.game->recorded.random.seeds()))
+                writer.write(journal::Entry::expect(key, value));
+            text += out.str();
+        } catch (const std::exception&) {
+            // (a value no line can hold: the journal goes without its checks)
+        }
+    }
     return answer(text);
 }
 
+// The journal as the page keeps it after every action: the lines written so far.
+EMSCRIPTEN_KEEPALIVE const char* game_kept_journal() { return answer(page().journal.str()); }
+
 // Opens a journal to replay: "" when it reproduces (the page then asks for the
-// whole window and steps it), else why not, as the desktop says it. A refused
-// journal leaves the game as it was.
-EMSCRIPTEN_KEEPALIVE const char* game_replay_open(const char* text) {
+// whole window and steps it), else why not, in the page's language (its code).
+// A refused journal leaves the game as it was. The replay plays in the language
+// the journal names (game_language says which).
+EMSCRIPTEN_KEEPALIVE const char* game_replay_open(const char* text, const char* pageLanguage) {
+    const text::Language l = languageCode(pageLanguage).value_or(text::Language::Russian);
     std::istringstream in{std::string(text)};
     std::vector<app::JournalLine> lines;
     try {
         lines = app::readJournal(in);
     } catch (const app::ReplayError& e) {
-        return answer(journal::visibleText(e.reason));
+        return answer(web::journalReason(l, journal::visibleText(e.reason)));
     }
     if (std::none_of(lines.begin(), lines.end(),
-                     [](const app::JournalLine& l) { return journal::isAction(l.entry.command); }))
-        return answer("it holds no action of a game");
+                     [](const app::JournalLine& line) { return journal::isAction(line.entry.command); }))
+        return answer(web::journalReason(l, "it holds no action of a game"));
     if (const auto failure = app::checkJournal(lines))
-        return answer((failure->status == 1 ? "it does not reproduce: " : "") + journal::visibleText(failure->reason));
+        return answer(web::journalReason(l, (failure->status == 1 ? "it does not reproduce: " : "") +
+                                                journal::visibleText(failure->reason)));
     text::Language language = text::Language::Russian;
     if (lines.front().entry.command == journal::Command::Language)
         language = text::fromCode(lines.front().entry.name).value_or(language);
@@ -541,6 +660,153 @@ EMSCRIPTEN_KEEPALIVE const char* game_replay_open(const char* text) {
     p.replay = std::move(replay);
     forget();
     return answer("");
+}
+
+// Continues a game the page kept: the journal's game under way played again
+// without a window at once, then played on and recorded after it, as the
+// desktop's --resume does. "" when it goes on, else why not (in the page's language).
+EMSCRIPTEN_KEEPALIVE const char* game_resume(const char* text, const char* pageLanguage) {
+    const text::Language l = languageCode(pageLanguage).value_or(text::Language::Russian);
+    const std::string bytes(text);
+    Page& p = page();
+    // Played once, into the kept game that goes on; the game in the window stays
+    // as it is when the journal holds none under way.
+    auto resumed = app::resume(bytes, [&p](text::Language language) {
+        return std::make_unique<app::KeptGame>(p.random, p.clock, p.shell, p.journal,
+                                               [&p](const std::string& why) { p.stopped = why; }, language);
+    });
+    if (!resumed) return answer(web::pageWord(l, "noGame"));
+    retire();
+    p.game = std::move(resumed->kept);
+    // The journal goes on from its last line played.
+    p.journal.str(bytes.substr(0, resumed->keepBytes));
+    p.journal.clear();
+    watchGame();
+    p.watch.started = p.watch.underWay = true;
+    p.watch.inBattle = p.game->window().Golova.visible();
+    return answer("");
+}
+
+// The language of the game on the page, or of the replay: its code.
+EMSCRIPTEN_KEEPALIVE const char* game_language() {
+    Page& p = page();
+    if (!p.ready()) return answer("");
+    return answer(std::string(text::code(p.language())));
+}
+
+// A rematch on the main menu after a battle: the same heroes set up by the same
+// actions and draws, up to a new battle. 1 when it was played, 0 when there is none.
+EMSCRIPTEN_KEEPALIVE int game_rematch() {
+    Page& p = page();
+    if (p.replay || !p.game || !p.setup || !p.setup->canRematch() || game_level_open() != 1) return 0;
+    ui::Form& form = p.form();
+    return app::playRematch(p.setup->setup(), p.game->random,
+                            [&form](const ui::Action& action) {
+                                const ui::Reach reach = ui::reachable(form, action);
+                                if (!reach) return false;
+                                perform(action, [&form, &action, &reach] { ui::run(form, action, reach); });
+                                return true;
+                            })
+               ? 1
+               : 0;
+}
+
+// The page's words in the language named by its code (JSON, see web/page_words.h).
+EMSCRIPTEN_KEEPALIVE const char* game_words(const char* code) {
+    return answer(web::pageWordsJson(languageCode(code).value_or(text::Language::Russian)));
+}
+
+// The game under way, for the page's list of kept games: whether one has started
+// and is under way, in a battle, its kind, level, heroes' names and classes (in
+// the game's language) and the winner's name once its battle has ended; and
+// whether a battle was counted since the last call (the page then keeps the counts).
+EMSCRIPTEN_KEEPALIVE const char* game_summary() {
+    Page& p = page();
+    Json j;
+    j.open('{');
+    if (p.game && !p.replay) {
+        const Watch& w = p.watch;
+        const game::Game& g = p.game->game();
+        // In a battle: its screen is up (a way back to the menu ends no battle's events).
+        const bool inBattle = w.inBattle && p.game->window().Golova.visible();
+        j.key("started").boolean(w.started).key("underWay").boolean(w.underWay).key("inBattle").boolean(inBattle);
+        j.key("mode").str(w.mode == game::Mode::OnePlayer ? "one" : "two");
+        j.key("level").str(game::levelWord(w.level));
+        j.key("names").open('[').item().str(g.s.hero1.name).item().str(g.s.hero2.name).close(']');
+        j.key("classes").open('[');
+        for (const game::chel* h : {&g.s.hero1, &g.s.hero2}) {
+            const game::HeroClass* c = game::findClass(h->clas);
+            j.item().str(c ? text::translate(g.lang, c->name) : "");
+        }
+        j.close(']');
+        j.key("winner").str(w.winner == 1 ? g.s.hero1.name : w.winner == 2 ? g.s.hero2.name : "");
+        j.key("counted").boolean(w.counted);
+        j.key("rematch").boolean(p.setup && p.setup->canRematch() && game_level_open() == 1);
+        p.watch.counted = false;
+    }
+    j.close('}');
+    return answer(j.text());
+}
+
+// The statistics the page kept (their file's text, as the desktop writes it);
+// 0 for a damaged text, which leaves the counts at zero.
+EMSCRIPTEN_KEEPALIVE int game_statistics_load(const char* text) {
+    const auto parsed = app::parseStatistics(text);
+    page().watch.statistics = parsed.value_or(app::Statistics{});
+    return parsed ? 1 : 0;
+}
+
+// The statistics as their file's text, for the page to keep.
+EMSCRIPTEN_KEEPALIVE const char* game_statistics_file() { return answer(app::formatStatistics(page().watch.statistics)); }
+
+EMSCRIPTEN_KEEPALIVE void game_statistics_reset() { page().watch.statistics = {}; }
+
+// The statistics as the desktop's dialog shows them, a line each (JSON list), in
+// the language named by its code.
+EMSCRIPTEN_KEEPALIVE const char* game_statistics_lines(const char* code) {
+    const text::Language l = languageCode(code).value_or(text::Language::Russian);
+    const app::Statistics& s = page().watch.statistics;
+    std::vector<std::string> lines;
+    const auto n = [](std::int64_t v) { return std::to_string(v); };
+    if (s.empty()) {
+        lines.emplace_back(text::tr(l, "Боёв ещё не было."));
+    } else {
+        if (s.twoPlayers.games > 0)
+            lines.push_back(text::say(l, "Вдвоём — боёв: {games}, побед левого игрока: {wins}",
+                                      {{"games", n(s.twoPlayers.games)}, {"wins", n(s.twoPlayers.wins)}}));
+        if (s.onePlayer.games > 0)
+            lines.push_back(text::say(l, "Против компьютера — боёв: {games}, побед: {wins}",
+                                      {{"games", n(s.onePlayer.games)}, {"wins", n(s.onePlayer.wins)}}));
+        for (const auto& [level, t] : s.levels)
+            lines.push_back(text::say(l, "Компьютер «{level}» — боёв: {games}, побед: {wins}",
+                                      {{"level", web::pageWord(l, game::levelWord(level))},
+                                       {"games", n(t.games)}, {"wins", n(t.wins)}}));
+        if (s.longest && s.shortest)
+            lines.push_back(text::say(l, "Ходов в самом долгом бою: {moves}, в самом коротком: {shortest}",
+                                      {{"moves", n(*s.longest)}, {"shortest", n(*s.shortest)}}));
+        if (!s.classes.empty()) {
+            lines.emplace_back();
+            lines.emplace_back(text::tr(l, "Классы"));
+            for (const auto& [id, t] : s.classes) {
+                const game::HeroClass* c = game::findClass(id);
+                lines.push_back(text::say(l, "{class} — боёв: {games}, побед: {wins}",
+                                          {{"class", text::translate(l, c ? c->name : "?")},
+                                           {"games", n(t.games)}, {"wins", n(t.wins)}}));
+            }
+        }
+        if (!s.names.empty()) {
+            lines.emplace_back();
+            lines.emplace_back(text::tr(l, "Игроки (вдвоём)"));
+            for (const auto& [name, t] : s.names)
+                lines.push_back(text::say(l, "{name} — боёв: {games}, побед: {wins}",
+                                          {{"name", name}, {"games", n(t.games)}, {"wins", n(t.wins)}}));
+        }
+    }
+    Json j;
+    j.open('[');
+    for (const std::string& line : lines) j.item().str(line);
+    j.close(']');
+    return answer(j.text());
 }
 
 // Plays the replay's next action; 1 while more is left, 0 at its end, -1 (with

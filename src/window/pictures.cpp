@@ -29,11 +29,16 @@ Pictures embeddedPictures() {
             assets::corner_left(),
             assets::corner_right(),
             {assets::icon(), assets::kIconSize},
+#ifdef __EMSCRIPTEN__
+            // (the browser fetches the pictures at twice their size as files of the site)
+            {}, {}, {}, {}, {},
+#else
             assets::title_2x(),
             assets::hero_left_2x(),
             assets::hero_right_2x(),
             assets::corner_left_2x(),
             assets::corner_right_2x(),
+#endif
             decodedPictures()};
 }
 

@@ -109,6 +109,9 @@ const RefusalCase cases[] = {
      ui::Action::click("SilaProkachka1"), Player::Two, "Аня прокачивает своего героя сам"},
 };
 
+// A case is named by what it shows in a failure message.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+
 class RefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTest, SaysWhyAndTheRulesRefuseExactlyThat) {

@@ -25,37 +25,12 @@ function loadPuppeteer() {
   }
 }
 
-const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm", ".ttf": "font/ttf", ".png": "image/png", ".svg": "image/svg+xml", ".jpg": "image/jpeg", "": "text/plain",
-};
+const siteServer = require("../../web/serve.js");
 
-// A static server of one folder, as any static host is: files only, nothing above the folder.
-function serve(root) {
-  const base = fs.realpathSync(root);
-  const server = http.createServer((req, res) => {
-    let file;
-    try {
-      const url = new URL(req.url, "http://127.0.0.1");
-      file = path.join(base, decodeURIComponent(url.pathname));
-      if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
-    } catch (e) {
-      res.writeHead(400).end();
-      return;
-    }
-    if (!file.startsWith(base + path.sep) && file !== base) {
-      res.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (err, data) => {
-      if (err) {
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || TYPES[""], "Cache-Control": "no-store" });
-      res.end(data);
-    });
-  });
+// The site served as scripts/web --serve serves it (its compressed copies, each
+// answer's bytes noted in sent), on a port of the system's choosing.
+function serve(root, sent = []) {
+  const server = siteServer.serve(root, { log: (url, bytes) => sent.push([url, bytes]) });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -64,7 +39,8 @@ async function open(site, options = {}) {
   if (!fs.existsSync(path.join(site, "index.html"))) skip("no site at " + site + " (build the web preset)");
   if (!fs.existsSync(CHROMIUM)) skip(CHROMIUM + " is missing (apt-get install chromium)");
   const puppeteer = loadPuppeteer();
-  const server = await serve(site);
+  const sent = [];
+  const server = await serve(site, sent);
   const origin = "http://127.0.0.1:" + server.address().port;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-chromium-"));
   const args = ["--headless", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
@@ -87,7 +63,7 @@ async function open(site, options = {}) {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { browser, page, origin, requested, errors, close };
+  return { browser, page, origin, requested, errors, close, sent, server };
 }
 
 // Loads the page (with a query such as "?lang=en") and waits for the main menu.

@@ -1,7 +1,8 @@
 // The web page in headless Chromium, clicked as a player clicks it:
 //   node game_test.js CASE SITE [RUNNER]
-// CASE: menu, two_players, computer, hard, journal. Every case also holds that the page
-// asked for nothing outside its own folder and raised no error.
+// CASE: menu, two_players, computer, hard, journal, resume, phone, offline, no_wasm,
+// loading, kept, storage_full. Every case also holds that the page asked for nothing outside its
+// own folder and raised no error.
 "use strict";
 
 const childProcess = require("child_process");
@@ -134,10 +135,35 @@ const cases = {
     b.check(!(await visible(s.page, "Newgame")), "the tutorial did not open");
     await b.click(s.page, "Button6");
     b.check(await visible(s.page, "Newgame"), "no way back to the menu");
-    // Esc on the main menu closes the window, as the cancel button does.
-    await s.page.keyboard.press("Escape");
-    b.check(await s.page.evaluate(() => document.getElementById("form").classList.contains("closed")),
-            "Esc did not close the window");
+    // A tab is no program: Esc on the main menu and "Выход" leave the window on its
+    // menu, open, and the status line says that the tab can be closed.
+    for (const how of ["Escape", "Button1"]) {
+      await s.page.evaluate(() => { document.getElementById("status").textContent = ""; });
+      if (how === "Escape") await s.page.keyboard.press("Escape");
+      else await b.click(s.page, "Button1");
+      const after = await s.page.evaluate(() => [document.getElementById("form").classList.contains("closed"),
+                                                 document.getElementById("status").textContent]);
+      b.check(!after[0] && after[1].includes("вкладк"), how + " on the main menu: " + JSON.stringify(after));
+      b.check(await visible(s.page, "Newgame"), how + " left the main menu");
+    }
+
+    // Every control of the bar is reached by Tab, and "Открыть запись игры…" opens the
+    // file chooser from the keyboard (the chooser's opening noted in place of a dialog).
+    await s.page.focus("#new-game");
+    const reached = [];
+    for (let i = 0; i < 12; ++i) {
+      reached.push(await s.page.evaluate(() => document.activeElement.id));
+      await s.page.keyboard.press("Tab");
+    }
+    for (const id of ["new-game", "save-journal", "open-journal-button", "games", "statistics", "computer", "language"])
+      b.check(reached.includes(id), id + " is not reached by Tab: " + reached.join(" "));
+    await s.page.evaluate(() => {
+      const picker = document.getElementById("open-journal");
+      picker.click = () => { window.chooserOpened = true; };
+    });
+    await s.page.focus("#open-journal-button");
+    await s.page.keyboard.press("Enter");
+    b.check(await s.page.evaluate(() => window.chooserOpened === true), "Enter on the journal's button opened no chooser");
 
     await b.load(s.page, s.origin, "?lang=en");
     b.check((await b.control(s.page, "Newgame")).text === "Two players", "the English menu is not English");
@@ -227,8 +253,6 @@ const cases = {
     b.check(winner.endsWith(VICTORY), "Label5: " + winner);
     const after = await levelList(s.page);
     b.check(after.value === "hard" && !after.disabled, "the main menu after the game: " + JSON.stringify(after));
-    await s.page.keyboard.press("Escape");  // closes the window: the journal ends with the final state
-    b.check((await levelList(s.page)).disabled, "the level can be changed with the window closed");
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-downloads-"));
     try {
       const journal = await downloadJournal(s.page, downloads);
@@ -271,8 +295,26 @@ const cases = {
     await b.click(s.page, "Grud");
     for (let i = 0; i < 60; ++i) await s.page.keyboard.press("2");
     const shownLog = (await b.control(s.page, "Memo1")).text;
+    // Ctrl+A in the log selects the log alone, and a copy of it holds one entry a line.
+    await s.page.focus('#form [data-name="Memo1"]');
+    await s.page.keyboard.down("Control");
+    await s.page.keyboard.press("a");
+    await s.page.keyboard.up("Control");
+    const copied = await s.page.evaluate(() => {
+      const memo = document.querySelector('#form [data-name="Memo1"]');
+      const range = window.getSelection().getRangeAt(0);
+      let text = null;
+      document.addEventListener("copy", (e) => { text = e.clipboardData.getData("text/plain"); }, { once: true });
+      document.execCommand("copy");
+      return { inside: memo.contains(range.commonAncestorContainer) || range.commonAncestorContainer === memo,
+               selected: window.getSelection().toString().length, text };
+    });
+    b.check(copied.inside && copied.selected > 0, "Ctrl+A selected beyond the log: " + JSON.stringify(copied).slice(0, 200));
+    const copiedLines = (copied.text || "").split("\n");
+    b.check(copiedLines.length > 60 && copiedLines.every((l) => l !== "" && l === l.trim() && shownLog.includes(l)) &&
+            copiedLines.join("").replace(/\s/g, "") === shownLog.replace(/\s/g, ""),
+            "the copy is not one entry a line:\n" + copiedLines.slice(0, 4).join("\n"));
     await b.click(s.page, "Button6");
-    await s.page.keyboard.press("Escape");  // closes the window: the journal ends with the final state
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-downloads-"));
     try {
       const journal = await downloadJournal(s.page, downloads);
@@ -296,9 +338,13 @@ const cases = {
       await b.load(s.page, s.origin, "?lang=ru&delay=20");
       const input = await s.page.$("#open-journal");
       await input.uploadFile(journal);
-      await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("проиграна до конца"),
+      // An English journal on the Russian page plays in English, and the page speaks English meanwhile.
+      await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("replayed to its end"),
                                    { timeout: 120000 });
       b.check((await b.control(s.page, "Newgame")).text === "Two players", "the replay is not in the journal's language");
+      const bar = await s.page.evaluate(() => [document.documentElement.lang, document.getElementById("new-game").textContent,
+                                               document.getElementById("computer-text").textContent]);
+      b.check(bar.join("|") === "en|New game|Computer:", "the page is not relabelled for the journal: " + bar.join("|"));
       // A scenario of the desktop's runner is a journal too: it replays to its last screen.
       const duel = path.join(__dirname, "../scenarios/duel.scn");
       await b.load(s.page, s.origin, "?lang=ru&delay=5");
@@ -307,18 +353,293 @@ const cases = {
                                    { timeout: 120000 });
       const names = await b.visibleNames(s.page);
       b.check(names.join(" ") === "Button6 gold400 gold500 gold650 howmany", "the duel did not end where it ends: " + names.join(" "));
-      // A file that is not a journal is refused, with its line, and changes nothing.
+      // A file that is not a journal is refused, with its line, in the page's language, and changes nothing.
+      const refusals = [
+        ["?lang=ru", "click Nothing\n", "Эту запись нельзя проиграть: строка 1: неизвестный элемент окна: Nothing"],
+        ["?lang=ru", "# nothing\n", "Эту запись нельзя проиграть: в ней нет ни одного действия игры"],
+        ["?lang=ru", "click Newgame\nexpect Newgame.visible=1\n",
+         "Эту запись нельзя проиграть: она играется иначе: строка 2: Newgame.visible: ожидалось 1, получилось 0"],
+        ["?lang=en", "frobnicate\n", "This journal cannot be replayed: line 1: unknown command: frobnicate"],
+      ];
       const bad = path.join(downloads, "bad.journal");
-      fs.writeFileSync(bad, "click Nothing\n");
-      await b.load(s.page, s.origin, "?lang=ru");
-      await (await s.page.$("#open-journal")).uploadFile(bad);
-      await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("line 1"));
-      b.check(await visible(s.page, "Newgame"), "a refused journal changed the window");
+      for (const [query, content, said] of refusals) {
+        fs.writeFileSync(bad, content);
+        await b.load(s.page, s.origin, query);
+        await (await s.page.$("#open-journal")).uploadFile(bad);
+        await s.page.waitForFunction(() => document.getElementById("status").textContent !== "");
+        const status = await s.page.evaluate(() => document.getElementById("status").textContent);
+        b.check(status === said, `${JSON.stringify(content)} on ${query}: "${status}", expected "${said}"`);
+        b.check(await visible(s.page, "Newgame"), "a refused journal changed the window");
+      }
     } finally {
       fs.rmSync(downloads, { recursive: true, force: true });
     }
   },
+
+  // A reload in a battle loses nothing: the page kept the journal after every
+  // action, offers "Продолжить игру", and plays it again at once to the same state
+  // (the runner's state of the kept journal and of the continued game's are one).
+  async resume(s) {
+    b.check(runner && fs.existsSync(runner), "no runner given");
+    await b.load(s.page, s.origin, "?lang=ru");
+    b.check(await s.page.evaluate(() => document.getElementById("continue-game").hidden), "a fresh page offers to continue");
+    await b.click(s.page, "Newgame");
+    await toBattle(s.page, ["Аня", "Боря"]);
+    await b.click(s.page, "Nogi");
+    for (const key of ["1", "2", "F7", "3"]) await s.page.keyboard.press(key);
+    const before = await shownState(s.page);
+    const keptJournal = await s.page.evaluate(() => {
+      const id = localStorage.getItem("quillor-torvel/current");
+      return localStorage.getItem("quillor-torvel/game/" + id);
+    });
+    b.check(keptJournal && keptJournal.includes("click Nogi"), "the battle's journal is not kept");
+    // Leaving the battle asks first.
+    let asked = null;
+    s.page.once("dialog", (d) => { asked = d.type(); d.accept(); });
+    await b.load(s.page, s.origin, "?lang=ru");
+    b.check(asked === "beforeunload", "no warning before leaving the battle: " + asked);
+    b.check(await visible(s.page, "Newgame"), "the reload did not start on the main menu");
+    b.check(!(await s.page.evaluate(() => document.getElementById("continue-game").hidden)), "no \"Продолжить игру\"");
+    b.check(await s.page.evaluate(() => document.getElementById("continue-game").textContent) === "Продолжить игру",
+            "the button reads otherwise");
+    await s.page.click("#continue-game");
+    const after = await shownState(s.page);
+    b.check(JSON.stringify(after) === JSON.stringify(before), "the continued window differs:\n" +
+            JSON.stringify(before) + "\n" + JSON.stringify(after));
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "quillor-downloads-"));
+    try {
+      const continued = await downloadJournal(s.page, downloads);
+      const kept = path.join(downloads, "kept.journal");
+      fs.writeFileSync(kept, keptJournal);
+      const state = (file) => {
+        const run = childProcess.spawnSync(runner, [], { input: fs.readFileSync(file, "utf8") + "state\n", encoding: "utf8" });
+        b.check(run.status === 0, "the runner does not play " + file + ": " + run.stderr);
+        return run.stdout;
+      };
+      const a = state(kept), c = state(continued);
+      b.check(a.includes("hero1.name=Аня") && a === c, "the continued game's state differs from the kept journal's");
+      // The game goes on: a move after the continuing plays, and the runner still reproduces it.
+      await s.page.keyboard.press("4");
+      const next = await downloadJournal(s.page, fs.mkdtempSync(path.join(downloads, "next-")));
+      const run = childProcess.spawnSync(runner, [next], { encoding: "utf8" });
+      b.check(run.status === 0, "the continued journal does not reproduce: " + run.stderr);
+    } finally {
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
+  },
+
+  // A phone upright: the whole window on the screen, nothing to scroll sideways, a
+  // hint to turn it; a long press on an artifact shows its hint and buys nothing,
+  // a tap buys it; a tapped button keeps no hover colour. Zoom 200 % (half the CSS
+  // width of a desktop window) scrolls no way sideways either.
+  async phone(s) {
+    const sideways = () => s.page.evaluate(() => {
+      const r = document.getElementById("frame").getBoundingClientRect();
+      return { scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+               left: Math.round(r.left), right: Math.round(r.right), width: window.innerWidth,
+               turn: !document.getElementById("turn").hidden };
+    });
+    for (const [width, height, touch] of [[640, 400, false], [390, 844, true]]) {
+      await s.page.setViewport({ width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 3 : 2 });
+      await b.load(s.page, s.origin, "?lang=ru");
+      const fit = await sideways();
+      b.check(fit.scroll <= 0 && fit.left >= 0 && fit.right <= fit.width, width + "x" + height + ": " + JSON.stringify(fit));
+      b.check(fit.turn === (width < height), width + "x" + height + ": the hint to turn " + (fit.turn ? "shows" : "does not show"));
+    }
+    // A dense screen takes the pictures at twice their size, files of the site the module does not carry.
+    await s.page.waitForFunction(() => [...document.querySelectorAll("#form img")]
+      .every((i) => i.complete && i.naturalWidth > 0), { timeout: 10000 });
+    const sources = await s.page.evaluate(() => [...document.querySelectorAll("#form img")]
+      .map((i) => [i.currentSrc.replace(location.origin, ""), i.naturalWidth, i.getBoundingClientRect().width]));
+    b.check(sources.length === 5 && sources.every(([u]) => /^\/pictures\/\w+@2x\.jpg$/.test(u)),
+            "the dense screen's pictures: " + JSON.stringify(sources));
+    await s.page.tap('#form [data-name="Newgame"]');
+    const tapped = await s.page.evaluate(() => getComputedStyle(document.querySelector('#form [data-name="gold400"]')).backgroundImage);
+    b.check(tapped.includes("gradient"), "a tapped button has a hover colour: " + tapped);
+    for (const name of ["gold400", "Savenames", "Saveclases"]) await s.page.tap(`#form [data-name="${name}"]`);
+    for (let i = 0; i < 20; ++i) await s.page.tap('#form [data-name="KoncProkachka1"]');
+    for (let i = 0; i < 20; ++i) await s.page.tap('#form [data-name="KoncProkachka2"]');
+    await s.page.tap('#form [data-name="KonecProkachka"]');
+    const art = await s.page.evaluate(() => [...document.querySelectorAll('#form [data-name^="Art"]')]
+      .find((el) => /^Art\d+$/.test(el.dataset.name) && !el.hidden && el.getBoundingClientRect().width > 0).dataset.name);
+    const bought = () => s.page.evaluate(() => document.getElementById("form").textContent.includes("уже куплено 1"));
+    // A long press: touch down, held, up.
+    const box = await (await s.page.$(`#form [data-name="${art}"]`)).boundingBox();
+    const cdp = await s.page.createCDPSession();
+    const point = [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+    await new Promise((r) => setTimeout(r, 900));
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const tip = await s.page.evaluate(() => [document.getElementById("tip").hidden, document.getElementById("tip").textContent]);
+    b.check(!tip[0] && tip[1].length > 10, "a long press showed no hint: " + JSON.stringify(tip));
+    b.check(!(await bought()), "a long press bought the artifact");
+    await s.page.tap(`#form [data-name="${art}"]`);
+    b.check(await bought(), "a tap did not buy the artifact");
+  },
+
+  // Offline after the first visit: a reload, a new game and a change of language
+  // all work from the service worker's copy.
+  async offline(s) {
+    await b.load(s.page, s.origin, "?lang=ru");
+    await s.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await s.page.reload({ waitUntil: "load" });  // the worker now answers the page
+    await s.page.waitForFunction(() => document.body.dataset.ready === "1" && navigator.serviceWorker.controller !== null,
+                                 { timeout: 30000 });
+    await s.page.setOfflineMode(true);
+    try {
+      await b.load(s.page, s.origin, "?lang=ru");
+      b.check((await b.control(s.page, "MulGame")).text === "Одиночная игра", "no Russian menu offline");
+      await s.page.select("#language", "en");
+      b.check((await b.control(s.page, "MulGame")).text === "One player", "the language did not change offline");
+      b.check(await s.page.evaluate(() => document.getElementById("new-game").textContent) === "New game",
+              "the bar did not follow the language");
+      await b.click(s.page, "Newgame");
+      await s.page.click("#new-game");
+      b.check(await visible(s.page, "MulGame"), "no new game offline");
+      // The language chosen stays for the next visit.
+      await b.load(s.page, s.origin);
+      b.check((await b.control(s.page, "MulGame")).text === "One player", "the language chosen was not remembered");
+    } finally {
+      await s.page.setOfflineMode(false);
+    }
+  },
+
+  // Without WebAssembly the page says what it needs, in its language, and its bar does nothing.
+  async no_wasm(s) {
+    await s.page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    for (const [query, said] of [["?lang=ru", "Для игры нужен браузер с WebAssembly и включёнными скриптами."],
+                                 ["?lang=en", "The game needs a browser with WebAssembly and scripts turned on."]]) {
+      await s.page.goto(s.origin + "/" + query, { waitUntil: "load" });
+      await new Promise((r) => setTimeout(r, 300));
+      const status = await s.page.evaluate(() => document.getElementById("status").textContent);
+      b.check(status === said, query + ": " + status);
+      await s.page.click("#new-game").catch(() => {});  // a disabled button: nothing happens
+      b.check(await s.page.evaluate(() => document.getElementById("status").textContent) === said, "the click changed the page");
+    }
+  },
+
+  // A slow line: the page shows the game's name and "Загрузка…" with the bytes come so
+  // far before the module is there, its bar labelled in its language.
+  async loading(s) {
+    const cdp = await s.page.createCDPSession();
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions",
+                   { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 100000 });
+    await s.page.goto(s.origin + "/?lang=en", { waitUntil: "domcontentloaded" });
+    await s.page.waitForFunction(() => /KB of \d+ KB/.test(document.getElementById("status").textContent), { timeout: 30000 });
+    const early = await s.page.evaluate(() => [document.getElementById("title").textContent,
+      document.getElementById("new-game").textContent, document.getElementById("computer-text").textContent,
+      document.body.dataset.ready === "1"]);
+    b.check(early.join("|") === "Quillor-Torvel|New game|Computer:|false", "while loading: " + early.join("|"));
+    await s.page.waitForFunction(() => document.body.dataset.ready === "1", { timeout: 60000 });
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    // The compressed copies were sent, with their encoding.
+    const module = s.sent.find(([url]) => url.startsWith("/quillor-torvel.wasm"));
+    b.check(module && module[1] < 0.7 * fs.statSync(path.join(site, "quillor-torvel.wasm")).size,
+            "the module was not sent compressed: " + JSON.stringify(module));
+  },
+
+  // What the page keeps: the last games listed with their names, classes, level and
+  // result, watched, downloaded and deleted; the statistics counted as the
+  // desktop's; a rematch; the level remembered for the next visit.
+  async kept(s) {
+    await b.load(s.page, s.origin, "?lang=ru");
+    await s.page.select("#computer", "hard");
+    await b.click(s.page, "MulGame");
+    await toBattle(s.page, ["Аня"]);
+    const winner = await fightToTheEnd(s.page);
+    b.check(winner.endsWith(VICTORY), "Label5: " + winner);
+    b.check(!(await s.page.evaluate(() => document.getElementById("rematch").hidden)), "no rematch after the battle");
+    await s.page.click("#games");
+    const rows = await s.page.evaluate(() => [...document.querySelectorAll("#dialog-body tr")]
+      .map((tr) => [...tr.querySelectorAll("td")].map((td) => td.textContent)));
+    b.check(rows.length === 1 && rows[0][1].startsWith("Аня") && rows[0][3] === "против компьютера, трудный" &&
+            rows[0][4].startsWith("победил(а) "), "the list: " + JSON.stringify(rows));
+    await s.page.click("#dialog-buttons button");
+    await s.page.click("#statistics");
+    const lines = await s.page.evaluate(() => document.getElementById("dialog-body").textContent);
+    b.check(lines.includes("Против компьютера — боёв: 1") && lines.includes("Компьютер «трудный» — боёв: 1"),
+            "the statistics: " + lines);
+    await s.page.click("#dialog-buttons button:last-child");
+    // The rematch: the same heroes in a new battle.
+    await s.page.click("#rematch");
+    b.check(await visible(s.page, "Golova"), "the rematch did not reach a battle");
+    // The next visit: the level and the statistics stay, and the list has both games.
+    await s.page.evaluate(() => { window.onbeforeunload = null; });
+    s.page.once("dialog", (d) => d.accept());
+    await b.load(s.page, s.origin, "?lang=ru");
+    b.check((await levelList(s.page)).value === "hard", "the level was not remembered");
+    await s.page.click("#statistics");
+    b.check((await s.page.evaluate(() => document.getElementById("dialog-body").textContent)).includes("Против компьютера — боёв: 1"),
+            "the statistics were not kept");
+    await s.page.click("#dialog-buttons button:last-child");
+    await s.page.click("#games");
+    b.check(await s.page.evaluate(() => document.querySelectorAll("#dialog-body tr").length) === 2, "the rematch is not listed");
+    // Watch the finished game: its journal replays.
+    await s.page.evaluate(() => [...document.querySelectorAll("#dialog-body tr")].pop().querySelector("td.actions button").click());
+    b.check(await s.page.evaluate(() => !document.getElementById("replay-controls").hidden), "no replay controls");
+    await s.page.click("#replay-pause");
+    b.check((await s.page.evaluate(() => document.getElementById("title").textContent)).endsWith("— запись, пауза"),
+            "the caption does not say the pause");
+    await s.page.click("#replay-step");
+    await s.page.keyboard.press("Escape");
+    // Delete: the line goes.
+    await s.page.click("#games");
+    await s.page.evaluate(() => [...document.querySelectorAll("#dialog-body tr")][0].querySelector("td.actions button:last-child").click());
+    b.check(await s.page.evaluate(() => document.querySelectorAll("#dialog-body tr").length) === 1, "the game was not deleted");
+  },
+
+  // Storage that refuses every write: said once in the status line, and the game goes on.
+  // A storage that is only full gives up the oldest kept games for the new one, unsaid.
+  async storage_full(s) {
+    await s.page.evaluateOnNewDocument(() => {
+      const setItem = Storage.prototype.setItem;
+      window.storageRoom = Infinity;
+      Storage.prototype.setItem = function (key, value) {
+        let used = 0;
+        for (let i = 0; i < this.length; ++i) {
+          const k = this.key(i);
+          if (k !== key) used += k.length + this.getItem(k).length;
+        }
+        if (used + key.length + String(value).length > window.storageRoom) throw new DOMException("full", "QuotaExceededError");
+        setItem.call(this, key, value);
+      };
+    });
+    await b.load(s.page, s.origin, "?lang=ru");
+    await s.page.evaluate(() => {
+      const old = ["a", "b", "c"].map((id, i) => ({ id, date: new Date(2020, 0, 1 + i).toISOString(), mode: "two",
+                                                    level: "classic", names: ["X", "Y"], classes: ["", ""], result: "X" }));
+      for (const g of old) localStorage.setItem("quillor-torvel/game/" + g.id, "#".repeat(20000));
+      localStorage.setItem("quillor-torvel/games", JSON.stringify(old.reverse()));
+    });
+    await b.load(s.page, s.origin, "?lang=ru");
+    await s.page.evaluate(() => { window.storageRoom = 50000; });
+    await b.click(s.page, "Newgame");
+    const left = await s.page.evaluate(() => [JSON.parse(localStorage.getItem("quillor-torvel/games")).map((g) => g.id),
+                                              document.getElementById("status").textContent]);
+    b.check(left[0].length === 3 && !left[0].includes("a") && left[0].includes("c") && left[1] === "",
+            "a full storage kept: " + JSON.stringify(left));
+    await s.page.evaluate(() => { localStorage.clear(); });
+
+    await s.page.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
+    });
+    await b.load(s.page, s.origin, "?lang=ru");
+    await b.click(s.page, "Newgame");
+    const said = await s.page.evaluate(() => document.getElementById("status").textContent);
+    b.check(said.startsWith("Браузер не даёт сохранить игру"), "the refusal was not said: " + said);
+    await s.page.evaluate(() => { document.getElementById("status").textContent = ""; });
+    await b.click(s.page, "gold400");
+    b.check(await visible(s.page, "Savenames"), "the game did not go on");
+    b.check(await s.page.evaluate(() => document.getElementById("status").textContent) === "", "the refusal was said twice");
+  },
 };
+
+// The window as the player sees it: every visible control's text, for comparing two loads.
+function shownState(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#form [data-name]")].filter((el) => !el.hidden)
+    .map((el) => el.dataset.name + "=" + (el.tagName === "INPUT" ? el.value : el.textContent)));
+}
 
 b.run(async () => {
   const test = cases[which];

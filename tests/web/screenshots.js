@@ -1,6 +1,9 @@
 // The page's pictures for the README: node screenshots.js SITE DOCS
 // The main menu, player 2's shop with a few purchases and a battle some moves in,
-// each the window with the page's bar, in headless Chromium.
+// each the window with the page's bar, in headless Chromium; then the whole
+// screen of a desktop (1280x800), of a phone upright (390x844, touch), of a
+// desktop at zoom 200 % (640x400 CSS pixels, twice as dense), and the page on a
+// slow line while the module loads.
 "use strict";
 
 const path = require("path");
@@ -53,6 +56,37 @@ b.run(async () => {
     b.check((await b.control(s.page, "Golova")).visible, "the battle ended before its picture: run again");
     await s.page.mouse.move(0, 0);
     await shot("web_battle.png");
+
+    const screen = async (name) => {
+      await s.page.screenshot({ path: path.join(docs, name) });
+      console.log(path.join("docs", name));
+    };
+    for (const [name, viewport] of [
+      ["web_desktop.png", { width: 1280, height: 800 }],
+      ["web_phone.png", { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }],
+      ["web_zoom200.png", { width: 640, height: 400, deviceScaleFactor: 2 }],
+    ]) {
+      await s.page.setViewport(viewport);
+      s.page.once("dialog", (d) => d.accept());  // leaving the battle asks first
+      await b.load(s.page, s.origin, "?lang=ru");
+      await screen(name);
+    }
+    // A slow line (1.6 Mbit/s, 150 ms), the module half come.
+    await s.page.setViewport({ width: 1280, height: 800 });
+    const context = await s.browser.createBrowserContext();
+    const slow = await context.newPage();
+    await slow.setViewport({ width: 1280, height: 800 });
+    const cdp = await slow.createCDPSession();
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions",
+                   { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750 });
+    await slow.goto(s.origin + "/?lang=ru", { waitUntil: "domcontentloaded" });
+    await slow.waitForFunction(() => /КБ из/.test(document.getElementById("status").textContent) &&
+                               Number((document.getElementById("status").textContent.match(/… (\d+)/) || [])[1]) > 150,
+                               { timeout: 60000 });
+    await slow.screenshot({ path: path.join(docs, "web_loading.png") });
+    console.log(path.join("docs", "web_loading.png"));
+    await context.close();
   } finally {
     await s.close();
   }

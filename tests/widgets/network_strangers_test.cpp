@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <cstdio>
 #include <chrono>
 #include <netinet/in.h>
@@ -22,6 +24,7 @@
 #include "app/network_play.h"
 #include "app/network_table.h"
 #include "network_windows.h"
+#include "qt/tcp.h"
 #include "support.h"
 
 namespace {
@@ -213,6 +216,61 @@ TEST(NetworkStrangers, OneBoxAboutTheNetworkAtATimeAndACrowdOfNewcomersIsBounded
         EXPECT_EQ(host.play.newcomers(), app::NetworkPlay::kMaxNewcomers);
     }
     EXPECT_TRUE(host.window.findChildren<QMessageBox*>().isEmpty());
+}
+
+// Run in a process of its own (as ctest runs every test), so the descriptor limit
+// it lowers is its own.
+// The sanitizers' checks open descriptors of their own (the undefined-behaviour
+// checker a pipe for each type it meets first), so with none left they report
+// faults that are not there: the plain builds run this test.
+#if defined(__SANITIZE_ADDRESS__)
+#define TORVEL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVEL_SANITIZED 1
+#endif
+#endif
+
+TEST(NetworkStrangers, WithNoDescriptorLeftListeningRestsInsteadOfSpinningAndThenTakesTheQueue) {
+#ifdef TORVEL_SANITIZED
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
+    qt::TcpListener listener;
+    ASSERT_TRUE(listener.listen(QStringLiteral("127.0.0.1"), 0).isEmpty());
+    int accepted = 0;
+    QObject::connect(&listener, &qt::TcpListener::accepted, [&accepted](int fd) {
+        ::close(fd);
+        ++accepted;
+    });
+    // The clients' sockets first: connecting them takes no new descriptor.
+    std::vector<int> clients;
+    for (int i = 0; i < 3; ++i) clients.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int highest = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+        if (::fcntl(fd, F_GETFD) != -1) highest = fd;
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(highest + 1);  // every descriptor number up to the last one is taken
+    std::vector<int> fillers;  // the free numbers below it taken too
+    for (int fd = 0; fd <= highest; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1) fillers.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(listener.port());
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (const int fd : clients) (void)::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    // The queue waits while nothing can take it: one rest, not a notifier firing without end.
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(listener.rests(), 1);
+    EXPECT_EQ(accepted, 0);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    // After the rest the queued connections are taken.
+    EXPECT_TRUE(waitUntil([&accepted] { return accepted == 3; }, 3000)) << accepted;
+    for (const int fd : clients) ::close(fd);
+    for (const int fd : fillers) ::close(fd);
 }
 
 TEST(NetworkStrangers, ASlowTalkerIsDroppedAtTheHelloDeadlineAndNeverHoldsTheGuestsPlace) {

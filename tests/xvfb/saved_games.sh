@@ -29,16 +29,17 @@ start_program
 await "$shots/menu_2.png" "the main menu" title_shown
 click $((304 + 92)) $((288 + 28))  # "Одиночная игра"
 await "$shots/gold.png" "the gold screen" title_hidden
-for _ in $(seq 50); do
-    [ "$(listed | grep -vc -- '-old\.journal$')" -eq 1 ] && break
+# The new saved game, with the click that began the game in it (written once it is applied).
+new=
+for _ in $(seq 100); do
+    new=$(listed | grep -v -- '-old\.journal$')
+    [ -n "$new" ] && grep -q '^click ' "$games/$new" 2>/dev/null && break
     sleep 0.1
 done
-[ "$(listed | wc -l)" -eq 100 ] || fail "not a hundred saved games after a game began: $(listed | wc -l)"
-new=$(listed | grep -v -- '-old\.journal$')
 [ -n "$new" ] || fail "the game begun made no saved game"
+grep -q '^click ' "$games/$new" || fail "the new saved game holds no click: $(cat "$games/$new")"
+[ "$(listed | wc -l)" -eq 100 ] || fail "not a hundred saved games after a game began: $(listed | wc -l)"
 [ ! -e "$games/20200101T000000Z-old.journal" ] || fail "the oldest saved game was not pruned"
-grep -qx 'click Button1' "$games/$new" 2>/dev/null || grep -q '^click ' "$games/$new" ||
-    fail "the new saved game holds no click: $(cat "$games/$new")"
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=

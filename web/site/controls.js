@@ -100,15 +100,90 @@ function quillorControls(page) {
     clearTimeout(tipTimer);
     if (tipFor === el) hideTip();
   }
+  // On touch a long press shows the hint and does nothing else (the click that
+  // follows it is swallowed); a tap acts as a click does. The mouse's hover
+  // follows only a mouse.
+  const LONG_PRESS_MS = 500;
+  let lastPointer = "mouse";
+  let pressTimer = null;
+  let swallowClickOf = null;
   function hintEvents(view, el) {
     el.addEventListener("mouseenter", () => {
       clearTimeout(tipTimer);
+      if (lastPointer !== "mouse") return;
       if (view.state.hint) tipTimer = setTimeout(() => showTip(el, view.state.hint), 500);
     });
     el.addEventListener("mouseleave", () => hideTipOf(el));
-    el.addEventListener("mousedown", hideTip);
+    el.addEventListener("mousedown", () => { if (lastPointer === "mouse") hideTip(); });
     el.addEventListener("focus", () => { if (page.keyboardInUse()) showTip(el, view.state.hint); });
     el.addEventListener("blur", () => hideTipOf(el));
+    el.addEventListener("pointerdown", (e) => {
+      if (e.pointerType !== "touch") return;
+      clearTimeout(pressTimer);
+      hideTip();
+      swallowClickOf = null;
+      pressTimer = setTimeout(() => {
+        pressTimer = null;
+        if (!view.state.hint) return;
+        showTip(el, view.state.hint);
+        swallowClickOf = el;
+      }, LONG_PRESS_MS);
+    });
+    const cancelPress = () => { clearTimeout(pressTimer); pressTimer = null; };
+    el.addEventListener("pointerup", cancelPress);
+    el.addEventListener("pointercancel", cancelPress);
+    // The click that ends a long press: the hint was the answer.
+    el.addEventListener("click", (e) => {
+      if (swallowClickOf !== el) return;
+      swallowClickOf = null;
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    }, true);
+    el.addEventListener("contextmenu", (e) => { if (lastPointer === "touch") e.preventDefault(); });
+  }
+  document.addEventListener("pointerdown", (e) => {
+    lastPointer = e.pointerType || "mouse";
+    document.body.classList.toggle("touch", lastPointer === "touch");
+  }, true);
+
+  // The battle log copies one entry a line, and Ctrl+A in it selects it alone.
+  function memoKeys(view, el) {
+    el.addEventListener("keydown", (e) => {
+      if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "a" || e.key === "A")) {
+        e.preventDefault();
+        e.stopPropagation();
+        const range = document.createRange();
+        range.selectNodeContents(el);
+        const selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+      }
+    });
+    el.addEventListener("copy", (e) => {
+      const selection = window.getSelection();
+      if (!selection.rangeCount || !view.entries) return;
+      const range = selection.getRangeAt(0);
+      if (!el.contains(range.commonAncestorContainer) && range.commonAncestorContainer !== el) return;
+      // Where the selection begins and ends in the log's text.
+      const before = document.createRange();
+      before.selectNodeContents(el);
+      before.setEnd(range.startContainer, range.startOffset);
+      const from = before.toString().length;
+      const to = from + range.toString().length;
+      const lines = [];
+      let at = 0;
+      for (const entry of view.entries) {
+        const end = at + entry.length;
+        if (end > from && at < to) {
+          const piece = entry.slice(Math.max(0, from - at), Math.min(entry.length, to - at)).trim();
+          if (piece) lines.push(piece);
+        }
+        at = end;
+      }
+      if (lines.length === 0) return;
+      e.preventDefault();
+      e.clipboardData.setData("text/plain", lines.join("\n"));
+    });
   }
 
   // ---- making and refreshing the controls ---------------------------------
@@ -199,6 +274,7 @@ function quillorControls(page) {
         el.setAttribute("role", "textbox");
         el.setAttribute("aria-readonly", "true");
         el.setAttribute("aria-multiline", "true");
+        memoKeys(view, el);
         break;
       case "Image": {
         el = document.createElement("div");
@@ -209,6 +285,8 @@ function quillorControls(page) {
         img.decoding = "async";
         img.src = pictureUrl(c.name, false);
         if (c.twice) img.srcset = img.src + " 1x, " + pictureUrl(c.name, true) + " 2x";
+        // (a picture at twice its size that the site holds as a file: fetched by a dense screen only)
+        else if (c.file2x) img.srcset = img.src + " 1x, " + c.file2x + " 2x";
         el.appendChild(img);
         el.style.zIndex = String(pictureRank);
         break;
@@ -261,6 +339,8 @@ function quillorControls(page) {
     chunks.push(text);
     view.head.firstChild.data = chunks[0];
     view.parts = [chunks[0].length];
+    // The log's entries, newest first, as the moves added them; a text set whole is its lines.
+    view.entries = setEntries(chunks.join(""));
     view.past.append(...chunks.slice(1).map(olderBlock));
   }
   function olderBlock(text) {
@@ -269,7 +349,12 @@ function quillorControls(page) {
     block.textContent = text;
     return block;
   }
+  function setEntries(text) {
+    const lines = text.split("\n");
+    return lines.map((l, i) => (i + 1 < lines.length ? l + "\n" : l)).filter((l) => l !== "");
+  }
   function prependMemo(view, part) {
+    view.entries.unshift(part);
     const node = view.head.firstChild;
     let text = part + node.data;
     view.parts.unshift(part.length);
