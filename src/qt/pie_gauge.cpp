@@ -2,7 +2,10 @@
 #include "qt/pie_gauge.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <algorithm>
 #include <cstdint>
 
@@ -60,9 +63,19 @@ void PieGaugeWidget::paintEvent(QPaintEvent*) {
     QFont f = font();
     f.setPixelSize(std::max(8, height() / 8));
     f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+    // White figures with a black outline: 21:1 against the outline whatever the fill
+    // (white on the design's red alone is 4.0:1).
+    const QString figures = QString::number(percent()) + QLatin1Char('%');
+    const QFontMetricsF metrics(f);
+    const QRectF box = metrics.boundingRect(figures);
+    QPainterPath path;
+    path.addText(QPointF((width() - metrics.horizontalAdvance(figures)) / 2.0,
+                         (height() - box.height()) / 2.0 + metrics.ascent()),
+                 f, figures);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.strokePath(path, QPen(Qt::black, std::max(2.0, f.pixelSize() / 5.0), Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+    p.fillPath(path, Qt::white);
 }
 
 }  // namespace qt
