@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -75,6 +76,10 @@ Window::~Window() { qApp->removeEventFilter(this); }
 
 QMenuBar* Window::menuBar() {
     if (menuBar_ == nullptr) {
+        // The bar is the window's own, above the form, on every desktop: the form is
+        // placed under it, so it is never handed to a desktop's global menu (and the
+        // search for one over the session bus is not made at every start).
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
         menuBar_ = new QMenuBar(this);
         menuBar_->setObjectName(QStringLiteral("menuBar"));
         // The bars take the desktop's colours, as menus and status lines elsewhere do.
