@@ -58,6 +58,7 @@ private:
     BattleEnds battleEnds_;
     qt::Announcer announcer_;
     Moment last_;
+    StallWatch stall_;  // the battle's stall, said once a battle
     Question ask_;
     bool pointer_ = false;  // the input being taken up is the mouse's
 };

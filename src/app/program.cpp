@@ -19,6 +19,7 @@
 #include "app/program_parts.h"
 #include "app/saved_games.h"
 #include "app/session.h"
+#include "battle/battle.h"
 #include "journal/journal.h"
 #include "qt/accessibility.h"
 #include "qt/contrast.h"
@@ -177,6 +178,7 @@ MenuState Program::menuState() {
     state.network = network_ != nullptr;
     state.canResume = state.mainMenu && !state.network && interrupted().has_value();
     state.canRematch = state.mainMenu && rematch_ && rematch_->collector.canRematch();
+    state.battle = game_ && game_->battleUnderWay;
     state.networkGuest = network_ && network_->session().side() == net::Side::Guest;
     if (state.networkGuest && game_) state.hostLevel = game_->level;
     return state;
@@ -232,6 +234,18 @@ void Program::rematch() {
     const std::vector<SetupStep> setup = rematch_->collector.setup();
     qt::Window& window = *window_;
     playRematch(setup, rematch_->random, [&window](const ui::Action& a) { return window.binding().submit(a); });
+}
+
+void Program::agreeDraw() {
+    // Local games only: a network game's draw needs the other side's consent.
+    if (!game_ || !window_ || network_) return;
+    game::Game& game = *game_;
+    journal::Recorder* recorder = recorder_;
+    // Performed as a step of the game, so the window, the screen reader and the
+    // saved game follow it; the journal writes its own line for it.
+    window_->binding().perform([&game, recorder] {
+        if (battle::agreeDraw(game) && recorder) recorder->agreedDraw();
+    });
 }
 
 void Program::chooseLanguage(text::Language language) {
