@@ -11,7 +11,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # compiler, Qt and libjpeg; the fonts the window asks for, and DejaVu, the
 # sans-serif face of Qt's own dialogs (and the window's fallback); Qt's own
 # texts in Russian.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libfontconfig-dev fonts-liberation
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev fonts-liberation
                 fonts-dejavu-core qt6-translations-l10n)
 # The tests' tools on top: GoogleTest, Google Benchmark (built, not run), Xvfb and the tools that drive the real window,
 # the validators of the desktop files, what makes and checks the package, and

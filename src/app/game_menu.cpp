@@ -44,6 +44,13 @@ bool hasMenuOfItsOwn(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
 }
 
+// A small dialog is at least as wide as its title, with room for the title bar's
+// buttons: a window manager cuts a title that does not fit ("Wait f… onent").
+void fitTitle(QWidget& dialog) {
+    constexpr int kTitleBarButtons = 140;
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons);
+}
+
 }  // namespace
 
 bool validJoinAddress(const QString& address) {
@@ -111,12 +118,20 @@ GameMenu::GameMenu(QWidget& window, MenuHost& host, text::Language language)
 GameMenu::~GameMenu() {
     qApp->removeEventFilter(this);
     delete menu_;
+    delete barSource_;
 }
+
+QString levelTitle(text::Language language, game::Level level) { return levelName(language, level).remove(u'&'); }
 
 QMenu* GameMenu::build() {
     delete menu_;
-    menu_ = new QMenu(&window_);
-    menu_->setToolTipsVisible(true);
+    menu_ = make(&window_);
+    return menu_;
+}
+
+QMenu* GameMenu::make(QWidget* parent) {
+    auto* built = new QMenu(parent);
+    built->setToolTipsVisible(true);
     const MenuState state = host_.menuState();
     const Preferences& p = host_.preferences();
     const text::Language l = language_;
@@ -124,7 +139,8 @@ QMenu* GameMenu::build() {
 
     // The host of a network game chooses for both; its guest can open the submenu to
     // see the host's level there, every item greyed.
-    QMenu* computer = menu_->addMenu(q(text::tr(l, "&Компьютер")));
+    QMenu* computer = built->addMenu(q(text::tr(l, "&Компьютер")));
+    computer->setObjectName(QStringLiteral("computer"));
     const bool levelHere = state.mainMenu && !state.replaying && !state.networkGuest;
     computer->setEnabled(levelHere || state.networkGuest);
     const game::Level shown = state.networkGuest ? state.hostLevel : p.level;
@@ -141,14 +157,16 @@ QMenu* GameMenu::build() {
     }
     levels->setEnabled(levelHere);
 
-    QMenu* network = menu_->addMenu(q(text::tr(l, "&Сетевая игра")));
+    QMenu* network = built->addMenu(q(text::tr(l, "&Сетевая игра")));
+    network->setObjectName(QStringLiteral("network"));
     network->setEnabled(!state.replaying);
     network->addAction(q(text::tr(l, "&Ждать соперника…")), this, &GameMenu::askHost)->setEnabled(newStart);
     network->addAction(q(text::tr(l, "&Подключиться…")), this, &GameMenu::askJoin)->setEnabled(newStart);
     network->addAction(q(text::tr(l, "П&окинуть сетевую игру")), this, [this] { host_.leaveNetworkGame(); })
         ->setEnabled(state.network);
 
-    QMenu* recordings = menu_->addMenu(q(text::tr(l, "&Записи")));
+    QMenu* recordings = built->addMenu(q(text::tr(l, "&Записи")));
+    recordings->setObjectName(QStringLiteral("recordings"));
     recordings->setToolTipsVisible(true);
     recordings->setEnabled(!state.replaying);
     recordings->addAction(q(text::tr(l, "&Посмотреть запись…")), this, &GameMenu::askRecording)
@@ -169,7 +187,8 @@ QMenu* GameMenu::build() {
         host_.changePreferences(changed);
     });
 
-    QMenu* languages = menu_->addMenu(q(text::tr(l, "&Язык")));
+    QMenu* languages = built->addMenu(q(text::tr(l, "&Язык")));
+    languages->setObjectName(QStringLiteral("language"));
     languages->setEnabled(newStart);
     auto* group = new QActionGroup(languages);
     // Each language by its own name, whatever the language of the menu.
@@ -186,14 +205,137 @@ QMenu* GameMenu::build() {
 
     // A network game's draw would need the other side's consent, which the
     // network game does not carry: the item is offered in local games only.
-    QAction* draw = menu_->addAction(q(text::tr(l, "&Ничья…")), this, &GameMenu::askDraw);
+    QAction* draw = built->addAction(q(text::tr(l, "&Ничья…")), this, &GameMenu::askDraw);
     draw->setEnabled(state.battle && !state.network && !state.replaying);
 
-    menu_->addSeparator();
-    menu_->addAction(q(text::tr(l, "С&татистика…")), this, &GameMenu::showStatistics);
-    menu_->addAction(q(text::tr(l, "&Клавиши…")), this, &GameMenu::showKeys);
-    menu_->addAction(q(text::tr(l, "О &программе…")), this, &GameMenu::showAbout);
-    return menu_;
+    built->addSeparator();
+    built->addAction(q(text::tr(l, "С&татистика…")), this, &GameMenu::showStatistics)
+        ->setObjectName(QStringLiteral("statistics"));
+    built->addAction(q(text::tr(l, "&Клавиши…")), this, &GameMenu::showKeys)->setObjectName(QStringLiteral("keys"));
+    built->addAction(q(text::tr(l, "О &программе…")), this, &GameMenu::showAbout)
+        ->setObjectName(QStringLiteral("about"));
+    return built;
+}
+
+void GameMenu::attachMenuBar(QMenuBar& bar) {
+    bar_ = &bar;
+    const text::Language l = language_;
+    barMenus_.game = bar.addMenu(q(text::tr(l, "&Игра")));
+    barMenus_.computer = bar.addMenu(q(text::tr(l, "&Компьютер")));
+    barMenus_.network = bar.addMenu(q(text::tr(l, "&Сетевая игра")));
+    barMenus_.recordings = bar.addMenu(q(text::tr(l, "&Записи")));
+    barMenus_.view = bar.addMenu(q(text::tr(l, "&Вид")));
+    barMenus_.help = bar.addMenu(q(text::tr(l, "Сп&равка")));
+    barMenus_.game->setObjectName(QStringLiteral("barGame"));
+    barMenus_.view->setObjectName(QStringLiteral("barView"));
+    barMenus_.help->setObjectName(QStringLiteral("barHelp"));
+    for (QMenu* m : {barMenus_.game, barMenus_.computer, barMenus_.network, barMenus_.recordings, barMenus_.view,
+                     barMenus_.help}) {
+        m->setToolTipsVisible(true);
+        connect(m, &QMenu::aboutToShow, this, &GameMenu::fillBar);
+    }
+
+    // The items with shortcuts belong to the window, so their keys work whatever is
+    // shown; none is a key the battle uses (1-9, F1-F8, Esc).
+    newGame_ = new QAction(q(text::tr(l, "&Новая игра")), &window_);
+    newGame_->setObjectName(QStringLiteral("newGame"));
+    newGame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newGame_, &QAction::triggered, this, [this] {
+        if (!host_.menuState().replaying) host_.newGame();
+    });
+    quit_ = new QAction(q(text::tr(l, "В&ыход")), &window_);
+    quit_->setObjectName(QStringLiteral("quit"));
+    quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit_, &QAction::triggered, this, [this] { host_.quit(); });
+    showMenuBar_ = new QAction(q(text::tr(l, "Показывать &меню")), &window_);
+    showMenuBar_->setObjectName(QStringLiteral("showMenuBar"));
+    showMenuBar_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    showMenuBar_->setCheckable(true);
+    // From what is remembered, not the item's check: the key works with the bar hidden.
+    connect(showMenuBar_, &QAction::triggered, this, [this] {
+        Preferences changed = host_.preferences();
+        changed.menuBar = !changed.menuBar;
+        showMenuBar_->setChecked(changed.menuBar);
+        host_.changePreferences(changed);
+    });
+    for (QAction* a : {newGame_, quit_, showMenuBar_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        window_.addAction(a);
+    }
+    fillBar();
+}
+
+// Every menu of the bar from one menu built now: its submenus' items, and whatever
+// else it holds at its top (its statistics, its keys and about, and any item added
+// to it later) in the bar's Игра and Справка.
+void GameMenu::fillBar() {
+    if (bar_ == nullptr) return;
+    const text::Language l = language_;
+    const MenuState state = host_.menuState();
+    const Preferences& p = host_.preferences();
+    for (QMenu* m : {barMenus_.game, barMenus_.computer, barMenus_.network, barMenus_.recordings, barMenus_.view,
+                     barMenus_.help})
+        m->clear();
+    delete barSource_;
+    barSource_ = make(&window_);
+    QMenu* source = barSource_;
+    const auto sub = [source](const char* name) { return source->findChild<QMenu*>(QLatin1String(name)); };
+    const auto top = [source](const char* name) {
+        for (QAction* a : source->actions())
+            if (a->objectName() == QLatin1String(name)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+
+    const bool newStart = state.mainMenu && !state.network && !state.replaying;
+    newGame_->setEnabled(!state.replaying);
+    barMenus_.game->addAction(newGame_);
+    QAction* rematch = barMenus_.game->addAction(q(text::tr(l, "&Реванш: те же герои")), this,
+                                                 [this] { host_.rematch(); });
+    rematch->setEnabled(newStart && state.canRematch);
+    for (QAction* a : source->actions()) {
+        if (a->isSeparator() || a->menu() != nullptr || !a->objectName().isEmpty()) continue;
+        barMenus_.game->addAction(a);
+    }
+    barMenus_.game->addSeparator();
+    if (QAction* a = top("statistics")) barMenus_.game->addAction(a);
+    barMenus_.game->addSeparator();
+    barMenus_.game->addAction(quit_);
+
+    for (const auto& [menu, name] : {std::pair{barMenus_.computer, "computer"}, std::pair{barMenus_.network, "network"},
+                                     std::pair{barMenus_.recordings, "recordings"}})
+        if (QMenu* from = sub(name)) {
+            menu->addActions(from->actions());
+            menu->setEnabled(from->isEnabled());
+        }
+
+    if (QMenu* languages = sub("language")) barMenus_.view->addMenu(languages);
+    QAction* large = barMenus_.view->addAction(q(text::tr(l, "&Крупный текст")));
+    large->setCheckable(true);
+    large->setChecked(state.largeText);
+    large->setEnabled(newStart);
+    connect(large, &QAction::triggered, this, [this](bool on) { host_.chooseLargeText(on); });
+    QAction* contrast = barMenus_.view->addAction(q(text::tr(l, "&Высокий контраст")));
+    contrast->setCheckable(true);
+    contrast->setChecked(state.highContrast);
+    contrast->setEnabled(newStart);
+    connect(contrast, &QAction::triggered, this, [this](bool on) { host_.chooseHighContrast(on); });
+    barMenus_.view->addSeparator();
+    showMenuBar_->setChecked(p.menuBar);
+    barMenus_.view->addAction(showMenuBar_);
+    QAction* status = barMenus_.view->addAction(q(text::tr(l, "Показывать &строку состояния")));
+    status->setObjectName(QStringLiteral("showStatusLine"));
+    status->setCheckable(true);
+    status->setChecked(p.statusLine);
+    connect(status, &QAction::triggered, this, [this](bool on) {
+        Preferences changed = host_.preferences();
+        changed.statusLine = on;
+        host_.changePreferences(changed);
+    });
+
+    QAction* tutorial = barMenus_.help->addAction(q(text::tr(l, "&Обучение")), this, [this] { host_.openTutorial(); });
+    tutorial->setEnabled(newStart);
+    if (QAction* a = top("keys")) barMenus_.help->addAction(a);
+    if (QAction* a = top("about")) barMenus_.help->addAction(a);
 }
 
 void GameMenu::open(const QPoint& where) {
@@ -231,6 +373,7 @@ void GameMenu::askHost() {
     const Preferences& p = host_.preferences();
     QDialog dialog(&window_);
     dialog.setWindowTitle(q(text::tr(language_, "Ждать соперника")));
+    fitTitle(dialog);
     auto* form = new QFormLayout(&dialog);
     auto* port = new QSpinBox(&dialog);
     port->setRange(1, 65535);
@@ -262,6 +405,7 @@ void GameMenu::askHost() {
 void GameMenu::askJoin() {
     QDialog dialog(&window_);
     dialog.setWindowTitle(q(text::tr(language_, "Подключиться")));
+    fitTitle(dialog);
     auto* form = new QFormLayout(&dialog);
     auto* address = new QLineEdit(QString::fromStdString(host_.preferences().joinAddress), &dialog);
     address->setObjectName(QStringLiteral("address"));

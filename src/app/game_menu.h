@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,8 @@ struct MenuState {
     // A network game's guest: the computer's level is the host's, shown but not chosen here.
     bool networkGuest = false;
     game::Level hostLevel = game::Level::Classic;  // the guest's: the level the host set
+    bool largeText = false;     // the window is drawn at a larger text scale
+    bool highContrast = false;  // the desktop's high-contrast colours are used
 };
 
 // What the menu's items do; the program implements it.
@@ -49,11 +52,17 @@ public:
     virtual void resumeGame() = 0;
     virtual void rematch() = 0;
     // Ends the battle under way as a draw; asked only after the player confirmed it.
-    virtual void agreeDraw() = 0;
+    virtual void agreeDraw() {}
     virtual void chooseLanguage(text::Language language) = 0;
     virtual const Statistics& statistics() = 0;
     virtual void resetStatistics() = 0;
     virtual QString savedGamesFolder() = 0;
+    // The menu bar's own items; a host without a menu bar keeps these.
+    virtual void newGame() {}       // a fresh game from its main menu, asked first when one is under way
+    virtual void quit() {}          // the program ends, asked first when a game is under way
+    virtual void openTutorial() {}  // the main menu's "Обучение"
+    virtual void chooseLargeText(bool) {}
+    virtual void chooseHighContrast(bool) {}
 };
 
 class GameMenu : public QObject {
@@ -65,6 +74,10 @@ public:
 
     // The menu as it would open now (built afresh each time, so its states are current).
     QMenu* build();
+    // The same menu as a menu bar: its submenus and items, built afresh as each menu
+    // of the bar opens, with the bar's own (Игра, Вид, Справка) around them; the
+    // shortcuts Ctrl+N, Ctrl+Q and Ctrl+M work with the bar hidden too.
+    void attachMenuBar(QMenuBar& bar);
     // Opens it at a point of the window (global coordinates).
     void open(const QPoint& where);
 
@@ -82,11 +95,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMenu* make(QWidget* parent);
+    void fillBar();
+
     QWidget& window_;
     MenuHost& host_;
     text::Language language_;
     QPointer<QMenu> menu_;
+    QPointer<QMenuBar> bar_;
+    QPointer<QMenu> barSource_;  // the menu whose items the bar shows now
+    struct BarMenus {
+        QMenu *game = nullptr, *computer = nullptr, *network = nullptr, *recordings = nullptr, *view = nullptr,
+              *help = nullptr;
+    } barMenus_;
+    QAction* newGame_ = nullptr;  // the items with shortcuts, kept for as long as the window
+    QAction* quit_ = nullptr;
+    QAction* showMenuBar_ = nullptr;
 };
+
+// The level's name without its mnemonic, as the status line says it.
+QString levelTitle(text::Language language, game::Level level);
 
 // The statistics as the dialog shows them, one line each.
 QStringList statisticsLines(const Statistics& statistics, text::Language language);

@@ -56,6 +56,12 @@ bool apply(Preferences& p, std::string_view key, std::string_view value) {
         if (port) p.hostPort = *port;
         return port.has_value();
     }
+    if (key == "menubar" || key == "statusbar") {
+        const auto b = parseBool(value);
+        if (!b) return false;
+        (key == "menubar" ? p.menuBar : p.statusLine) = *b;
+        return true;
+    }
     if (key == "local-only" || key == "record") {
         const auto b = parseBool(value);
         if (b) (key == "record" ? p.recordGames : p.hostLocalOnly) = *b;
@@ -107,7 +113,9 @@ std::vector<std::pair<std::string, std::string>> entries(const Preferences& p) {
             {"join", p.joinAddress},
             {"port", std::to_string(p.hostPort)},
             {"local-only", p.hostLocalOnly ? "true" : "false"},
-            {"record", p.recordGames ? "true" : "false"}};
+            {"record", p.recordGames ? "true" : "false"},
+            {"menubar", p.menuBar ? "true" : "false"},
+            {"statusbar", p.statusLine ? "true" : "false"}};
 }
 
 // Sets one key in the lines: its last line in [game] (or before any section)
@@ -149,7 +157,11 @@ void setKey(std::vector<std::string>& lines, const std::string& key, const std::
 
 std::string formatPreferences(const Preferences& p) {
     std::string out = "# Quillor-Torvel: what the game menu remembers\n[game]\n";
-    for (const auto& [key, value] : entries(p)) out += key + "=" + value + "\n";
+    for (const auto& [key, value] : entries(p)) {
+        // The bars are written only when hidden: a file of defaults reads as it always did.
+        if ((key == "menubar" || key == "statusbar") && value == "true") continue;
+        out += key + "=" + value + "\n";
+    }
     return out;
 }
 

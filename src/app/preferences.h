@@ -26,6 +26,8 @@ struct Preferences {
     std::uint16_t hostPort = kDefaultPort;   // the port last waited on
     bool hostLocalOnly = false;              // waited on 127.0.0.1 only
     bool recordGames = true;                 // every game written to the saved games
+    bool menuBar = true;                     // the menu bar above the form is shown
+    bool statusLine = true;                  // the status line below the form is shown
 
     bool operator==(const Preferences&) const = default;
 };

@@ -16,15 +16,19 @@
 #include <utility>
 
 #include "app/accessible_window.h"
+#include "app/battle_end.h"
 #include "app/program_parts.h"
 #include "app/saved_games.h"
 #include "app/session.h"
+#include "app/status_line.h"
 #include "battle/battle.h"
 #include "journal/journal.h"
 #include "qt/accessibility.h"
 #include "qt/contrast.h"
 #include "qt/scale.h"
 #include "qt/translation.h"
+#include "text/catalogue.h"
+#include "window/info_controls.h"
 #include "window/menu_controls.h"
 
 namespace app {
@@ -181,7 +185,69 @@ MenuState Program::menuState() {
     state.battle = game_ && game_->battleUnderWay;
     state.networkGuest = network_ && network_->session().side() == net::Side::Guest;
     if (state.networkGuest && game_) state.hostLevel = game_->level;
+    state.largeText = qt::textScale() > 1.0;
+    state.highContrast = qt::highContrast();
     return state;
+}
+
+void Program::changePreferences(const Preferences& changed) {
+    preferences_.set(changed);
+    if (window_ && game_) window_->showBars(changed.menuBar, changed.statusLine);
+}
+
+bool Program::gameUnderWay() const {
+    if (game_ == nullptr) return false;
+    const window::InfoControls& info = window::infoControls(game_->w);
+    return !window::menuControls(game_->w).Newgame.visible() && !info.Dalse.visible() && !info.Nazad.visible() &&
+           !info.Button5.visible();
+}
+
+bool Program::leaveAllowed(std::string_view question) {
+    if (!gameUnderWay() || window_ == nullptr) return true;
+    const std::string text(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quillor-Torvel"), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setObjectName(QStringLiteral("leaveGame"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Program::newGame() {
+    if (!window_ || !leaveAllowed(text::tr(language_, "Начать новую игру? Эта игра будет потеряна."))) return;
+    switchTo(nextGame(Next::Kind::Play));
+}
+
+void Program::quit() {
+    if (!window_ || !leaveAllowed(text::tr(language_, "Выйти из игры? Эта игра будет потеряна."))) return;
+    window_->close();
+}
+
+void Program::openTutorial() {
+    if (window_ && game_ && window::menuControls(game_->w).Button3.visible()) window_->binding().submit(ui::Action::click("Button3"));
+}
+
+void Program::chooseLargeText(bool on) {
+    qt::setTextScale(on ? 1.5 : 1.0);
+    switchTo(nextGame(Next::Kind::Play));
+}
+
+void Program::chooseHighContrast(bool on) {
+    qt::setHighContrast(on);
+    switchTo(nextGame(Next::Kind::Play));
+}
+
+QString Program::statusState() const {
+    QStringList parts;
+    if (network_) {
+        const bool guest = network_->session().side() == net::Side::Guest;
+        parts << QString::fromStdString(
+            text::say(language_, "сетевая игра, вы — игрок {player}", {{"player", guest ? "2" : "1"}}));
+    }
+    if (unsaved_)
+        parts << QString::fromStdString(std::string(text::tr(language_, "игра не сохраняется")));
+    else if (recorder_)
+        parts << QString::fromStdString(std::string(text::tr(language_, "игра записывается")));
+    return parts.join(QStringLiteral(" · "));
 }
 
 void Program::chooseLevel(game::Level level) {
@@ -288,7 +354,19 @@ int Program::exec(qt::Window& window, game::Game* game, NetworkPlay* network) {
     game_ = game;
     network_ = network;
     GameMenu menu(window, *this, language_);
-    if (game) new AccessibleWindow(window, game->w, *game);
+    if (game) (new AccessibleWindow(window, game->w, *game))->setDrawOffered(network == nullptr);
+    // The desktop's game around the form: the menu bar, the status line, the end of a battle.
+    std::optional<StatusLine> statusLine;
+    std::optional<BattleEndDialog> ending;
+    if (game) {
+        menu.attachMenuBar(*window.menuBar());
+        std::optional<game::Player> side;
+        if (network) side = network->session().side() == net::Side::Guest ? game::Player::Two : game::Player::One;
+        statusLine.emplace(window, *game, [this] { return statusState(); }, side);
+        ending.emplace(window, *game, *this);
+        describeClassItems(window, *game);
+        window.showBars(preferences_.get().menuBar, preferences_.get().statusLine);
+    }
     std::optional<PaintBeforeThinking> painter;
     if (game) painter.emplace(game->events, window);
     AfterFirstFrame later(window, std::exchange(afterFirstFrame_, {}));

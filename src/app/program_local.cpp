@@ -207,6 +207,7 @@ int Program::playLocal(const Next& n) {
             if (!error) {
                 savedName = name;
                 currentSaved_ = name;
+                unsaved_ = false;
                 pruneSavedGames(storage_);
                 return;
             }
@@ -218,6 +219,7 @@ int Program::playLocal(const Next& n) {
             }
         }
         journalFile.dropLines();
+        unsaved_ = true;
         const std::filesystem::path& state = storage_.folder(platform::Place::State);
         say("cannot save this game" + (state.empty() ? std::string() : " under " + (state / kGamesFolder).string()) +
             ": " + reason + "; it is played without being saved");
@@ -259,6 +261,7 @@ int Program::playLocal(const Next& n) {
     recorder_ = nullptr;
     rematch_ = nullptr;
     currentSaved_.clear();
+    unsaved_ = false;
     game.events.unsubscribe(rematch.collector);
     game.events.unsubscribe(first);
     if (statistics_) statistics_->unwatch();

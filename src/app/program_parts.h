@@ -24,7 +24,6 @@
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "qt/application.h"
-#include "qt/font_set_up.h"
 #include "qt/shell.h"
 #include "qt/window.h"
 #include "text/language.h"
@@ -81,7 +80,7 @@ public:
     // What the game menu asks for.
     MenuState menuState() override;
     const Preferences& preferences() override { return preferences_.get(); }
-    void changePreferences(const Preferences& changed) override { preferences_.set(changed); }
+    void changePreferences(const Preferences& changed) override;
     void chooseLevel(game::Level level) override;
     void hostGame(std::uint16_t port, bool localOnly, const std::string& code) override;
     void joinGame(const QString& address, const QString& code) override;
@@ -94,6 +93,11 @@ public:
     const Statistics& statistics() override { return keeper().get(); }
     void resetStatistics() override { keeper().reset(); }
     QString savedGamesFolder() override;
+    void newGame() override;
+    void quit() override;
+    void openTutorial() override;
+    void chooseLargeText(bool on) override;
+    void chooseHighContrast(bool on) override;
 
     // The newest saved game that was interrupted, with its storage name.
     std::optional<std::pair<std::string, ResumePoint>> interrupted();
@@ -105,6 +109,12 @@ public:
 
 private:
     StatisticsKeeper& keeper();
+    // A game is set up or fought in the window: leaving it loses it.
+    bool gameUnderWay() const;
+    // Whether the player still wants to, when leaving would lose the game under way.
+    bool leaveAllowed(std::string_view question);
+    // The network and recording part of the status line.
+    QString statusState() const;
     Next nextGame(Next::Kind kind) const;
     // The window closes (its game ends as by the close box) and the next one opens.
     void switchTo(Next n);
@@ -117,9 +127,7 @@ private:
     std::unique_ptr<qt::Window> makeWindow(Make make) {
         application();
         try {
-            ui::Form& form = make();
-            fonts_.wait();
-            return std::make_unique<qt::Window>(form);
+            return std::make_unique<qt::Window>(make());
         } catch (...) {
             qt::Application::showError(qt::Application::describe(std::current_exception()));
             return nullptr;
@@ -134,8 +142,6 @@ private:
     // read or written is refused before it, without a display.
     qt::Application& application();
 
-    // First: read beside everything else up to the first window.
-    qt::FontSetUp fonts_;
     int& argc_;
     char** argv_;
     text::Language language_;  // of the game shown now
@@ -150,6 +156,7 @@ private:
     };
     Rematch* rematch_ = nullptr;
     std::string currentSaved_;  // the saved game the window writes now
+    bool unsaved_ = false;      // the game should be saved and cannot be (said once, and in the status line)
     journal::Recorder* recorder_ = nullptr;  // the journal of the game in the window, if any
     std::function<void(QWidget&)> beforeShow_;
     std::function<void()> afterShow_;

@@ -177,7 +177,10 @@ bool StallWatch::stalledNow(const game::Game& g) {
     return true;
 }
 
-std::string stallNotice(text::Language language) {
+std::string stallNotice(text::Language language, bool drawOffered) {
+    if (!drawOffered)
+        return text::say(language, "Бой затянулся: ни один герой не потерял здоровья за {moves} ходов.",
+                         {{"moves", std::to_string(StallWatch::kStallMoves)}});
     return text::say(language,
                      "Бой затянулся: ни один герой не потерял здоровья за {moves} ходов. Ничью можно "
                      "предложить в меню игры.",

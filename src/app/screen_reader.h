@@ -64,7 +64,8 @@ private:
     bool said_ = false;
 };
 
-// What the reader says when the battle has stalled.
-std::string stallNotice(text::Language language);
+// What the game says when the battle has stalled; drawOffered: the game menu's draw
+// can end it here (a local game).
+std::string stallNotice(text::Language language, bool drawOffered = true);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include "battle/battle.h"
 #include "battle/spells_table.h"
+#include "game/classes_table.h"
 #include "text/catalogue.h"
 
 namespace battle {
@@ -117,12 +118,21 @@ const Spell* spellInSlot(const game::GameState& s, game::Player p, int k) {
     return classSpell(hero.clas, k);
 }
 
-bool canCast(const game::GameState& s, game::Player p, int k) {
+CastRefusal castRefusal(const game::GameState& s, game::Player p, int k) {
     const Spell* spell = spellInSlot(s, p, k);
-    if (spell == nullptr || s.hod != game::number(p)) return false;
+    if (spell == nullptr) {
+        const game::HeroClass* c = k >= 7 && k <= 8 ? game::findClass(s.hero(p).clas) : nullptr;
+        const bool passive = c != nullptr && (k == 7 ? c->slot7 : c->slot8).passive;
+        return passive ? CastRefusal::Passive : CastRefusal::NoSpell;
+    }
+    if (s.hod != game::number(p)) return CastRefusal::NotYourMove;
     const chel& caster = s.hero(p);
-    return caster.*spell->pool >= spell->threshold && caster.lastMagic != k;
+    if (caster.*spell->pool < spell->threshold) return CastRefusal::TooLittle;
+    if (caster.lastMagic == k) return CastRefusal::SameSlot;
+    return CastRefusal::None;
 }
+
+bool canCast(const game::GameState& s, game::Player p, int k) { return castRefusal(s, p, k) == CastRefusal::None; }
 
 void castFromSlot(game::Duel& d, game::Player p, int k) {
     game::GameState& s = d.s;

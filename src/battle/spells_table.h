@@ -66,8 +66,13 @@ const Spell* artifactSpell(std::int32_t id);
 const Spell* classSpell(std::int32_t clas, int slot);
 // The spell of player p's slot k (1..6 artifacts, 7 and 8 the class).
 const Spell* spellInSlot(const game::GameState& s, game::Player p, int k);
-// Whether a press of player p's slot k casts: the slot has a spell, it is p's
-// move, the tested value reaches the threshold and k is not the slot cast last.
+// Why a press of player p's slot k would cast nothing, in the order it is asked:
+// the slot holds no spell (an artifact without one, or an empty slot), the class
+// spell there is passive, it is the other player's move, the tested value is below
+// the threshold, k is the slot cast last.
+enum class CastRefusal { None, NoSpell, Passive, NotYourMove, TooLittle, SameSlot };
+CastRefusal castRefusal(const game::GameState& s, game::Player p, int k);
+// Whether a press of player p's slot k casts: castRefusal() finds nothing.
 bool canCast(const game::GameState& s, game::Player p, int k);
 
 }  // namespace battle

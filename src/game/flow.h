@@ -26,6 +26,10 @@ void randomClasses(Game& g);  // Saveclases2, "Случайные классы"
 
 // Training (game/training.cpp)
 void train(Game& g, Player player, Stat stat);
+// Whether player's training buttons still raise anything: points are left.
+inline bool canTrain(const GameState& s, Player player) {
+    return (player == Player::Two ? s.ochki2 : s.ochki1) != 0;
+}
 // The nine derived characteristics from the three base values, with the
 // class's passive bonus on top: done once, when training ends.
 void deriveCharacteristics(chel& hero);

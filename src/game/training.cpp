@@ -58,7 +58,7 @@ void train(Game& g, Player player, Stat stat) {
     const bool second = player == Player::Two;
     std::int32_t& ochki = second ? s.ochki2 : s.ochki1;
     std::string& ochkiText = second ? s.ochki2Text : s.ochki1Text;
-    if (ochki != 0) {
+    if (canTrain(s, player)) {
         const Trained t = trained(hero, stat);
         t.value += 1;
         t.text = dec(t.value);

@@ -146,6 +146,7 @@ void Binding::perform(const std::function<void()>& action) {
 
 bool Binding::submit(const ui::Action& submitted) {
     if (confirm_ && !confirm_(submitted)) return false;
+    emit submitting(submitted);
     if (sink_) return sink_(submitted);
     // The observer is told after the handler ran, which may have replaced whatever
     // the caller's action lay in (a rematch's set-up): it is told of a copy.
@@ -161,6 +162,15 @@ bool Binding::submit(const ui::Action& submitted) {
         ran = true;
     });
     return ran;
+}
+
+void Binding::setTop(int top) {
+    if (top == top_) return;
+    top_ = top;
+    for (auto& s : slots_) {
+        s->top = top;
+        placeAgain(*s);
+    }
 }
 
 void Binding::refresh() {

@@ -59,6 +59,10 @@ public:
     QWidget* widget(const ui::Control& control) const;
     ui::Form& form() const { return form_; }
     double scale() const { return scale_; }
+    // The form's controls start this many pixels down their parent (below a menu
+    // bar); 0, the design's place, unless the window shows something above them.
+    void setTop(int top);
+    int top() const { return top_; }
 
     // Enter or Return with the focus on focus: presses a focused button; from a
     // text field goes to the next field, or from the last presses the button that
@@ -99,6 +103,9 @@ protected:
 
 signals:
     void actionDone();
+    // A user's action is about to go where submit() sends it: the game as it is now
+    // is the game the user acted on (the status line says why it would be refused).
+    void submitting(const ui::Action& action);
 
 private:
     QWidget* createWidget(Slot& slot);
@@ -117,6 +124,7 @@ private:
     std::unordered_map<const ui::Control*, Slot*> byControl_;
     std::uint64_t appliedRevision_ = 0;
     double scale_ = 1.0;
+    int top_ = 0;
     bool roomsValid_ = false;  // the labels' rooms hold for what is shown where
     ActionSink sink_;
     ui::ActionObserver* observer_ = nullptr;

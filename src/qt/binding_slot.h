@@ -19,6 +19,7 @@ namespace qt {
 struct Binding::Slot {
     ui::Control* control = nullptr;
     double scale = 1.0;                  // the binding's, for the adapters
+    int top = 0;                         // the binding's: how far down the parent the form starts
     std::size_t order = 0;               // place in the form's creation order
     QWidget* widget = nullptr;           // made when first shown or asked for
     std::vector<QWidget*> focusables;    // the widget and its parts that take the focus, in chain order
@@ -51,5 +52,7 @@ QWidget* createWidgetFor(Binding& binding, Binding::Slot& slot, QWidget* parent)
 // Brings the slot's widget in line with its control: everything the first
 // time, after that only what changed.
 void applyTo(Binding::Slot& slot);
+// Puts the slot's widget at its control's place again (after the form moved down or up).
+void placeAgain(Binding::Slot& slot);
 
 }  // namespace qt

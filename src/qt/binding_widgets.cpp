@@ -321,7 +321,7 @@ void applyBounds(Slot& s, bool all, bool resize) {
     const bool autoLabel = c.kind() == ui::Kind::Label && static_cast<const ui::Label&>(c).autoSize();
     if (!all && c.bounds() == s.bounds && !(autoLabel && resize)) return;
     const ui::Rect r = c.bounds();
-    const QRect place = scaled(r, s.scale);
+    const QRect place = scaled(r, s.scale).translated(0, s.top);
     if (autoLabel) {
         w->move(place.topLeft());
         w->adjustSize();
@@ -366,6 +366,10 @@ void applyTo(Binding::Slot& s) {
     applyHintCursorAndVisibility(s, all);
     s.revision = s.control->revision();
     s.applied = true;
+}
+
+void placeAgain(Binding::Slot& s) {
+    if (s.widget != nullptr) applyBounds(s, true, false);
 }
 
 }  // namespace qt

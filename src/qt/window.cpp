@@ -73,6 +73,48 @@ Window::Window(ui::Form& form, QWidget* parent)
 
 Window::~Window() { qApp->removeEventFilter(this); }
 
+QMenuBar* Window::menuBar() {
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        // The bars take the desktop's colours, as menus and status lines elsewhere do.
+        menuBar_->setPalette(QGuiApplication::palette());
+        menuBar_->hide();
+    }
+    return menuBar_;
+}
+
+QStatusBar* Window::statusLine() {
+    if (statusLine_ == nullptr) {
+        statusLine_ = new QStatusBar(this);
+        statusLine_->setObjectName(QStringLiteral("statusLine"));
+        statusLine_->setPalette(QGuiApplication::palette());
+        statusLine_->setAutoFillBackground(true);
+        statusLine_->setSizeGripEnabled(false);
+        statusLine_->hide();
+    }
+    return statusLine_;
+}
+
+void Window::showBars(bool menu, bool status) {
+    if (menu || menuBar_) menuBar()->setVisible(menu);
+    if (status || statusLine_) statusLine()->setVisible(status);
+    arrange();
+}
+
+void Window::arrange() {
+    const int width = qRound(form_.clientWidth() * binding_.scale());
+    const int height = qRound(form_.clientHeight() * binding_.scale());
+    const int top = menuBarShown() ? menuBar_->heightForWidth(width) > 0 ? menuBar_->heightForWidth(width)
+                                                                            : menuBar_->sizeHint().height()
+                                   : 0;
+    const int bottom = statusLineShown() ? statusLine_->sizeHint().height() : 0;
+    if (menuBarShown()) menuBar_->setGeometry(0, 0, width, top);
+    if (statusLineShown()) statusLine_->setGeometry(0, top + height, width, bottom);
+    binding_.setTop(top);
+    setFixedSize(width, top + height + bottom);
+}
+
 QPoint placement(const QRect& area, const QSize& frame) {
     // Centred; on a screen too small for it the top left corner stays on the
     // screen, and with it the title bar and the close box's menu.

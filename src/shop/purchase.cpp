@@ -21,11 +21,18 @@ void captionArtifacts(window::MainWindow& w) {
     }
 }
 
-void buyArtifact(game::Game& g, std::int32_t id) {
+PurchaseRefusal purchaseRefusal(const chel& hero, std::int32_t id) {
     const Artifact* art = findArtifact(id);
-    if (art == nullptr) return;
+    if (art == nullptr) return PurchaseRefusal::NoSuchArtifact;
+    if (hero.dengi < art->price) return PurchaseRefusal::TooLittleGold;
+    if (hero.artCount >= 6) return PurchaseRefusal::SixBought;
+    return PurchaseRefusal::None;
+}
+
+void buyArtifact(game::Game& g, std::int32_t id) {
     chel& h = g.s.hero(g.s.shopper());
-    if (h.dengi < art->price || h.artCount >= 6) return;
+    if (purchaseRefusal(h, id) != PurchaseRefusal::None) return;
+    const Artifact* art = findArtifact(id);
 
     h.dengi -= art->price;
     h.dengiText = dec(h.dengi);

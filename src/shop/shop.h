@@ -15,6 +15,10 @@ void captionArtifacts(window::MainWindow& w);
 void endTraining(game::Game& g);
 
 // Buying (shop/purchase.cpp)
+// Why the hero could not buy artifact id now: there is no such artifact, the gold
+// falls short of its price, six artifacts are bought already.
+enum class PurchaseRefusal { None, NoSuchArtifact, TooLittleGold, SixBought };
+PurchaseRefusal purchaseRefusal(const game::chel& hero, std::int32_t id);
 void buyArtifact(game::Game& g, std::int32_t id);
 void refreshHeroTexts(game::Game& g, game::chel& hero);
 void showArtColumns(game::Game& g, const game::chel& hero);

@@ -314,7 +314,8 @@ std::vector<std::string> splitList(std::string_view list) {
 }
 
 // A fresh game in the language, recorded from its first line; the game before it ends.
-void newGame(text::Language language) {
+// The game before a new one (or a resumed one) ends: its listeners, its replay, its journal.
+void retire() {
     Page& p = page();
     if (p.game) p.game->game().events.unsubscribe(p.watch);
     if (p.game && p.setup) p.game->game().events.unsubscribe(*p.setup);
@@ -325,6 +326,11 @@ void newGame(text::Language language) {
     p.journal.clear();
     p.stopped.clear();
     forget();
+}
+
+void newGame(text::Language language) {
+    Page& p = page();
+    retire();
     p.game = std::make_unique<app::KeptGame>(p.random, p.clock, p.shell, p.journal,
                                              [&p](const std::string& why) { p.stopped = why; }, language);
 }
@@ -592,24 +598,19 @@ EMSCRIPTEN_KEEPALIVE const char* game_replay_open(const char* text, const char* 
 EMSCRIPTEN_KEEPALIVE const char* game_resume(const char* text, const char* pageLanguage) {
     const text::Language l = languageCode(pageLanguage).value_or(text::Language::Russian);
     const std::string bytes(text);
-    auto point = app::resumePoint(bytes);
-    if (!point) return answer(web::pageWord(l, "noGame"));
-    text::Language language = text::Language::Russian;
-    if (!point->lines.empty() && point->lines.front().entry.command == journal::Command::Language)
-        language = text::fromCode(point->lines.front().entry.name).value_or(language);
     Page& p = page();
-    newGame(language);
+    // Played once, into the kept game that goes on; the game in the window stays
+    // as it is when the journal holds none under way.
+    auto resumed = app::resume(bytes, [&p](text::Language language) {
+        return std::make_unique<app::KeptGame>(p.random, p.clock, p.shell, p.journal,
+                                               [&p](const std::string& why) { p.stopped = why; }, language);
+    });
+    if (!resumed) return answer(web::pageWord(l, "noGame"));
+    retire();
+    p.game = std::move(resumed->kept);
     // The journal goes on from its last line played.
-    p.journal << bytes.substr(0, point->keepBytes);
-    try {
-        p.game->catchUp(point->lines);
-    } catch (const app::ReplayError& e) {
-        newGame(l);
-        p.game->start(std::time(nullptr));
-        watchGame();
-        return answer(text::say(l, "Не удалось продолжить игру: {reason}",
-                                {{"reason", web::journalReason(l, journal::visibleText(e.reason))}}));
-    }
+    p.journal.str(bytes.substr(0, resumed->keepBytes));
+    p.journal.clear();
     watchGame();
     p.watch.started = p.watch.underWay = true;
     p.watch.inBattle = p.game->window().Golova.visible();

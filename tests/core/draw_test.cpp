@@ -261,6 +261,9 @@ TEST(StallNotice, IsSaidOnceABattleWhenNeitherHerosHitPointsFell) {
     EXPECT_EQ(app::stallNotice(text::Language::English),
               "The battle has stalled: neither hero has lost hit points in 50 moves. A draw can be offered in "
               "the game menu.");
+    // Where no draw can be agreed (a network game), the stall alone.
+    EXPECT_EQ(app::stallNotice(text::Language::English, false),
+              "The battle has stalled: neither hero has lost hit points in 50 moves.");
 }
 
 }  // namespace

@@ -20,6 +20,13 @@ xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
 work=$(mktemp -d)
 # The game's settings and saved games go to the check's own folder, never a real home.
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
+# The checks click the form at its design places: the window without its menu bar
+# and status line, as kiosk use has it (a check of the bars shows them itself).
+bare_settings() {
+    mkdir -p "$XDG_CONFIG_HOME/quillor-torvel"
+    printf '[game]\nmenubar=false\nstatusbar=false\n' >"$XDG_CONFIG_HOME/quillor-torvel/settings.ini"
+}
+bare_settings
 xvfb_pid=
 game_pid=
 wid=
@@ -60,7 +67,9 @@ start_xvfb() {
     chmod 700 "$work/runtime"
 }
 
-# Starts the program with ARGS in the running Xvfb and waits for its 805x620 window.
+# Starts the program with ARGS in the running Xvfb and waits for its 805x620 window
+# (the window with its menu bar and status line, taller, when $with_bars is 1).
+with_bars=0
 start_program() {
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
@@ -71,7 +80,12 @@ start_program() {
     [ -n "$wid" ] || fail "no window titled Quillor-Torvel appeared: $(cat "$work/game.log")"
     local geometry
     geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
-    [ "$geometry" = "805x620" ] || fail "the window is $geometry, not 805x620"
+    if [ "$with_bars" = 1 ]; then
+        [ "${geometry%%x*}" = 805 ] && [ "${geometry##*x}" -gt 620 ] ||
+            fail "the window with its bars is $geometry, not 805 wide and taller than 620"
+    else
+        [ "$geometry" = "805x620" ] || fail "the window is $geometry, not 805x620"
+    fi
 }
 
 # Xvfb, then the program with ARGS.

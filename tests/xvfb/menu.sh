@@ -115,7 +115,8 @@ await "$shots/back_from_host.png" "the main menu after the failed host" same_as 
 end_by_escape
 
 # Recording off: a game played leaves no saved game.
-sed -i 's/^record=true$/record=false/' "$settings"
+# (the check's own settings hold no record line unless a change wrote one)
+if grep -q '^record=' "$settings"; then sed -i 's/^record=true$/record=false/' "$settings"; else printf 'record=false\n' >>"$settings"; fi
 start_program
 click $((304 + 92)) $((232 + 28))  # "Мултиплеерная игра" (two players), whatever the language
 await "$shots/gold.png" "the gold screen" title_hidden
@@ -124,11 +125,22 @@ await "$shots/menu_again.png" "the main menu" title_shown
 end_by_escape
 [ ! -e "$games" ] || [ -z "$(ls "$games")" ] || fail "a game was saved with recording off: $(ls "$games")"
 
-# A damaged file: one line on standard error, the defaults (Russian here), the file kept.
+# A damaged file: one line on standard error, the defaults (Russian here, and the
+# menu bar and status line shown around the form), the file kept.
+# form_under_bars_same_as REFERENCE SHOT: the shot's form area, below a menu bar of
+# whatever height, is the reference.
+form_under_bars_same_as() {
+    local off
+    for off in $(seq 1 60); do
+        "$convert" "$2" -crop "805x620+0+$off" +repage "$work/form_area.png" 2>/dev/null || return 1
+        [ "$(differing "$work/form_area.png" "$1")" = 0 ] && return 0
+    done
+    return 1
+}
 printf 'language=klingon\n' >"$settings"
-start_program
+with_bars=1 start_program
 rest
-await "$shots/damaged.png" "the main menu with the defaults" same_as "$shots/russian.png"
+await "$shots/damaged.png" "the main menu with the defaults" form_under_bars_same_as "$shots/russian.png"
 end_by_escape
 [ "$(grep -c 'settings' "$work/game.log")" -eq 1 ] || fail "not one line about the damaged settings: $(cat "$work/game.log")"
 [ "$(cat "$settings")" = 'language=klingon' ] || fail "the damaged settings file was changed"

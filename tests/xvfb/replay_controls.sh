@@ -22,6 +22,7 @@ await_title() {
     fail "the caption is '$(title)', not '$1'"
 }
 
+touch "$work/started"  # what was there before the program ran (the bare settings) is not its writing
 start_game --replay "$journal" --delay 150
 [ "$(title)" = "Quillor-Torvel — запись" ] || fail "the caption of a recording is '$(title)'"
 sleep 1
@@ -55,5 +56,5 @@ await_title "Quillor-Torvel — запись окончена"
 shot "$shots/ended.png"
 end_by_escape
 # Watching writes nothing: no settings, no saved game, no statistics.
-written=$(find "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME" -type f 2>/dev/null)
+written=$(find "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME" -type f -newer "$work/started" 2>/dev/null)
 [ -z "$written" ] || fail "watching a recording wrote $written"
