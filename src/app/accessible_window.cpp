@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "app/refusals.h"
 #include "text/catalogue.h"
 #include "window/main_window.h"
 
@@ -34,6 +35,8 @@ AccessibleWindow::AccessibleWindow(qt::Window& window, const window::MainWindow&
     // The shop opens on what it sells, not on the "Готово" that ends it.
     binding.setFirstFocus([this] { return firstArtifact(); });
     connect(&binding, &qt::Binding::actionDone, this, &AccessibleWindow::afterAction);
+    // Shift+F1's hint is said as it is shown (a tip shown for the keyboard is not read).
+    connect(&window, &qt::Window::hintShown, this, [this](const QString& hint) { announcer_.announce(hint); });
     qApp->installEventFilter(this);
 }
 
@@ -79,13 +82,13 @@ bool AccessibleWindow::eventFilter(QObject* watched, QEvent* event) {
 void AccessibleWindow::afterAction() {
     Moment now = moment(w_, g_);
     if (std::exchange(battleEnds_.ended, false)) now.winner = w_.Label5.caption();
+    now.refusal = std::exchange(refusal_, {});
     // The shop's buttons are named with the player who buys: a new player, new names,
     // and the focus back on the first artifact, so Enter does not end the new
     // player's shopping before it began.
-    if (now.screen != last_.screen) {
-        window_.binding().refreshAccessibleTexts();
-        labelNameFields();
-    }
+    // Names carry figures (the gauges' points, the strikes' chances): every action.
+    window_.binding().refreshAccessibleTexts();
+    if (now.screen != last_.screen) labelNameFields();
     if (now.shopPlayer != 0 && last_.shopPlayer != 0 && now.shopPlayer != last_.shopPlayer)
         if (const ui::Control* art = firstArtifact()) window_.binding().focus(*art);
     std::string sentence = announcement(last_, now, w_, g_);
@@ -98,6 +101,8 @@ void AccessibleWindow::afterAction() {
 // or Shift+Tab on the way to another button, and a screen reader's action may come
 // from a reader's review of the window: both ask first.
 bool AccessibleWindow::confirm(const ui::Action& action) {
+    // Why the rules will refuse it, asked before it runs: said after it, with the rest.
+    refusal_ = refusalReason(g_, action);
     if (action.kind != ui::Action::Kind::Click || action.control != w_.Button6.name()) return true;
     if (!w_.Golova.visible() && !w_.KonecShop1.visible()) return true;
     if (pointer_) return true;

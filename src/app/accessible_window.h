@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "app/screen_reader.h"
 #include "game/game.h"
@@ -65,6 +66,7 @@ private:
     bool drawOffered_ = true;
     Question ask_;
     bool pointer_ = false;  // the input being taken up is the mouse's
+    std::string refusal_;   // why the action being taken up is refused, if it is
 };
 
 }  // namespace app

@@ -338,9 +338,16 @@ void GameMenu::fillBar() {
     if (QAction* a = top("about")) barMenus_.help->addAction(a);
 }
 
-void GameMenu::open(const QPoint& where) {
+void GameMenu::open(const QPoint& where, bool byKey) {
     QMenu* menu = build();
     menu->popup(where);
+    // From the keyboard the menu opens on its first item, which a screen reader then
+    // says (an open menu with nothing chosen is silent): the Down key a user would
+    // press, which, unlike choosing the item, does not open its submenu.
+    if (byKey) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(menu, &down);
+    }
 }
 
 bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -350,7 +357,7 @@ bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
-            open(window_.mapToGlobal(QPoint(8, 8)));
+            open(window_.mapToGlobal(QPoint(8, 8)), true);
             return true;
         }
         return false;
@@ -365,7 +372,7 @@ bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
     const QPoint where = menuEvent->reason() == QContextMenuEvent::Mouse
                              ? menuEvent->globalPos()
                              : w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
-    open(where);
+    open(where, menuEvent->reason() != QContextMenuEvent::Mouse);
     return true;
 }
 

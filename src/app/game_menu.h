@@ -78,8 +78,8 @@ public:
     // of the bar opens, with the bar's own (Игра, Вид, Справка) around them; the
     // shortcuts Ctrl+N, Ctrl+Q and Ctrl+M work with the bar hidden too.
     void attachMenuBar(QMenuBar& bar);
-    // Opens it at a point of the window (global coordinates).
-    void open(const QPoint& where);
+    // Opens it at a point of the window (global coordinates); byKey: on its first item.
+    void open(const QPoint& where, bool byKey);
 
     // The dialogs, as the items open them; public so that tests can drive them.
     void askHost();

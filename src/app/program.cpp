@@ -138,8 +138,9 @@ Appearance asked;
 Desktop::Desktop(int& argc, char** argv, text::Language language) : application(argc, argv) {
     nameApplication(language);
     qt::installAccessibility();
-    qt::setHighContrast(asked.highContrast || qt::themeNameSaysHighContrast() ||
-                        qt::isHighContrast(QGuiApplication::palette()));
+    const qt::DesktopContrast desktop = qt::desktopContrast();
+    qt::setHighContrast(asked.highContrast || desktop.high || qt::isHighContrast(QGuiApplication::palette()),
+                        desktop.inverse);
     qt::setTextScale(asked.textScale > 0 ? asked.textScale : qt::desktopTextScale());
 }
 

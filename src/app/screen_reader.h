@@ -30,20 +30,32 @@ ControlTexts controlTexts(const window::MainWindow& w, const game::Game& g, cons
 // The screen shown now, by name; empty for none the reader names.
 std::string screenName(const window::MainWindow& w, const game::Game& g);
 
-// What an announcement compares: the window as an action found and left it.
+// What an announcement compares: the game as an action found and left it. The
+// sentences are made from the rules' state (gold, points, characteristics, the
+// log's entries as the rules wrote them), not from the captions that show them.
 struct Moment {
     std::string screen;
+    game::GameState state;
     std::size_t logSize = 0;
+    std::size_t logEntries = 0;
     std::uint64_t logSet = 0;  // the log's last replacement
+    std::string tutorial;      // the tutorial page shown, empty when none is
+    bool trainingDone = false; // training's "Готово" shown
     // The winner's message, for the action that ended a battle (the rules' battleEnded
     // says when; the window shows the message in Label5); else empty.
     std::string winner;
+    // Why the action was refused, when it was; else empty.
+    std::string refusal;
     std::int32_t shopPlayer = 0;  // while the shop is shown
 };
 Moment moment(const window::MainWindow& w, const game::Game& g);
 
-// The sentence to announce after an action that took the window from before to
-// now; empty when nothing worth saying changed.
+// What a new screen is named with, beside its name: the shop's gold, the
+// heroes' points in battle.
+std::string screenSummary(const window::MainWindow& w, const game::Game& g);
+
+// The sentences to announce after an action that took the game from before to
+// now, oldest first; empty when nothing worth saying changed.
 std::string announcement(const Moment& before, const Moment& now, const window::MainWindow& w,
                          const game::Game& g);
 

@@ -57,7 +57,8 @@ void segmentAt(const QString& text, int offset, QAccessible::TextBoundaryType bo
     *start = *end = offset;
 }
 
-// The text box: read-only text over its whole content, named by its purpose.
+// The text box: read-only text over its whole content, one entry a line, with a
+// caret, named by its purpose.
 class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit MemoAccessible(MemoView* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
@@ -93,45 +94,45 @@ public:
     void setSelection(int index, int start, int end) override {
         if (index == 0) memo()->selectRange(start, end);
     }
-    // A read-only box has no caret: reading starts at the top, where the newest entry is.
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    // The reader's caret, which the arrows move by entries (one a line, see readText).
+    int cursorPosition() const override { return static_cast<int>(memo()->caret()); }
+    void setCursorPosition(int position) override { memo()->setCaret(position); }
 
     // The widget's own texts (name, description) stay reachable beside the Text interface's.
     using QAccessibleWidget::text;
     QString text(int start, int end) const override {
-        const QString& all = memo()->text();
+        const QString& all = memo()->readText();
         start = std::clamp(start, 0, static_cast<int>(all.size()));
         end = end < 0 ? static_cast<int>(all.size()) : std::clamp(end, start, static_cast<int>(all.size()));
         return all.mid(start, end - start);
     }
-    int characterCount() const override { return static_cast<int>(memo()->text().size()); }
+    int characterCount() const override { return static_cast<int>(memo()->readText().size()); }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                          int* end) const override {
-        segmentAt(memo()->text(), offset, boundary, start, end);
+        segmentAt(memo()->readText(), offset, boundary, start, end);
         return text(*start, *end);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                              int* end) const override {
         int from = 0, to = 0;
-        segmentAt(memo()->text(), offset, boundary, &from, &to);
+        segmentAt(memo()->readText(), offset, boundary, &from, &to);
         if (from <= 0) {
             *start = *end = 0;
             return {};
         }
-        segmentAt(memo()->text(), from - 1, boundary, start, end);
+        segmentAt(memo()->readText(), from - 1, boundary, start, end);
         return text(*start, *end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                             int* end) const override {
         int from = 0, to = 0;
-        segmentAt(memo()->text(), offset, boundary, &from, &to);
+        segmentAt(memo()->readText(), offset, boundary, &from, &to);
         if (to >= characterCount()) {
             *start = *end = characterCount();
             return {};
         }
-        segmentAt(memo()->text(), to, boundary, start, end);
+        segmentAt(memo()->readText(), to, boundary, start, end);
         return text(*start, *end);
     }
     // The box lays out only the lines it shows, so a character has no place to

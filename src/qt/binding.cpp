@@ -3,6 +3,7 @@
 #include "qt/binding.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -177,6 +178,18 @@ void Binding::refresh() {
     if (form_.revision() == appliedRevision_) return;
     bool shown = false, hidden = false;  // of controls that take the focus
     bool moved = false;                  // a control came, went or changed its place
+    // The focused control going away would pass the focus on to the next widget,
+    // and that one on again as it goes too: a reader would hear each of them. The
+    // focus is let go first and given once, below, to the screen's first control.
+    bool released = false;
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && parent_->isAncestorOf(focused))
+        for (auto& s : slots_)
+            if (s->applied && s->visible && !s->control->visible() &&
+                std::find(s->focusables.begin(), s->focusables.end(), focused) != s->focusables.end()) {
+                focused->clearFocus();
+                released = true;
+                break;
+            }
     for (auto& s : slots_) {
         if (s->applied && s->control->revision() == s->revision) continue;
         if (s->widget == nullptr) {
@@ -193,7 +206,7 @@ void Binding::refresh() {
     if (moved) roomsValid_ = false;
     fitCaptions();
     // Controls that take the focus went and others came: a new screen.
-    if (shown && hidden) focusFirst();
+    if ((shown && hidden) || released) focusFirst();
 }
 
 namespace {

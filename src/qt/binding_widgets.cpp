@@ -234,8 +234,9 @@ void applyMemo(Slot& s, bool all) {
         const std::string front = memo.front(size - s.textLength);
         const QString shown = QString::fromUtf8(front.data(), static_cast<qsizetype>(front.size()));
         box->prependText(shown);
-        textInserted(box, 0, shown);
         markEntries(*box, memo, front, s.textLength);
+        // As a reader reads it: the entries parted by line breaks.
+        textInserted(box, 0, box->readText().left(shown.size()));
     }
     s.textLength = size;
 }

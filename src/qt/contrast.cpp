@@ -2,6 +2,10 @@
 #include "qt/contrast.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +14,7 @@ namespace qt {
 namespace {
 
 bool on = false;
+bool onInverse = false;
 
 double channel(int value) {
     const double c = value / 255.0;
@@ -63,11 +68,111 @@ bool isHighContrast(const QPalette& p) {
     return true;
 }
 
-bool themeNameSaysHighContrast() {
-    return saysHighContrast(qgetenv("GTK_THEME")) || saysHighContrast(qgetenv("QT_QPA_PLATFORMTHEME"));
+DesktopContrast contrastOfThemeName(QByteArrayView name) {
+    const QByteArray plain = name.toByteArray().toLower().replace('-', "").replace('_', "").replace(' ', "");
+    // "HighContrast:dark" (GTK_THEME's variant) is the inverse one too.
+    return {saysHighContrast(plain), saysHighContrast(plain) && (plain.contains("inverse") || plain.endsWith(":dark"))};
 }
 
-void setHighContrast(bool value) { on = value; }
+DesktopContrast contrastOfGtkSettings(QByteArrayView settings) {
+    DesktopContrast found;
+    bool dark = false;
+    for (QByteArrayView line : QByteArray(settings.data(), settings.size()).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) continue;
+        const QByteArray key = line.first(equals).trimmed().toByteArray();
+        const QByteArray value = line.sliced(equals + 1).trimmed().toByteArray();
+        if (key == "gtk-theme-name") found = contrastOfThemeName(value);
+        else if (key == "gtk-application-prefer-dark-theme") dark = value == "1" || value.toLower() == "true";
+    }
+    if (found.high && dark) found.inverse = true;
+    return found;
+}
+
+namespace {
+
+DesktopContrast fromGtkSettingsFiles() {
+    QStringList folders{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+    const QByteArray system = qgetenv("XDG_CONFIG_DIRS");
+    for (const QByteArray& dir : (system.isEmpty() ? QByteArray("/etc/xdg") : system).split(':'))
+        if (!dir.isEmpty()) folders << QString::fromLocal8Bit(dir);
+    for (const QString& folder : folders)
+        for (const char* version : {"gtk-4.0", "gtk-3.0"}) {
+            QFile file(QDir(folder).filePath(QLatin1String(version) + QLatin1String("/settings.ini")));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            // The first file that names a theme decides, as GTK reads them.
+            const QByteArray text = file.read(64 * 1024);
+            if (text.contains("gtk-theme-name")) return contrastOfGtkSettings(text);
+        }
+    return {};
+}
+
+QByteArray gsetting(const QString& program, const char* schema, const char* key) {
+    QProcess process;
+    process.start(program, {QStringLiteral("get"), QLatin1String(schema), QLatin1String(key)});
+    // A desktop that does not answer at once is not waited for.
+    if (!process.waitForFinished(1000)) {
+        process.kill();
+        process.waitForFinished(200);
+        return {};
+    }
+    return process.readAllStandardOutput().trimmed().replace('\'', "");
+}
+
+DesktopContrast fromGnomeSettings() {
+    // Only where a session bus exists: without one gsettings has no desktop to ask.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return {};
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+    if (program.isEmpty()) return {};
+    DesktopContrast found = contrastOfThemeName(gsetting(program, "org.gnome.desktop.interface", "gtk-theme"));
+    if (!found.high && gsetting(program, "org.gnome.desktop.a11y.interface", "high-contrast") == "true")
+        found.high = true;
+    if (found.high && !found.inverse &&
+        gsetting(program, "org.gnome.desktop.interface", "color-scheme") == "prefer-dark")
+        found.inverse = true;
+    return found;
+}
+
+}  // namespace
+
+DesktopContrast desktopContrast() {
+    if (const QByteArray theme = qgetenv("GTK_THEME"); !theme.isEmpty()) return contrastOfThemeName(theme);
+    if (const DesktopContrast qtTheme = contrastOfThemeName(qgetenv("QT_QPA_PLATFORMTHEME")); qtTheme.high)
+        return qtTheme;
+    if (const DesktopContrast files = fromGtkSettingsFiles(); files.high) return files;
+    return fromGnomeSettings();
+}
+
+QPalette highContrastPalette(const QPalette& application) {
+    if (isHighContrast(application)) return application;
+    const QColor ground = onInverse ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor text = onInverse ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor off = onInverse ? QColor(0xA6, 0xA6, 0xA6) : QColor(0x59, 0x59, 0x59);
+    const QColor link = onInverse ? QColor(0x8A, 0xB4, 0xF8) : QColor(0x00, 0x00, 0xCC);
+    QPalette p;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
+                                QPalette::ToolTipBase, QPalette::NoRole})
+            p.setColor(group, role, ground);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+            p.setColor(group, role, disabled ? off : text);
+        p.setColor(group, QPalette::PlaceholderText, off);
+        for (const auto role : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            p.setColor(group, role, text);
+        p.setColor(group, QPalette::Highlight, text);
+        p.setColor(group, QPalette::HighlightedText, ground);
+        p.setColor(group, QPalette::BrightText, text);
+        p.setColor(group, QPalette::Link, link);
+        p.setColor(group, QPalette::LinkVisited, link);
+    }
+    return p;
+}
+
+void setHighContrast(bool value, bool inverse) {
+    on = value;
+    onInverse = inverse;
+}
 bool highContrast() { return on; }
 
 QColor highContrastText(std::uint32_t designColour, const QPalette& palette) {

@@ -6,6 +6,7 @@
 // the default and is untouched without it.
 #pragma once
 
+#include <QByteArrayView>
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
@@ -20,13 +21,30 @@ double contrastRatio(const QColor& a, const QColor& b);
 // schemes have 7:1 too (Qt's own light grey 18:1, Adwaita 12:1), which is why the
 // grounds decide: those keep the design's look.
 bool isHighContrast(const QPalette& palette);
-// The names the desktop gives its theme (GTK_THEME, QT_QPA_PLATFORMTHEME) say
-// high contrast ("HighContrast", "high-contrast", ...).
-bool themeNameSaysHighContrast();
+// What a desktop's theme names ask for: high contrast ("HighContrast",
+// "high-contrast", ...), light text on a dark ground ("HighContrastInverse").
+struct DesktopContrast {
+    bool high = false;
+    bool inverse = false;
+};
+DesktopContrast contrastOfThemeName(QByteArrayView name);
+// The theme a GTK settings file (gtk-3.0/settings.ini, gtk-4.0/settings.ini) names
+// with gtk-theme-name; gtk-application-prefer-dark-theme makes it inverse.
+DesktopContrast contrastOfGtkSettings(QByteArrayView settings);
+// Where the desktop says it, first found: GTK_THEME, QT_QPA_PLATFORMTHEME, the user's
+// and the system's GTK settings files, then GNOME's settings (the interface's
+// gtk-theme and the accessibility switch high-contrast, read with gsettings when it is
+// installed). Qt 6.4's GTK theme on Debian 12 passes none of them on in its palette.
+DesktopContrast desktopContrast();
 
-// The look of every window made from now on; off until set.
-void setHighContrast(bool on);
+// The look of every window made from now on; off until set. inverse: the
+// desktop's scheme is light on dark, for the palette below.
+void setHighContrast(bool on, bool inverse = false);
 bool highContrast();
+// The window's palette in the high-contrast look: the application's own when it is
+// a high-contrast scheme, else black on white (or white on black when inverse) with
+// every text at 7:1 or more.
+QPalette highContrastPalette(const QPalette& application);
 
 // The colour that takes the place of a colour the design fixes for a text, on
 // the high-contrast palette; invalid where the palette's own text colour serves.

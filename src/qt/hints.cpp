@@ -7,14 +7,14 @@
 
 namespace qt {
 
-bool showHintOf(QWidget* focus) {
+QString showHintOf(QWidget* focus) {
     for (QWidget* w = focus; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
         if (w->toolTip().isEmpty()) continue;
         // Under the control's left edge, where a tip for the pointer there would be.
         showToolTip(w, w->mapToGlobal(QPoint(0, w->height())));
-        return true;
+        return w->toolTip();
     }
-    return false;
+    return {};
 }
 
 }  // namespace qt

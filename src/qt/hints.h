@@ -3,12 +3,14 @@
 // would.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace qt {
 
 // Shows the hint of focus, or of the nearest control around it that has one
-// (a radio item shows its group's). False when none has a hint.
-bool showHintOf(QWidget* focus);
+// (a radio item shows its group's). Returns the hint shown, empty when none has one.
+QString showHintOf(QWidget* focus);
 
 }  // namespace qt

@@ -52,6 +52,8 @@ MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
 void MemoView::setText(const QString& text) {
     text_ = text;
     anchorTail_ = cursorTail_ = 0;
+    caretTail_ = text_.size();
+    readTextValid_ = false;
     entryTails_.clear();
     newlines_ = text_.count(QLatin1Char('\n'));
     verticalScrollBar()->setValue(0);
@@ -61,6 +63,7 @@ void MemoView::setText(const QString& text) {
 void MemoView::prependText(const QString& front) {
     if (front.isEmpty()) return;
     text_.prepend(front);
+    readTextValid_ = false;
     newlines_ += front.count(QLatin1Char('\n'));
     // What was laid out describes the old text, which is now the tail: lay the
     // front out again until the lines meet the old ones, then keep the rest.

@@ -60,6 +60,15 @@ public:
     // Puts the selected text on the clipboard (and the mouse selection's, where there is one).
     void copy() const;
 
+    // The text as a screen reader reads it: the same characters, but the blank
+    // that parts one entry from the next is a line break, so each entry is a line.
+    const QString& readText() const;
+    // The reader's caret, from the start of the text: kept on its entry as text is
+    // put in front, at the top (the newest entry) when the box takes the focus,
+    // moved by the arrow keys, Home and End, which scroll the box to it.
+    qsizetype caret() const { return text_.size() - caretTail_; }
+    void setCaret(qsizetype position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -70,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -158,6 +168,13 @@ private:
     qsizetype cursorTail_ = 0;
     std::vector<qsizetype> entryTails_;  // the entries' starts, by their distance to the end
     bool selecting_ = false;
+    qsizetype caretTail_ = 0;
+    mutable QString readText_;
+    mutable bool readTextValid_ = false;
+    // The caret moved by a key: where the line before or after it begins, or its ends.
+    bool moveCaret(int key, Qt::KeyboardModifiers modifiers);
+    // Scrolls the box as little as it takes to show the wrapped line that holds position.
+    void showPosition(qsizetype position);
 };
 
 }  // namespace qt

@@ -2,10 +2,12 @@
 // with the mouse and keys, and the events that change the layout's width or font.
 #include "qt/memo_view.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -137,6 +139,85 @@ QString MemoView::selectedText() const {
 
 void MemoView::markEntryStart(qsizetype tail) {
     if (tail > 0 && tail <= text_.size()) entryTails_.push_back(tail);
+    readTextValid_ = false;
+}
+
+const QString& MemoView::readText() const {
+    if (readTextValid_) return readText_;
+    readText_ = text_;
+    const qsizetype size = text_.size();
+    for (const qsizetype tail : entryTails_) {
+        const qsizetype start = size - tail;
+        if (start > 0 && readText_[start - 1] == QLatin1Char(' ')) readText_[start - 1] = QLatin1Char('\n');
+    }
+    readTextValid_ = true;
+    return readText_;
+}
+
+void MemoView::setCaret(qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    if (position == caret()) return;
+    caretTail_ = text_.size() - position;
+    QAccessibleTextCursorEvent event(this, static_cast<int>(position));
+    QAccessible::updateAccessibility(&event);
+}
+
+bool MemoView::moveCaret(int key, Qt::KeyboardModifiers modifiers) {
+    const QString& text = readText();
+    const qsizetype at = caret();
+    // The line holding at: [from, to), to at its line break or the text's end.
+    const auto lineStart = [&text](qsizetype p) {
+        return p <= 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), p - 1) + 1;
+    };
+    const auto lineEnd = [&text](qsizetype p) {
+        const qsizetype n = text.indexOf(QLatin1Char('\n'), p);
+        return n < 0 ? text.size() : n;
+    };
+    const bool control = modifiers & Qt::ControlModifier;
+    qsizetype to = at;
+    switch (key) {
+        case Qt::Key_Up: {
+            const qsizetype from = lineStart(at);
+            if (from == 0) return false;
+            to = lineStart(from - 1);
+            break;
+        }
+        case Qt::Key_Down: {
+            const qsizetype end = lineEnd(at);
+            if (end >= text.size()) return false;
+            to = end + 1;
+            break;
+        }
+        case Qt::Key_Home: to = control ? 0 : lineStart(at); break;
+        case Qt::Key_End: to = control ? text.size() : lineEnd(at); break;
+        case Qt::Key_Left: to = at - 1; break;
+        case Qt::Key_Right: to = at + 1; break;
+        default: return false;
+    }
+    setCaret(to);
+    showPosition(caret());
+    return true;
+}
+
+void MemoView::showPosition(qsizetype position) {
+    int line = 0;
+    qsizetype at = 0;
+    while (line + 1 < lineCount()) {
+        const qsizetype next = at + lineText(line).size();
+        const qsizetype skip = next < text_.size() && text_[next] == QLatin1Char('\n') ? 1 : 0;
+        if (next + skip > position) break;
+        at = next + skip;
+        ++line;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    if (line < bar->value()) bar->setValue(line);
+    else if (line >= bar->value() + visibleLines()) bar->setValue(line - visibleLines() + 1);
+}
+
+void MemoView::focusInEvent(QFocusEvent* event) {
+    // Reading starts at the newest entry, where the box shows the log from.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) setCaret(0);
+    QAbstractScrollArea::focusInEvent(event);
 }
 
 QString MemoView::copiedText() const {
@@ -239,7 +320,14 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // Scrolling keys are the box's; the rest (the battle keys) go on to the window.
+    // The arrows, Home and End move the reader's caret by lines, and the box with it.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ControlModifier ||
+        event->modifiers() == Qt::KeypadModifier)
+        if (moveCaret(event->key(), event->modifiers())) {
+            event->accept();
+            return;
+        }
+    // Other scrolling keys are the box's; the rest (the battle keys) go on to the window.
     QAbstractScrollArea::keyPressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cstdint>
 
@@ -60,9 +61,24 @@ void PieGaugeWidget::paintEvent(QPaintEvent*) {
     QFont f = font();
     f.setPixelSize(std::max(8, height() / 8));
     f.setBold(true);
+    // White figures with a black outline: 21:1 against the outline whatever the fill
+    // (white on the design's red alone is 4.0:1). The outline is the figures drawn in
+    // black around their place, from the glyph cache: stroking their outlines as
+    // paths cost several times a whole battle move.
+    // Laid out once, drawn nine times.
+    QStaticText figures(QString::number(percent()) + QLatin1Char('%'));
+    figures.setTextFormat(Qt::PlainText);
     p.setFont(f);
+    figures.prepare(p.transform(), f);
+    const QPointF at((width() - figures.size().width()) / 2.0, (height() - figures.size().height()) / 2.0);
+    const int reach = std::max(1, qRound(f.pixelSize() / 10.0));
+    p.setPen(Qt::black);
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy)
+            if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= reach * reach + 1)
+                p.drawStaticText(at + QPointF(dx, dy), figures);
     p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+    p.drawStaticText(at, figures);
 }
 
 }  // namespace qt

@@ -5,10 +5,13 @@
 #include "qt/tool_tip.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QScreen>
 #include <QToolTip>
 #include <algorithm>
+
+#include "qt/scale.h"
 
 namespace qt {
 
@@ -40,9 +43,18 @@ void showToolTip(QWidget* widget, const QPoint& globalPos) {
         if (w->inherits("QTipLabel") && w->isVisible()) tip = qobject_cast<QLabel*>(w);
     if (tip == nullptr) return;
     tip->setTextFormat(Qt::PlainText);
+    // As large as the window's texts: the tip's font and width grow with the text scale
+    // (from the tips' own font each time, as Qt reuses the one label for every tip).
+    const double scale = textScale();
+    QFont font = QToolTip::font();
+    if (scale != 1.0) {
+        if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * scale));
+        else font.setPointSizeF(font.pointSizeF() * scale);
+    }
+    tip->setFont(font);
     // The label's own word wrap fills at most its maximum width.
     const int frame = tip->width() - tip->contentsRect().width() + 2 * tip->indent();
-    tip->setMaximumWidth(kToolTipWidth + std::max(0, frame));
+    tip->setMaximumWidth(qRound(kToolTipWidth * scale) + std::max(0, frame));
     tip->setWordWrap(true);
     tip->resize(tip->sizeHint());
     const QScreen* screen = QGuiApplication::screenAt(globalPos);

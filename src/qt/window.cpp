@@ -29,7 +29,7 @@ namespace {
 // theirs from the window when they are created. A high-contrast desktop is the
 // exception: its player needs its colours more than the design's.
 QWidget* withDesignPalette(QWidget* window) {
-    window->setPalette(highContrast() ? QGuiApplication::palette() : designPalette());
+    window->setPalette(highContrast() ? highContrastPalette(QGuiApplication::palette()) : designPalette());
     return window;
 }
 
@@ -193,7 +193,7 @@ void Window::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && hintAsked_ && !event->isAutoRepeat()) {
         hintAsked_ = false;
         event->accept();
-        showHintOf(focusWidget());
+        if (const QString hint = showHintOf(focusWidget()); !hint.isEmpty()) emit hintShown(hint);
         return;
     }
     QWidget::keyReleaseEvent(event);

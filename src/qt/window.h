@@ -37,6 +37,10 @@ public:
     bool menuBarShown() const { return menuBar_ != nullptr && !menuBar_->isHidden(); }
     bool statusLineShown() const { return statusLine_ != nullptr && !statusLine_->isHidden(); }
 
+signals:
+    // Shift+F1 showed the focused control's hint: its text, for a screen reader to say.
+    void hintShown(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

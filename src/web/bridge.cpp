@@ -24,6 +24,8 @@
 
 #include "app/kept_game.h"
 #include "app/recorded_session.h"
+#include "app/refusals.h"
+#include "app/screen_reader.h"
 #include "app/rematch.h"
 #include "app/replay.h"
 #include "app/statistics.h"
@@ -252,6 +254,15 @@ struct Page {
     bool closed = false;
     std::string error;   // an error the game raised, for the page to show once
     std::string result;  // the last answer, alive until the next call
+    // What a screen reader is told, as the desktop's window tells it: the game as the
+    // last action left it, and the sentences not yet handed to the page.
+    app::Moment heard;
+    std::string announce;
+    std::string focus;  // the control the focus goes to: the shop's first artifact for a new buyer
+    struct BattleEnds final : game::Events {
+        void battleEnded(const game::BattleEnd&) override { ended = true; }
+        bool ended = false;
+    } battleEnds;
 
     bool ready() const { return game || replay; }
     // Only once ready(): the page starts a game before it asks for anything.
@@ -271,6 +282,8 @@ const char* answer(std::string text) {
 
 void forget() {
     Page& p = page();
+    p.announce.clear();
+    p.focus.clear();
     p.sent.clear();
     p.shell.pending.clear();
     p.caption.clear();
@@ -288,9 +301,29 @@ std::string describe(std::exception_ptr e) {
     }
 }
 
+// Adds what the action said to the sentences the page's live region is to read.
+void announceAfter(const std::string& refusal) {
+    Page& p = page();
+    const window::MainWindow& w = p.game->window();
+    const game::Game& g = p.game->game();
+    app::Moment now = app::moment(w, g);
+    if (std::exchange(p.battleEnds.ended, false)) now.winner = w.Label5.caption();
+    now.refusal = refusal;
+    const std::string said = app::announcement(p.heard, now, w, g);
+    if (!said.empty()) p.announce += (p.announce.empty() ? "" : " ") + said;
+    if (now.shopPlayer != 0 && now.shopPlayer != p.heard.shopPlayer)
+        for (const ui::Button* art : w.artButtons())
+            if (art->visible()) {
+                p.focus = art->name();
+                break;
+            }
+    p.heard = std::move(now);
+}
+
 // Runs a user's action with the recorder told before and after, as the desktop's window does.
 void perform(const ui::Action& what, const std::function<void()>& action) {
     Page& p = page();
+    const std::string refusal = app::refusalReason(p.game->game(), what);
     // The set-up's collector passes each action on to the recorder.
     ui::ActionObserver& observer = p.setup ? static_cast<ui::ActionObserver&>(*p.setup) : p.game->recorded.recorder;
     observer.beforeAction(what);
@@ -300,6 +333,7 @@ void perform(const ui::Action& what, const std::function<void()>& action) {
         p.error = describe(std::current_exception());
     }
     observer.afterAction(what);
+    announceAfter(refusal);
 }
 
 std::vector<std::string> splitList(std::string_view list) {
@@ -319,6 +353,7 @@ void retire() {
     Page& p = page();
     if (p.game) p.game->game().events.unsubscribe(p.watch);
     if (p.game && p.setup) p.game->game().events.unsubscribe(*p.setup);
+    if (p.game) p.game->game().events.unsubscribe(p.battleEnds);
     p.setup.reset();
     p.replay.reset();
     p.game.reset();
@@ -347,6 +382,9 @@ void watchGame() {
     w.game->events.subscribe(w);
     p.setup = std::make_unique<app::SetupCollector>(p.game->window(), p.game->random, &p.game->recorded.recorder);
     w.game->events.subscribe(*p.setup);
+    p.battleEnds.ended = false;
+    w.game->events.subscribe(p.battleEnds);
+    p.heard = app::moment(p.game->window(), p.game->game());
 }
 
 std::optional<text::Language> languageCode(std::string_view code) { return text::fromCode(code); }
@@ -489,6 +527,38 @@ EMSCRIPTEN_KEEPALIVE int game_key(const char* key) {
     const ui::Control* target = p.form().keyTarget(key);
     if (target == nullptr) return 0;
     return game_submit("click", target->name().c_str(), "", 0);
+}
+
+// What a screen reader is to hear: the sentences said since the last call (the
+// desktop window's announcements, from the same source), and for each shown control
+// its accessible name and description where the game gives one (the players' names
+// on their controls, the gauges' figures, the strikes' chances; the hint otherwise).
+EMSCRIPTEN_KEEPALIVE const char* game_access() {
+    Page& p = page();
+    if (p.replay || !p.game) return answer("{\"announce\":\"\",\"controls\":{}}");
+    const window::MainWindow& w = p.game->window();
+    const game::Game& g = p.game->game();
+    Json j;
+    j.open('{');
+    j.key("announce").str(p.announce).key("focus").str(p.focus);
+    p.announce.clear();
+    p.focus.clear();
+    j.key("controls").open('{');
+    for (const ui::Control* c : w.controls()) {
+        if (!c->visible()) continue;
+        const app::ControlTexts t = app::controlTexts(w, g, *c);
+        j.key(c->name()).open('{');
+        j.key("name").str(t.name).key("description").str(t.description.empty() ? c->hint() : t.description);
+        if (!t.items.empty()) {
+            j.key("items").open('[');
+            for (const std::string& item : t.items) j.item().str(item);
+            j.close(']');
+        }
+        j.close('}');
+    }
+    j.close('}');
+    j.close('}');
+    return answer(j.text());
 }
 
 // The level of the next single-player game (a word of game::kLevels),

@@ -7,6 +7,10 @@ if(TARGET quillor-torvel)
                      $<TARGET_FILE:quillor-torvel> ${CMAKE_BINARY_DIR}/screenshots/xvfb)
     set_tests_properties(xvfb.${check} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
   endforeach()
+  add_test(NAME xvfb.blind_game
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/blind_game.sh $<TARGET_FILE:quillor-torvel>
+                   ${CMAKE_BINARY_DIR}/screenshots/xvfb)
+  set_tests_properties(xvfb.blind_game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
   add_test(NAME xvfb.replay_controls
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/replay_controls.sh $<TARGET_FILE:quillor-torvel>
                    ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/duel.scn ${CMAKE_BINARY_DIR}/screenshots/xvfb)

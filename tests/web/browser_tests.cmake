@@ -15,3 +15,9 @@ add_test(NAME web.serve
          COMMAND sh -c "command -v node >/dev/null 2>&1 || { echo 'SKIPPED: no node'; exit 77; }; exec node \"$0\" \"$@\""
                  ${CMAKE_CURRENT_LIST_DIR}/serve_test.js ${CMAKE_BINARY_DIR}/site)
 set_tests_properties(web.serve PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+
+# The page played blind: keys only, deciding from the accessibility tree and the live region.
+add_test(NAME browser.access
+         COMMAND sh -c "command -v node >/dev/null 2>&1 || { echo 'SKIPPED: no node'; exit 77; }; exec node \"$0\" \"$@\""
+                 ${CMAKE_CURRENT_LIST_DIR}/access_test.js ${CMAKE_BINARY_DIR}/site)
+set_tests_properties(browser.access PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 RESOURCE_LOCK chromium)

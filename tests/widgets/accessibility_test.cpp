@@ -10,7 +10,10 @@
 #include "app/accessible_window.h"
 #include "battle/battle.h"
 #include "qt/accessibility.h"
+#include "game/body_parts.h"
 #include "qt/link_label.h"
+#include "qt/scale.h"
+#include "window/battle_controls.h"
 #include "support.h"
 
 namespace {
@@ -70,7 +73,7 @@ struct ReadWindow : FactoryFirst, GameWindow {
     }
 };
 
-TEST(ScreenReader, TheBattleLogIsReadOnlyTextWithEveryNewEntryReported) {
+TEST(ScreenReader, TheBattleLogIsReadOnlyTextOneEntryALineWithACaret) {
     ReadWindow g;
     g.toBattle();
     QAccessibleInterface* log = g.reader(g.w.Memo1);
@@ -81,85 +84,166 @@ TEST(ScreenReader, TheBattleLogIsReadOnlyTextWithEveryNewEntryReported) {
     QAccessibleTextInterface* text = log->textInterface();
     ASSERT_NE(text, nullptr);
 
+    std::vector<QString> entries;  // newest first, as the log shows them
     for (const ui::Control* part : {&g.w.Golova, &g.w.Nogi, &g.w.Grud}) {
         SCOPED_TRACE(part->name());
         const std::size_t before = g.w.Memo1.text().size();
         g.click(*part);
         const QString entry = q(g.w.Memo1.text().substr(0, g.w.Memo1.text().size() - before));
-        ASSERT_FALSE(entry.isEmpty());
-        // The whole content, the new entry at its front (the events that carry it
-        // reach a reader over AT-SPI only: see the Xvfb check).
+        ASSERT_TRUE(entry.endsWith(u' '));
+        entries.insert(entries.begin(), entry.chopped(1));
+        // The whole content, the same characters as shown, but each entry a line.
         EXPECT_EQ(text->characterCount(), q(g.w.Memo1.text()).size());
-        EXPECT_EQ(text->text(0, text->characterCount()), q(g.w.Memo1.text()));
-        EXPECT_EQ(text->text(0, static_cast<int>(entry.size())), entry);
+        QStringList lines(entries.begin(), entries.end());
+        EXPECT_EQ(text->text(0, text->characterCount()), lines.join(u'\n') + u' ');
     }
-    // Reading by words and by the whole text.
+    // Line by line from the caret, which starts at the newest entry and moves with the arrows.
+    auto* box = g.widget<qt::MemoView>(g.w.Memo1);
+    box->setFocus();
+    EXPECT_EQ(text->cursorPosition(), 0);
     int start = -1, end = -1;
-    EXPECT_EQ(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), "Player1");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line.trimmed(), entries[i]);
+        EXPECT_EQ(start, text->cursorPosition());
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+              entries[entries.size() - 2]);
+    // The caret stays on its entry when a move puts a new one in front.
+    g.click(g.w.Grud);
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+              entries[entries.size() - 2]);
+    // Reading by words and by the whole text.
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), "Player2");
     EXPECT_EQ(start, 0);
-    EXPECT_EQ(text->textAtOffset(3, QAccessible::NoBoundary, &start, &end), q(g.w.Memo1.text()));
     EXPECT_EQ(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), "l");
     EXPECT_EQ(start, 1);
 }
 
-TEST(ScreenReader, GaugesAreProgressBarsNamedByTheirLabelAndHero) {
+TEST(ScreenReader, GaugesAreProgressBarsNamedByKindHeroAndFigures) {
     ReadWindow g;
     g.toBattle();
     struct Case {
         const ui::PieGauge* gauge;
-        const char* name;
+        const char* kind;
+        const game::chel* hero;
+        std::int32_t game::chel::*value;
+        std::int32_t game::chel::*max;
     };
-    const Case cases[] = {{&g.w.CGauge1, "НР Player1"}, {&g.w.CGauge2, "МР Player1"},
-                          {&g.w.CGauge3, "НР Player2"}, {&g.w.CGauge4, "МР Player2"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    const game::GameState& s = g.session.game.s;
+    const Case cases[] = {{&g.w.CGauge1, "HP", &s.hero1, &game::chel::hp, &game::chel::hpMax},
+                          {&g.w.CGauge2, "MP", &s.hero1, &game::chel::mp, &game::chel::mpMax},
+                          {&g.w.CGauge3, "HP", &s.hero2, &game::chel::hp, &game::chel::hpMax},
+                          {&g.w.CGauge4, "MP", &s.hero2, &game::chel::mp, &game::chel::mpMax}};
+    const auto check = [&g](const Case& c) {
+        SCOPED_TRACE(c.gauge->name());
         QAccessibleInterface* gauge = g.reader(*c.gauge);
         ASSERT_NE(gauge, nullptr);
         EXPECT_EQ(gauge->role(), QAccessible::ProgressBar);
-        EXPECT_EQ(gauge->text(QAccessible::Name), c.name);
+        EXPECT_EQ(gauge->text(QAccessible::Name).toStdString(),
+                  std::string(c.kind) + " " + c.hero->name + ": " + std::to_string(c.hero->*c.value) + " из " +
+                      std::to_string(c.hero->*c.max));
         QAccessibleValueInterface* value = gauge->valueInterface();
         ASSERT_NE(value, nullptr);
-        EXPECT_EQ(value->currentValue().toInt(), c.gauge->progress());
+        EXPECT_EQ(value->currentValue().toInt(), c.hero->*c.value);
         EXPECT_EQ(value->minimumValue().toInt(), 0);
-        EXPECT_EQ(value->maximumValue().toInt(), c.gauge->maxValue());
+        EXPECT_EQ(value->maximumValue().toInt(), c.hero->*c.max);
+    };
+    for (const Case& c : cases) check(c);
+    // A hit changes player 2's hit points: the name's figures and the value follow.
+    for (int i = 0; i < 20 && s.hero2.hp == s.hero2.hpMax; ++i) g.move();
+    ASSERT_LT(s.hero2.hp, s.hero2.hpMax);
+    for (const Case& c : cases) check(c);
+}
+
+TEST(ScreenReader, TheStrikeButtonsDescribeTheMoversChanceAndDamage) {
+    ReadWindow g;
+    g.toBattle();
+    const game::GameState& s = g.session.game.s;
+    for (int moves = 0; moves < 2; ++moves) {
+        const game::Player mover = s.mover();
+        for (const game::BodyPart part : game::kBodyParts) {
+            const ui::Button& button = window::battleControls(g.w).*game::rulesOf(part).button;
+            SCOPED_TRACE(button.name());
+            const std::size_t i = game::chanceIndex(part, mover);
+            // The design shows them as "47%" and "40-121" beside the button.
+            EXPECT_EQ(g.reader(button)->text(QAccessible::Description).toStdString(),
+                      button.caption() + ": попадание " + std::to_string(s.hitChance[i]) + " %, урон " +
+                          s.atakaText[i]);
+            EXPECT_EQ(s.procentText[i], std::to_string(s.hitChance[i]) + "%");
+        }
+        g.click(g.w.Grud);
     }
-    // A hit changes player 2's hit points: the value follows.
-    for (int i = 0; i < 20 && g.w.CGauge3.progress() == g.w.CGauge3.maxValue(); ++i) g.move();
-    ASSERT_LT(g.w.CGauge3.progress(), g.w.CGauge3.maxValue());
-    EXPECT_EQ(g.reader(g.w.CGauge3)->valueInterface()->currentValue().toInt(), g.w.CGauge3.progress());
 }
 
 TEST(ScreenReader, EveryActionThatChangesTheGameIsAnnounced) {
     ReadWindow g;
+    const game::GameState& s = g.session.game.s;
+    const auto said = [&g] { return g.announced().toStdString(); };
     g.random.fallback(7);
     g.click(g.w.Newgame);
-    EXPECT_EQ(g.announced(), "Золото героев.");
+    EXPECT_EQ(said(), "Золото героев.");
     g.click(g.w.gold400);
-    EXPECT_EQ(g.announced(), "Имена героев.");
+    EXPECT_EQ(said(), "Имена героев.");
     g.click(g.w.Savenames);
     g.click(g.w.Saveclases);
-    EXPECT_EQ(g.announced(), "Прокачка героев.");
-    for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(said(), "Прокачка героев.");
+    // Each training point: whose, the value raised and the points left.
+    const std::int32_t sila = s.hero1.sila, konc = s.hero2.konc;
+    g.click(g.w.SilaProkachka1);
+    EXPECT_EQ(said(), "Player1: Сила " + std::to_string(sila + 1) + ", осталось 19 очков.");
+    g.click(g.w.KoncProkachka2);
+    EXPECT_EQ(said(), "Player2: Концентрация " + std::to_string(konc + 1) + ", осталось 19 очков.");
+    for (int i = 0; i < 19; ++i) {
         g.click(g.w.KoncProkachka1);
-        g.click(g.w.KoncProkachka2);
+        if (i < 18) g.click(g.w.KoncProkachka2);
     }
+    // The last point makes "Готово" appear: said with it.
+    g.click(g.w.KoncProkachka2);
+    EXPECT_EQ(said(), "Player2: Концентрация " + std::to_string(konc + 20) +
+                          ", осталось 0 очков. Можно нажать «Готово».");
     g.click(g.w.KonecProkachka);
-    EXPECT_EQ(g.announced(), "Магазин: ходит Player1.");
-    // "Готово" passes the shop to player 2: said, so the second player knows to buy.
+    EXPECT_EQ(said(), "Магазин: ходит Player1, золото 400.");
+    // A purchase: the artifact, its price, the gold left and every value it changed.
+    const std::int32_t hp = s.hero1.hp;
+    g.click(g.w.Art6);
+    ASSERT_EQ(s.hero1.artCount, 1);
+    EXPECT_EQ(said(), "Куплен Шлем здоровья за 17, осталось 383 золота; HP " + std::to_string(hp + 300) + ".");
+    g.click(g.w.Art3);
+    EXPECT_EQ(said(), "Куплен Кольцо воина за 30, осталось 353 золота; Сила " + std::to_string(s.hero1.sila) +
+                          ", HP " + std::to_string(hp + 550) + ", регенерация HP " + std::to_string(s.hero1.hpreg) +
+                          ", атака " + std::to_string(s.hero1.atak) + ".");
+    // "Готово" passes the shop to player 2: said with the gold, so the second player knows to buy.
     g.click(g.w.KonecShop1);
-    EXPECT_EQ(g.announced(), "Магазин: ходит Player2.");
+    EXPECT_EQ(said(), "Магазин: ходит Player2, золото 400.");
     g.click(g.w.KonecShop1);
-    EXPECT_EQ(g.announced(), "Бой. Ходит Player1.");
-    // A move: its log entry and whose move it is now.
+    const auto points = [](const game::chel& h) {
+        return h.name + ": HP " + std::to_string(h.hp) + " из " + std::to_string(h.hpMax) + ", MP " +
+               std::to_string(h.mp) + " из " + std::to_string(h.mpMax) + ".";
+    };
+    EXPECT_EQ(said(), "Бой. " + points(s.hero1) + " " + points(s.hero2) + " ходит Player1.");
+    // A move: its log entry, both heroes' points, whose move it is now.
     const std::size_t before = g.w.Memo1.text().size();
     g.click(g.w.Grud);
     const std::string entry = g.w.Memo1.text().substr(0, g.w.Memo1.text().size() - before);
-    EXPECT_EQ(g.announced(), q(entry.substr(0, entry.size() - 1) + ". ходит Player2."));
-    // The end: the winner, as the main menu shows it.
-    g.fightToTheEnd();
+    EXPECT_EQ(said(), entry.substr(0, entry.find_last_not_of(' ') + 1) + ". " + points(s.hero1) + " " +
+                          points(s.hero2) + " ходит Player2.");
+    // The end: the final blow, the points, then the winner as the main menu shows it.
+    std::string lastEntry;
+    for (int i = 0; i < 400 && g.w.Golova.visible(); ++i) {
+        const std::size_t size = g.w.Memo1.text().size();
+        g.move();
+        lastEntry = g.w.Memo1.text().substr(0, g.w.Memo1.text().size() - size);
+    }
     ASSERT_TRUE(g.w.Label5.visible());
-    EXPECT_EQ(g.announced(), q(g.w.Label5.caption()));
-    EXPECT_TRUE(g.announced().contains(" выиграл! Поздравляем")) << g.announced().toStdString();
+    lastEntry = lastEntry.substr(0, lastEntry.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(g.announced().endsWith(q(points(s.hero1) + " " + points(s.hero2) + " " + g.w.Label5.caption())))
+        << said();
+    EXPECT_NE(said().find(lastEntry.substr(lastEntry.rfind("Player"))), std::string::npos) << said();
+    EXPECT_TRUE(g.announced().contains(" выиграл! Поздравляем")) << said();
     // The notification is shown again for each message, and paints nothing.
     const qt::NotificationLabel* label = g.access->announcer().label();
     EXPECT_TRUE(label->isVisible());
@@ -198,15 +282,67 @@ TEST(ScreenReader, AStalledBattleIsSaidOnceAndADrawAsTheMenuShowsIt) {
     EXPECT_EQ(g.announced(), QStringLiteral("Ничья по согласию сторон."));
 }
 
-TEST(ScreenReader, TheComputersMoveIsAnnouncedWithThePlayers) {
+// A press the rules refuse changes nothing a sighted player would see either: the
+// reason is said, with its figures.
+TEST(ScreenReader, ARefusedPressIsSaidWithItsReason) {
+    ReadWindow g;
+    const game::GameState& s = g.session.game.s;
+    g.random.fallback(7);
+    g.click(g.w.Newgame);
+    g.click(g.w.gold400);
+    g.click(g.w.Savenames);
+    g.click(g.w.Saveclases);
+    // Agility opens the shop's dear columns (it is the use of artifacts).
+    for (int i = 0; i < 20; ++i) {
+        g.click(g.w.LovkProkachka1);
+        g.click(g.w.KoncProkachka2);
+    }
+    // A point more than there are.
+    g.click(g.w.SilaProkachka1);
+    EXPECT_EQ(g.announced().toStdString(), "у Player1 не осталось очков.");
+    g.click(g.w.KonecProkachka);
+    // Gold short: the price and what is left.
+    g.click(g.w.Art1);
+    ASSERT_TRUE(g.w.Art18.visible()) << s.hero1.ispart;
+    g.click(g.w.Art18);
+    ASSERT_EQ(s.hero1.artCount, 2);
+    g.click(g.w.Art18);
+    ASSERT_EQ(s.hero1.artCount, 2);
+    EXPECT_EQ(g.announced().toStdString(),
+              "не хватает золота: нужно 220, осталось " + std::to_string(s.hero1.dengi) + ".");
+    g.click(g.w.KonecShop1);
+    g.click(g.w.KonecShop1);
+    // The same spell twice in a row.
+    ASSERT_TRUE(g.w.Golova.visible());
+    g.click(g.w.Grud);
+    g.click(g.w.slot(2, 7));
+    ASSERT_EQ(s.hod, 1) << "the fireball was not cast";
+    g.click(g.w.Grud);
+    ASSERT_EQ(s.hod, 2);
+    g.click(g.w.slot(2, 7));
+    EXPECT_EQ(s.hod, 2);
+    EXPECT_TRUE(g.announced().contains("это заклинание нельзя два хода подряд")) << g.announced().toStdString();
+}
+
+TEST(ScreenReader, TheComputersMoveIsAnnouncedAfterThePlayersOldestFirst) {
     ReadWindow g;
     g.toBattle(true);
     const std::size_t before = g.w.Memo1.text().size();
+    const std::size_t entries = g.w.Memo1.entryTails().size();
     g.click(g.w.Grud);
-    // Two entries: the player's strike and the computer's answer; the player moves again.
-    const std::string added = g.w.Memo1.text().substr(0, g.w.Memo1.text().size() - before);
-    EXPECT_TRUE(g.announced().startsWith(q(added.substr(0, added.size() - 1))));
-    EXPECT_TRUE(g.announced().endsWith(q(g.w.hodit.caption() + "."))) << g.announced().toStdString();
+    // Two entries at the log's front, the computer's answer first: said the other way round.
+    ASSERT_EQ(g.w.Memo1.entryTails().size(), entries + 2);
+    const std::string& log = g.w.Memo1.text();
+    const std::size_t player = g.w.Memo1.entryTails()[entries] - before;
+    const std::string added = log.substr(0, log.size() - before);
+    const std::string players = added.substr(added.size() - player);
+    const std::string computers = added.substr(0, added.size() - player);
+    const std::string said = g.announced().toStdString();
+    const auto trim = [](const std::string& t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+    ASSERT_NE(said.find(trim(players)), std::string::npos) << said;
+    ASSERT_NE(said.find(trim(computers)), std::string::npos) << said;
+    EXPECT_LT(said.find(trim(players)), said.find(trim(computers))) << said;
+    EXPECT_TRUE(g.announced().endsWith(q("ходит " + g.session.game.s.hero1.name + "."))) << said;
 }
 
 TEST(ScreenReader, EachPlayersControlsHaveTheirOwnNames) {
@@ -272,7 +408,9 @@ TEST(ScreenReader, EachPlayersControlsHaveTheirOwnNames) {
             EXPECT_EQ(g.reader(*c.control)->text(QAccessible::Description), q(c.control->hint()));
         }
         EXPECT_EQ(g.reader(g.w.Memo1)->text(QAccessible::Name), ru ? "Ход боя" : "Battle log");
-        EXPECT_EQ(g.reader(g.w.CGauge3)->text(QAccessible::Name), ru ? "НР Борис" : "HP Борис");
+        const std::string points = std::to_string(g.w.CGauge3.progress());
+        EXPECT_EQ(g.reader(g.w.CGauge3)->text(QAccessible::Name).toStdString(),
+                  ru ? "HP Борис: " + points + " из " + points : "HP Борис: " + points + " of " + points);
     }
 }
 
@@ -330,6 +468,21 @@ TEST(KeyboardPlayer, ShiftF1ShowsTheFocusedControlsHintBesideIt) {
     const QRect control(slot->mapToGlobal(QPoint(0, 0)), slot->size());
     EXPECT_LE(std::abs(tip->geometry().top() - control.bottom()), 40) << tip->geometry().top();
     EXPECT_LE(std::abs(tip->geometry().left() - control.left()), 40) << tip->geometry().left();
+    // Said too: a tip shown for the keyboard is not read by itself.
+    EXPECT_EQ(g.announced(), q(g.w.A7.hint()));
+    const QFontInfo normal(tip->font());
+    QToolTip::hideText();
+    // With larger text, a larger tip.
+    qt::setTextScale(1.5);
+    QTest::keyPress(&g.window, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyRelease(&g.window, Qt::Key_F1, Qt::ShiftModifier);
+    qt::setTextScale(1.0);
+    ASSERT_TRUE(QToolTip::isVisible());
+    tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GE(QFontInfo(tip->font()).pixelSize(), normal.pixelSize() * 14 / 10) << normal.pixelSize();
     QToolTip::hideText();
 }
 

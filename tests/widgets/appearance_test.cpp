@@ -118,6 +118,90 @@ struct HighContrastDesktop {
     HighContrastDesktop& operator=(const HighContrastDesktop&) = delete;
 };
 
+TEST(Contrast, TheDesktopsThemeNamesAndSettingsFilesAreRead) {
+    struct Case {
+        const char* name;
+        bool high, inverse;
+    };
+    const Case names[] = {{"HighContrast", true, false},        {"HighContrastInverse", true, true},
+                          {"high-contrast", true, false},       {"HighContrast:dark", true, true},
+                          {"Adwaita", false, false},            {"Adwaita:dark", false, false},
+                          {"", false, false},                   {"gtk3", false, false}};
+    for (const Case& c : names) {
+        SCOPED_TRACE(c.name);
+        const qt::DesktopContrast d = qt::contrastOfThemeName(c.name);
+        EXPECT_EQ(d.high, c.high);
+        EXPECT_EQ(d.inverse, c.inverse);
+    }
+    const Case files[] = {
+        {"[Settings]\ngtk-theme-name=HighContrast\ngtk-font-name=Sans 22\n", true, false},
+        {"[Settings]\ngtk-theme-name = HighContrastInverse\n", true, true},
+        {"[Settings]\ngtk-application-prefer-dark-theme=1\ngtk-theme-name=HighContrast\n", true, true},
+        {"[Settings]\ngtk-theme-name=Adwaita\ngtk-application-prefer-dark-theme=true\n", false, false},
+        {"[Settings]\ngtk-font-name=Sans 22\n", false, false},
+    };
+    for (const Case& c : files) {
+        SCOPED_TRACE(c.name);
+        const qt::DesktopContrast d = qt::contrastOfGtkSettings(c.name);
+        EXPECT_EQ(d.high, c.high);
+        EXPECT_EQ(d.inverse, c.inverse);
+    }
+}
+
+// A desktop that asks for high contrast by its theme's name while its palette stays the
+// ordinary light grey (Qt 6.4's GTK theme): the window is black on white, or white on
+// black for the inverse theme, every text at 7:1.
+TEST(HighContrast, AThemeNamedHighContrastGetsAHighContrastPaletteOfItsOwn) {
+    const QPalette grey = scheme(QColor(0xEF, 0xEF, 0xEF), Qt::black, Qt::white, Qt::black,
+                                 QColor(0xEF, 0xEF, 0xEF), Qt::black);
+    ASSERT_FALSE(qt::isHighContrast(grey));
+    for (const bool inverse : {false, true}) {
+        SCOPED_TRACE(inverse);
+        qt::setHighContrast(true, inverse);
+        const QPalette p = qt::highContrastPalette(grey);
+        qt::setHighContrast(false);
+        EXPECT_TRUE(qt::isHighContrast(p));
+        EXPECT_EQ(p.color(QPalette::Window), inverse ? QColor(Qt::black) : QColor(Qt::white));
+        for (const auto group : {QPalette::Active, QPalette::Disabled})
+            for (const auto& [ground, text] : {std::pair{QPalette::Window, QPalette::WindowText},
+                                              std::pair{QPalette::Base, QPalette::Text},
+                                              std::pair{QPalette::Button, QPalette::ButtonText},
+                                              std::pair{QPalette::Window, QPalette::Link},
+                                              std::pair{QPalette::Highlight, QPalette::HighlightedText}})
+                EXPECT_GE(qt::contrastRatio(p.color(group, ground), p.color(group, text)), 7.0)
+                    << group << " " << ground << " " << text;
+    }
+    // A desktop palette that is high contrast already is kept as it is.
+    EXPECT_EQ(qt::highContrastPalette(blackScheme()).color(QPalette::ButtonText), QColor(Qt::yellow));
+}
+
+// The gauge's white figures have a black outline: no white pixel of them touches the
+// fill or a blend with it (only white, black and the greys between), whatever the
+// fill's colour, in the design's look (white on its red alone is 4.0:1).
+TEST(Contrast, TheGaugesFiguresAreOutlinedOnEveryFill) {
+    for (const QColor fill : {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), qt::highContrastGauge(0xFF0000)}) {
+        SCOPED_TRACE(fill.name().toStdString());
+        qt::PieGaugeWidget gauge;
+        gauge.resize(100, 100);
+        gauge.setFillColor(fill);
+        gauge.setValues(0, 100, 100);
+        const QImage image = gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int white = 0;
+        for (int y = 1; y + 1 < image.height(); ++y)
+            for (int x = 1; x + 1 < image.width(); ++x) {
+                if (image.pixelColor(x, y) != QColor(Qt::white)) continue;
+                ++white;
+                // Beside a white pixel: white, the outline or a blend of the two, never the fill.
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+                    const QColor next = image.pixelColor(x + dx, y + dy);
+                    EXPECT_LT(std::abs(next.red() - next.blue()) + std::abs(next.green() - next.blue()), 60)
+                        << x + dx << "," << y + dy << " is coloured";
+                }
+            }
+        EXPECT_GT(white, 20) << "no figures drawn";
+    }
+}
+
 TEST(HighContrast, TheWindowTakesTheDesktopsColoursAndReadableOnes) {
     const HighContrastDesktop desktop(blackScheme());
     GameWindow g;

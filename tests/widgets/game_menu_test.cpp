@@ -171,11 +171,13 @@ TEST(GameMenuLanguage, TheMenuSpeaksTheGamesLanguageWithMnemonics) {
 }
 
 TEST_F(GameMenuTest, F10TheMenuKeyAndARightClickOnTheGroundOpenItButAnEditKeepsItsOwn) {
-    const auto openedAndClosed = [] {
+    // Opened from the keyboard, the menu is on its first item (which a reader then says).
+    const auto openedAndClosed = [](bool byKey = true) {
         QWidget* popup = QApplication::activePopupWidget();
-        const bool ours = popup && qobject_cast<QMenu*>(popup) && popup->parentWidget() != nullptr &&
-                          qobject_cast<QMenu*>(popup)->actions().size() == 9 &&
-                          qobject_cast<QMenu*>(popup)->actions().front()->text() == QStringLiteral("&Компьютер");
+        auto* opened = qobject_cast<QMenu*>(popup);
+        const bool ours = opened && popup->parentWidget() != nullptr && opened->actions().size() == 9 &&
+                          opened->actions().front()->text() == QStringLiteral("&Компьютер") &&
+                          opened->activeAction() == (byKey ? opened->actions().front() : nullptr);
         if (popup) popup->close();
         return ours;
     };
@@ -191,7 +193,7 @@ TEST_F(GameMenuTest, F10TheMenuKeyAndARightClickOnTheGroundOpenItButAnEditKeepsI
 
     QContextMenuEvent ground(QContextMenuEvent::Mouse, QPoint(5, 5), g.window.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&g.window, &ground);
-    EXPECT_TRUE(openedAndClosed()) << "a right-click on the ground";
+    EXPECT_TRUE(openedAndClosed(false)) << "a right-click on the ground";
 
     g.w.Newgame.click();
     g.w.gold650.click();

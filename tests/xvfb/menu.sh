@@ -30,9 +30,10 @@ key F10
 await_windows 2 "the game menu"
 # The menu is a window of its own: the screen, cut to the game's window, shows both.
 window_with_menu "$shots/menu_open.png"
-# Компьютер, Сетевая игра, Записи, Язык: the fourth; then its second item. The open
-# menu holds the keyboard: the keys go to it without giving the window the focus.
-xdotool key Down Down Down Down Right
+# Компьютер, Сетевая игра, Записи, Язык: the fourth (F10 opens on the first); then its
+# second item. The open menu holds the keyboard: the keys go to it without giving the
+# window the focus.
+xdotool key Down Down Down Right
 await_windows 3 "the language submenu"
 xdotool key Down Return
 for _ in $(seq 100); do
@@ -82,7 +83,7 @@ rest
 await "$shots/english_for_host.png" "the main menu" same_as "$shots/english.png"
 key F10
 await_windows 2 "the game menu"
-xdotool key Down Down Right  # Network game
+xdotool key Down Right  # Network game (F10 opens on the first item)
 await_windows 3 "the network submenu"
 xdotool key Return  # Wait for an opponent…
 # No window manager gives the dialog the focus: the test does.

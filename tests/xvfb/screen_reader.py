@@ -140,14 +140,18 @@ def main():
 
     log = find(app, pyatspi.ROLE_TEXT, "Ход боя")
     gauges = [n for n in everything(app) if n.getRole() == pyatspi.ROLE_PROGRESS_BAR and showing(n)]
-    names = sorted(g.name for g in gauges)
-    if names != sorted(["НР Player1", "МР Player1", "НР Компьютер", "МР Компьютер"]):
+    names = sorted(g.name.split(":")[0] for g in gauges)
+    if names != sorted(["HP Player1", "MP Player1", "HP Компьютер", "MP Компьютер"]):
         fail("the gauges are %r" % names)
     for g in gauges:
         value = g.queryValue()
         if not (value.minimumValue == 0 and 0 < value.currentValue <= value.maximumValue):
             fail("%s offers %r of %r..%r" % (g.name, value.currentValue, value.minimumValue,
                                                value.maximumValue))
+        # The name carries the figures the value holds.
+        if not g.name.endswith(": %d из %d" % (value.currentValue, value.maximumValue)):
+            fail("the gauge %r does not name its value %r of %r" % (g.name, value.currentValue,
+                                                                   value.maximumValue))
 
     del inserted[:]
     press(app, "Грудь")

@@ -35,6 +35,7 @@
   let lang = pageLang;              // the language the page shows (a replayed journal's)
   let form = null;       // what the bridge said of the window
   const views = new Map();  // name -> view: the element and what was applied to it
+  const access = quillorAccess({ views, access: () => api.access() });  // access.js
   let keyboardInUse = false;
   let askedLanguage = params.get("lang");
 
@@ -56,6 +57,7 @@
       start: (option, preferred) => withStrings([option, preferred], (a, b) => text(M._game_start(a, b))),
       form: () => JSON.parse(text(M._game_form())),
       changes: () => JSON.parse(text(M._game_changes())),
+      access: () => JSON.parse(text(M._game_access())),
       submit: (kind, name, value, index) =>
         withStrings([kind, name, value], (k, n, v) => M._game_submit(k, n, v, index)),
       key: (name) => withStrings([name], (k) => M._game_key(k)),
@@ -94,6 +96,7 @@
     quillorBoot.label(lang, words());
     $("language").value = pageLang;
     showReplayControls();
+    access.labelPage(lang);
   }
 
   // ---- what the page keeps ----------------------------------------------------
@@ -204,6 +207,8 @@
   // The first control of a new screen takes the focus, but not the way back to
   // the menu; a field's text is selected, so typing replaces it.
   function focusFirst() {
+    const first = access.firstFocus();
+    if (first) { first.focus({ preventScroll: true }); return; }
     for (const view of views.values()) {
       const c = view.state;
       if (!c.visible || !focusable(view.kind) || c.name === form.home) continue;
@@ -231,6 +236,7 @@
     });
     setCaption(form.caption);
     setClosed(form.closed);
+    access.update();
     focusFirst();
     showLevel();
     fit();
@@ -272,6 +278,7 @@
     if (ch.closed !== undefined) setClosed(ch.closed);
     if (ch.open) ch.open.forEach(openAddress);
     if (ch.error) say(fill(words().error, { reason: ch.error }));
+    access.update();
     if (shown && hidden) focusFirst();
     showLevel();
   }

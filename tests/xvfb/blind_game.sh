@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Two whole games played by keys alone by a player who only hears: one against the
+# easy computer, one of two players, in the real program under Xvfb with its own
+# accessibility bus; see blind_game.py for what must be heard.
+# Usage: blind_game.sh PROGRAM SCREENSHOT_DIR.
+# Exit 77 (skipped) without Xvfb, D-Bus's session runner, the AT-SPI bus or pyatspi.
+set -u
+
+program=$1
+shots=$2/blind_game
+here=$(cd "$(dirname "$0")" && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+
+command -v dbus-run-session >/dev/null || { echo "skipped: dbus-run-session (dbus-x11 / dbus) is not installed"; exit 77; }
+[ -x "$launcher" ] || { echo "skipped: at-spi2-core is not installed"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
+
+# A private session bus, so the check touches no desktop's.
+if [ -z "${TORVEL_PRIVATE_BUS:-}" ]; then
+    TORVEL_PRIVATE_BUS=1 exec timeout 580 dbus-run-session -- bash "$0" "$@"
+fi
+
+source "$here/common.sh"
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
+
+"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
+launcher_pid=$!
+trap 'kill "$launcher_pid" 2>/dev/null; cleanup' EXIT
+
+start_xvfb
+QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program --computer easy
+TORVEL_WINDOW=$wid /usr/bin/python3 "$here/blind_game.py" || { shot "$shots/failed.png"; fail "see above; the game said: $(cat "$work/game.log")"; }
+shot "$shots/end.png"
+end_by_escape
