@@ -91,7 +91,9 @@ void AccessibleWindow::afterAction() {
     if (now.screen != last_.screen) labelNameFields();
     if (now.shopPlayer != 0 && last_.shopPlayer != 0 && now.shopPlayer != last_.shopPlayer)
         if (const ui::Control* art = firstArtifact()) window_.binding().focus(*art);
-    announcer_.announce(q(announcement(last_, now, w_, g_)));
+    std::string sentence = announcement(last_, now, w_, g_);
+    if (stall_.stalledNow(g_)) sentence += (sentence.empty() ? "" : " ") + stallNotice(g_.lang, drawOffered_);
+    announcer_.announce(q(sentence));
     last_ = now;
 }
 

@@ -33,6 +33,9 @@ public:
     // Tests replace it; by default a box in the window asks.
     using Question = std::function<bool(const QString& text, const QString& leave, const QString& stay)>;
     void setQuestion(Question ask) { ask_ = std::move(ask); }
+    // Whether the game menu's draw can end a battle here (not in a network game):
+    // the stall's notice says so only then.
+    void setDrawOffered(bool offered) { drawOffered_ = offered; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +62,8 @@ private:
     BattleEnds battleEnds_;
     qt::Announcer announcer_;
     Moment last_;
+    StallWatch stall_;  // the battle's stall, said once a battle
+    bool drawOffered_ = true;
     Question ask_;
     bool pointer_ = false;  // the input being taken up is the mouse's
     std::string refusal_;   // why the action being taken up is refused, if it is

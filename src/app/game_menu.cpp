@@ -64,16 +64,30 @@ QStringList statisticsLines(const Statistics& s, text::Language l) {
     QStringList lines;
     if (s.empty()) return {q(text::tr(l, "Боёв ещё не было."))};
     const auto n = [](std::int64_t v) { return std::to_string(v); };
-    if (s.twoPlayers.games > 0)
+    // A tally's draws are said only once there are any, so a line reads as before until then.
+    if (s.twoPlayers.games > 0 && s.twoPlayers.draws == 0)
         lines << q(text::say(l, "Вдвоём — боёв: {games}, побед левого игрока: {wins}",
                              {{"games", n(s.twoPlayers.games)}, {"wins", n(s.twoPlayers.wins)}}));
-    if (s.onePlayer.games > 0)
+    else if (s.twoPlayers.games > 0)
+        lines << q(text::say(l, "Вдвоём — боёв: {games}, побед левого игрока: {wins}, ничьих: {draws}",
+                             {{"games", n(s.twoPlayers.games)}, {"wins", n(s.twoPlayers.wins)},
+                              {"draws", n(s.twoPlayers.draws)}}));
+    if (s.onePlayer.games > 0 && s.onePlayer.draws == 0)
         lines << q(text::say(l, "Против компьютера — боёв: {games}, побед: {wins}",
                              {{"games", n(s.onePlayer.games)}, {"wins", n(s.onePlayer.wins)}}));
+    else if (s.onePlayer.games > 0)
+        lines << q(text::say(l, "Против компьютера — боёв: {games}, побед: {wins}, ничьих: {draws}",
+                             {{"games", n(s.onePlayer.games)}, {"wins", n(s.onePlayer.wins)},
+                              {"draws", n(s.onePlayer.draws)}}));
     for (const auto& [level, t] : s.levels) {
         const std::string name = levelName(l, level).remove(u'&').toStdString();
-        lines << q(text::say(l, "Компьютер «{level}» — боёв: {games}, побед: {wins}",
-                             {{"level", name}, {"games", n(t.games)}, {"wins", n(t.wins)}}));
+        if (t.draws == 0)
+            lines << q(text::say(l, "Компьютер «{level}» — боёв: {games}, побед: {wins}",
+                                 {{"level", name}, {"games", n(t.games)}, {"wins", n(t.wins)}}));
+        else
+            lines << q(text::say(l, "Компьютер «{level}» — боёв: {games}, побед: {wins}, ничьих: {draws}",
+                                 {{"level", name}, {"games", n(t.games)}, {"wins", n(t.wins)},
+                                  {"draws", n(t.draws)}}));
     }
     if (s.longest && s.shortest)
         lines << q(text::say(l, "Ходов в самом долгом бою: {moves}, в самом коротком: {shortest}",
@@ -188,6 +202,11 @@ QMenu* GameMenu::make(QWidget* parent) {
             if (chosen != language_) host_.chooseLanguage(chosen);
         });
     }
+
+    // A network game's draw would need the other side's consent, which the
+    // network game does not carry: the item is offered in local games only.
+    QAction* draw = built->addAction(q(text::tr(l, "&Ничья…")), this, &GameMenu::askDraw);
+    draw->setEnabled(state.battle && !state.network && !state.replaying);
 
     built->addSeparator();
     built->addAction(q(text::tr(l, "С&татистика…")), this, &GameMenu::showStatistics)
@@ -428,6 +447,21 @@ void GameMenu::askRecording() {
         &window_, q(text::tr(language_, "Посмотреть запись")), host_.savedGamesFolder(),
         q(text::tr(language_, "Записи игр (*.journal);;Все файлы (*)")));
     if (!file.isEmpty()) host_.watchRecording(file);
+}
+
+void GameMenu::askDraw() {
+    // Asked again when the dialog closes: the battle may have ended meanwhile.
+    if (!host_.menuState().battle) return;
+    QMessageBox box(QMessageBox::Question, q(text::tr(language_, "Ничья")),
+                    q(text::tr(language_, "Закончить бой вничью? Победителя не будет.")),
+                    QMessageBox::NoButton, &window_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* agree = box.addButton(q(text::tr(language_, "&Ничья")), QMessageBox::AcceptRole);
+    QPushButton* goOn = box.addButton(q(text::tr(language_, "&Продолжить бой")), QMessageBox::RejectRole);
+    box.setDefaultButton(goOn);
+    box.setEscapeButton(goOn);
+    box.exec();
+    if (box.clickedButton() == agree && host_.menuState().battle) host_.agreeDraw();
 }
 
 void GameMenu::showStatistics() {

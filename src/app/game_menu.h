@@ -27,6 +27,7 @@ struct MenuState {
     bool canResume = false;  // an interrupted game is saved
     bool replaying = false;  // a recording is being watched
     bool canRematch = false; // a battle has just ended, its set-up is known
+    bool battle = false;     // a battle is under way: a draw can be agreed on
     // A network game's guest: the computer's level is the host's, shown but not chosen here.
     bool networkGuest = false;
     game::Level hostLevel = game::Level::Classic;  // the guest's: the level the host set
@@ -50,6 +51,8 @@ public:
     virtual void watchRecording(const QString& file) = 0;
     virtual void resumeGame() = 0;
     virtual void rematch() = 0;
+    // Ends the battle under way as a draw; asked only after the player confirmed it.
+    virtual void agreeDraw() {}
     virtual void chooseLanguage(text::Language language) = 0;
     virtual const Statistics& statistics() = 0;
     virtual void resetStatistics() = 0;
@@ -83,6 +86,8 @@ public:
     void askJoin();
     void askRecording();
     void showStatistics();
+    // The question before a draw ends the battle; agreed: the host ends it.
+    void askDraw();
     void showKeys();
     void showAbout();
 

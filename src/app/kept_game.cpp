@@ -41,7 +41,8 @@ void KeptGame::handOver() {
 void KeptGame::catchUp(const std::vector<JournalLine>& lines) {
     journal::Player player(recorded.session.form, game().s, random.scripted, clock.fixed, shell.recorded,
                            [this](text::Language l) { recorded.session.useLanguage(l); },
-                           [this](const std::string& level) { return recorded.session.chooseComputer(level); });
+                           [this](const std::string& level) { return recorded.session.chooseComputer(level); },
+                            [this] { return recorded.session.agreeDraw(); });
     std::ostream& ignored = discardedOutput();  // what the queries print is not shown
     for (const JournalLine& line : lines) {
         try {

@@ -21,6 +21,7 @@
 #include "app/saved_games.h"
 #include "app/session.h"
 #include "app/status_line.h"
+#include "battle/battle.h"
 #include "journal/journal.h"
 #include "qt/accessibility.h"
 #include "qt/contrast.h"
@@ -182,6 +183,7 @@ MenuState Program::menuState() {
     state.network = network_ != nullptr;
     state.canResume = state.mainMenu && !state.network && interrupted().has_value();
     state.canRematch = state.mainMenu && rematch_ && rematch_->collector.canRematch();
+    state.battle = game_ && game_->battleUnderWay;
     state.networkGuest = network_ && network_->session().side() == net::Side::Guest;
     if (state.networkGuest && game_) state.hostLevel = game_->level;
     state.largeText = qt::textScale() > 1.0;
@@ -301,6 +303,18 @@ void Program::rematch() {
     playRematch(setup, rematch_->random, [&window](const ui::Action& a) { return window.binding().submit(a); });
 }
 
+void Program::agreeDraw() {
+    // Local games only: a network game's draw needs the other side's consent.
+    if (!game_ || !window_ || network_) return;
+    game::Game& game = *game_;
+    journal::Recorder* recorder = recorder_;
+    // Performed as a step of the game, so the window, the screen reader and the
+    // saved game follow it; the journal writes its own line for it.
+    window_->binding().perform([&game, recorder] {
+        if (battle::agreeDraw(game) && recorder) recorder->agreedDraw();
+    });
+}
+
 void Program::chooseLanguage(text::Language language) {
     Preferences p = preferences_.get();
     p.language = language;
@@ -341,7 +355,7 @@ int Program::exec(qt::Window& window, game::Game* game, NetworkPlay* network) {
     game_ = game;
     network_ = network;
     GameMenu menu(window, *this, language_);
-    if (game) new AccessibleWindow(window, game->w, *game);
+    if (game) (new AccessibleWindow(window, game->w, *game))->setDrawOffered(network == nullptr);
     // The desktop's game around the form: the menu bar, the status line, the end of a battle.
     std::optional<StatusLine> statusLine;
     std::optional<BattleEndDialog> ending;

@@ -88,6 +88,7 @@ public:
     void watchRecording(const QString& file) override;
     void resumeGame() override { switchTo(nextGame(Next::Kind::Resume)); }
     void rematch() override;
+    void agreeDraw() override;
     void chooseLanguage(text::Language language) override;
     const Statistics& statistics() override { return keeper().get(); }
     void resetStatistics() override { keeper().reset(); }

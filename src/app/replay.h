@@ -72,7 +72,8 @@ private:
     mutable bool ended_ = false;
     journal::Player player_{session.form, session.game.s, random, clock, shell,
                             [this](text::Language l) { session.useLanguage(l); },
-                            [this](const std::string& l) { return session.chooseComputer(l); }};
+                            [this](const std::string& l) { return session.chooseComputer(l); },
+                            [this] { return session.agreeDraw(); }};
 };
 
 // Plays the whole journal without a window: nothing when it runs to its end with

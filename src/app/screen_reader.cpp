@@ -309,4 +309,37 @@ std::string announcement(const Moment& before, const Moment& now, const window::
     return out;
 }
 
+bool StallWatch::stalledNow(const game::Game& g) {
+    if (!g.battleUnderWay) {
+        hp_.clear();
+        said_ = false;
+        return false;
+    }
+    const std::pair<std::int32_t, std::int32_t> now{g.s.hero1.hp, g.s.hero2.hp};
+    if (hp_.empty()) {
+        // Seen first in this battle: the point every later move is compared with.
+        hp_.push_back(now);
+        moves_ = g.battleMoves;
+        return false;
+    }
+    if (g.battleMoves == moves_) return false;  // no move was made (a refused press)
+    moves_ = g.battleMoves;
+    hp_.push_back(now);
+    if (said_ || hp_.size() <= kStallMoves) return false;
+    const auto& before = hp_[hp_.size() - 1 - kStallMoves];
+    if (now.first < before.first || now.second < before.second) return false;
+    said_ = true;
+    return true;
+}
+
+std::string stallNotice(text::Language language, bool drawOffered) {
+    if (!drawOffered)
+        return text::say(language, "Бой затянулся: ни один герой не потерял здоровья за {moves} ходов.",
+                         {{"moves", std::to_string(StallWatch::kStallMoves)}});
+    return text::say(language,
+                     "Бой затянулся: ни один герой не потерял здоровья за {moves} ходов. Ничью можно "
+                     "предложить в меню игры.",
+                     {{"moves", std::to_string(StallWatch::kStallMoves)}});
+}
+
 }  // namespace app

@@ -6,8 +6,10 @@
 // hands it to the accessibility layer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -56,5 +58,26 @@ std::string screenSummary(const window::MainWindow& w, const game::Game& g);
 // now, oldest first; empty when nothing worth saying changed.
 std::string announcement(const Moment& before, const Moment& now, const window::MainWindow& w,
                          const game::Game& g);
+
+// Whether the battle has stalled: neither hero's hit points are lower than they
+// were kStallMoves player moves before (a player's move is an action that counted a
+// move of the battle; against the computer its answer is part of it). It keeps the
+// hit points after each such move itself, from what the actions leave, so the
+// rules' state holds nothing of it, and it draws nothing.
+class StallWatch {
+public:
+    static constexpr std::size_t kStallMoves = 50;
+    // After every action: true once a battle, after the move that finds it stalled.
+    bool stalledNow(const game::Game& g);
+
+private:
+    std::vector<std::pair<std::int32_t, std::int32_t>> hp_;  // after the battle's start and each move since
+    std::int32_t moves_ = 0;  // the battle's moves when last seen
+    bool said_ = false;
+};
+
+// What the game says when the battle has stalled; drawOffered: the game menu's draw
+// can end it here (a local game).
+std::string stallNotice(text::Language language, bool drawOffered = true);
 
 }  // namespace app

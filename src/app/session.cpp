@@ -1,6 +1,7 @@
 // The session's wiring: the window made first, the rules' captions on it, then the handlers.
 #include "app/session.h"
 
+#include "battle/battle.h"
 #include "window/main_window.h"
 
 namespace app {
@@ -21,5 +22,10 @@ Session::Session(platform::Random& random, platform::Clock& clock, platform::She
 Session::~Session() = default;
 
 bool Session::onMainMenu() const { return window.Newgame.visible(); }
+
+std::optional<std::string> Session::agreeDraw() {
+    if (!battle::agreeDraw(game)) return std::string("agreed-draw: only in a battle");
+    return std::nullopt;
+}
 
 }  // namespace app

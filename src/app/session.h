@@ -39,6 +39,9 @@ struct Session {
         game.level = *chosen.level;
         return std::nullopt;
     }
+    // Ends the battle under way as a draw both sides agreed on ("agreed-draw", the
+    // game menu's "Ничья"): refused, with the reason, when no battle is under way.
+    std::optional<std::string> agreeDraw();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

@@ -1,4 +1,6 @@
-// The statistics file: one tally a line, "what games wins [name]".
+// The statistics file: one tally a line, "what games wins [name]"; the draws of a
+// tally that has any on a line of their own after it, "draws what key N", so that a
+// file without draws reads as before.
 #include "app/statistics.h"
 
 #include <charconv>
@@ -39,12 +41,19 @@ void line(std::string& out, std::string_view what, const Tally& t) {
     out += std::string(what) + " " + std::to_string(t.games) + " " + std::to_string(t.wins) + "\n";
 }
 
-// A count that has reached the largest number stays there (wins never pass games).
-void add(Tally& t, bool won) {
+void drawsLine(std::string& out, std::string_view what, const Tally& t) {
+    if (t.draws > 0) out += "draws " + std::string(what) + " " + std::to_string(t.draws) + "\n";
+}
+
+// A count that has reached the largest number stays there (wins and draws never pass games).
+void add(Tally& t, bool won, bool drawn = false) {
     if (t.games == INT64_MAX) return;
     ++t.games;
     if (won) ++t.wins;
+    if (drawn) ++t.draws;
 }
+
+bool consistent(const Tally& t) { return t.draws <= t.games - t.wins; }
 
 }  // namespace
 
@@ -74,6 +83,19 @@ std::optional<Statistics> parseStatistics(std::string_view text) {
             s.names.insert_or_assign(s.names.end(), std::move(*name), *t);
             continue;
         }
+        if (what == "draws") {
+            const std::string_view kind = word(rest), key = word(rest);
+            const auto n = number(rest);
+            const auto level = game::parseLevel(key);
+            Tally* t = nullptr;
+            if (kind == "mode" && key == "two-players") t = &s.twoPlayers;
+            else if (kind == "mode" && key == "one-player") t = &s.onePlayer;
+            else if (kind == "level" && level && s.levels.count(*level)) t = &s.levels[*level];
+            if (!t || !n) return std::nullopt;
+            t->draws = *n;
+            if (!consistent(*t)) return std::nullopt;
+            continue;
+        }
         const std::string_view key = word(rest), games = word(rest), wins = word(rest);
         const auto t = tally(games, wins);
         if (!t || !rest.empty()) return std::nullopt;
@@ -91,8 +113,13 @@ std::optional<Statistics> parseStatistics(std::string_view text) {
 std::string formatStatistics(const Statistics& s) {
     std::string out = "# Quillor-Torvel statistics: battles and wins\n";
     line(out, "mode two-players", s.twoPlayers);
+    drawsLine(out, "mode two-players", s.twoPlayers);
     line(out, "mode one-player", s.onePlayer);
-    for (const auto& [level, t] : s.levels) line(out, "level " + std::string(game::levelWord(level)), t);
+    drawsLine(out, "mode one-player", s.onePlayer);
+    for (const auto& [level, t] : s.levels) {
+        line(out, "level " + std::string(game::levelWord(level)), t);
+        drawsLine(out, "level " + std::string(game::levelWord(level)), t);
+    }
     for (const auto& [id, t] : s.classes) line(out, "class " + std::to_string(id), t);
     for (const auto& [name, t] : s.names)
         out += "name " + std::to_string(t.games) + " " + std::to_string(t.wins) + " " +
@@ -104,17 +131,20 @@ std::string formatStatistics(const Statistics& s) {
 
 void count(Statistics& s, const game::Game& g, game::Mode mode, game::Level level,
            const game::BattleEnd& end) {
+    // A draw (no winner) is a battle neither side won.
+    const bool drawn = end.winner == 0;
     const bool leftWon = end.winner == 1;
+    const bool rightWon = end.winner == 2;
     if (mode == game::Mode::OnePlayer) {
-        add(s.onePlayer, leftWon);
-        add(s.levels[level], leftWon);
+        add(s.onePlayer, leftWon, drawn);
+        add(s.levels[level], leftWon, drawn);
     } else {
-        add(s.twoPlayers, leftWon);
+        add(s.twoPlayers, leftWon, drawn);
         add(s.names[g.s.hero1.name], leftWon);
-        add(s.names[g.s.hero2.name], !leftWon);
+        add(s.names[g.s.hero2.name], rightWon);
     }
     if (game::findClass(g.s.hero1.clas)) add(s.classes[g.s.hero1.clas], leftWon);
-    if (game::findClass(g.s.hero2.clas)) add(s.classes[g.s.hero2.clas], !leftWon);
+    if (game::findClass(g.s.hero2.clas)) add(s.classes[g.s.hero2.clas], rightWon);
     if (!s.longest || end.moves > *s.longest) s.longest = end.moves;
     if (!s.shortest || end.moves < *s.shortest) s.shortest = end.moves;
 }

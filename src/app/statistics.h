@@ -1,5 +1,5 @@
-// What the player has won and lost, counted from the rules' events: battles and
-// wins per kind of game, per computer level, per class and per name in
+// What the player has won and lost, counted from the rules' events: battles,
+// wins and agreed draws per kind of game, per computer level, per class and per name in
 // two-player games, and the longest and shortest battle. Kept in the state folder;
 // a count that reaches the largest number stays there; a damaged file is set aside under another name, never overwritten.
 #pragma once
@@ -22,6 +22,9 @@ inline constexpr std::string_view kStatisticsFile = "statistics.txt";
 struct Tally {
     std::int64_t games = 0;
     std::int64_t wins = 0;
+    // Of the games, those that ended in a draw the players agreed on (kept for the
+    // kinds of game and the levels; a class or a name counts a draw as a game not won).
+    std::int64_t draws = 0;
     bool operator==(const Tally&) const = default;
 };
 

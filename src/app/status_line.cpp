@@ -103,6 +103,7 @@ void StatusLine::refresh() {
                                                  "ловкость — точность и уклонение"))
                                  : QString());
     drawSlots();
+    if (stall_.stalledNow(game_)) window_.statusLine()->showMessage(q(stallNotice(l, !side_)), kStallMs);
 }
 
 void StatusLine::drawSlots() {

@@ -1,6 +1,7 @@
 // The status line under the form: who plays (the computer's level, or two players),
 // the network and recording state, what the training's characteristics raise, and
-// for a moment after a refused press why it was refused. The spell slots that cannot
+// for a moment after a refused press why it was refused, or that the battle has
+// stalled and a draw can be offered. The spell slots that cannot
 // cast now are drawn dimmed with that reason first in their hint: drawing only, the
 // form's controls stay as they are.
 #pragma once
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/screen_reader.h"
 #include "game/game.h"
 #include "qt/window.h"
 
@@ -36,8 +38,9 @@ public:
     // The lasting texts and the slots' look from the game as it is now.
     void refresh();
 
-    // How long a refusal's reason stays.
+    // How long a refusal's reason stays, and the notice that the battle has stalled.
     static constexpr int kReasonMs = 5000;
+    static constexpr int kStallMs = 15000;
 
 private:
     void drawSlots();
@@ -48,6 +51,7 @@ private:
     std::optional<game::Player> side_;
     QPointer<QLabel> where_;  // the training's characteristics, or nothing
     QPointer<QLabel> who_;    // the level or two players, the network, the recording
+    StallWatch stall_;        // the battle's stall, said once a battle
 };
 
 }  // namespace app

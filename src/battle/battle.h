@@ -21,6 +21,8 @@ void physicalAttack(game::Duel& d, game::BodyPart part);
 // End of move (battle/end_of_move.cpp)
 void endOfMove(game::Duel& d);
 void endBattle(game::Duel& d);
+// Ends the battle under way as a draw (the players agreed); false when no battle is.
+bool agreeDraw(game::Duel& d);
 // hpText and mpText of both heroes from their values, for the HP/MP labels.
 void showHpMp(game::Duel& d);
 
@@ -35,6 +37,7 @@ void computerMove(game::Duel& d);
 void physicalAttack(game::Game& g, game::BodyPart part);
 void castFromSlot(game::Game& g, game::Player p, int k);
 void endBattle(game::Game& g);
+bool agreeDraw(game::Game& g);
 
 // Writes the battle screen's controls from the state: those the operations
 // changed, as `shown` names them.

@@ -66,4 +66,15 @@ void endBattle(game::Duel& d) {
     }
 }
 
+// The players agree to stop: the battle ends with no winner, the screen going back
+// to the main menu as at any end. Nothing of the heroes changes and nothing is drawn.
+bool agreeDraw(game::Duel& d) {
+    if (!d.battleUnderWay) return false;
+    d.battleUnderWay = false;
+    d.shown.ended = true;
+    d.shown.drawn = true;
+    d.events.battleEnded({0, d.battleMoves});
+    return true;
+}
+
 }  // namespace battle

@@ -93,6 +93,11 @@ void showBattle(game::Game& g, const game::Shown& shown) {
     if (!shown.ended) return;
     screens::open(g.w, screens::Screen::Battle, screens::Screen::MainMenu);
     window::MenuControls& menu = window::menuControls(g.w);
+    if (shown.drawn) {
+        menu.Label5.setVisible(true);
+        menu.Label5.setCaption(g.say("Ничья по согласию сторон", {}));
+        return;
+    }
     // Both beaten: player 1's hero is named, the second caption wins.
     if (beaten(s.hero1)) {
         menu.Label5.setVisible(true);
@@ -116,6 +121,12 @@ void castFromSlot(game::Game& g, game::Player p, int k) {
 
 void endBattle(game::Game& g) {
     inWindow(g, [](game::Duel& d) { endBattle(d); });
+}
+
+bool agreeDraw(game::Game& g) {
+    bool drawn = false;
+    inWindow(g, [&drawn](game::Duel& d) { drawn = agreeDraw(d); });
+    return drawn;
 }
 
 }  // namespace battle

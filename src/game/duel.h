@@ -44,6 +44,7 @@ struct Shown {
     bool moved = false;    // the move passed: the mover's chances, ranges and name
     std::optional<Player> cursed;  // whose attack text a curse rebuilt
     bool ended = false;    // the battle's end was found: the main menu and the winner
+    bool drawn = false;    // it ended as a draw the players agreed on: no winner
 };
 
 struct Duel {

@@ -12,7 +12,8 @@
 namespace game {
 
 struct BattleEnd {
-    int winner = 0;           // 1 or 2: the player the window names as the winner
+    // 1 or 2: the player the window names as the winner; 0: a draw the players agreed on
+    int winner = 0;
     std::int32_t moves = 0;   // moves made in the battle, the computer's included
 };
 

@@ -37,12 +37,13 @@ struct Syntax {
     std::string_view range;   // for numbers
 };
 
-constexpr std::array<Syntax, 17> kSyntax{{
+constexpr std::array<Syntax, 18> kSyntax{{
     {Command::Draws, Kind::Click, "draws", Shape::Numbers, "N ...", 0x7FFFFFFF, "0 <= N < 2^31"},
     {Command::Random, Kind::Click, "random", Shape::Number, "S", 0xFFFFFFFF, "0 <= S < 2^32"},
     {Command::Clock, Kind::Click, "clock", Shape::Number, "S", 0x7FFFFFFFFFFFFFFF, "0 <= S < 2^63"},
     {Command::Language, Kind::Click, "language", Shape::Name, "L", 0, ""},
     {Command::Computer, Kind::Click, "computer", Shape::NameAndOptionalNumber, "LEVEL [VERSION]", 99999, "0 < VERSION < 100000"},
+    {Command::AgreedDraw, Kind::Click, "agreed-draw", Shape::None, "(no arguments)", 0, ""},
     {Command::Action, Kind::Click, "click", Shape::Name, "NAME", 0, ""},
     {Command::Action, Kind::Press, "press", Shape::Name, "NAME", 0, ""},
     {Command::Action, Kind::Type, "type", Shape::NameAndRest, "NAME TEXT", 0, ""},

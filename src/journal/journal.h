@@ -22,6 +22,7 @@ enum class Command {
     Clock,     // clock S
     Language,  // language L
     Computer,  // computer LEVEL [VERSION]
+    AgreedDraw,  // agreed-draw: the battle under way ends as a draw both sides accepted
     Action,    // a user's action: click NAME, press NAME, type NAME TEXT, select NAME INDEX, key Escape, close
     Show,      // show NAME
     State,     // state

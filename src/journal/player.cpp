@@ -56,6 +56,12 @@ void Player::play(const Entry& e, std::ostream& out) {
             if (auto refused = useComputer_(choice)) throw BadEntry{*refused};
             return;
         }
+        case Command::AgreedDraw: {
+            if (form_.closed()) throw BadEntry{"the window is closed"};
+            if (!agreeDraw_) throw BadEntry{"agreed-draw: no draw can be agreed here"};
+            if (auto refused = agreeDraw_()) throw BadEntry{*refused};
+            return;
+        }
         default: break;
     }
     if (isAction(e.command))

@@ -47,11 +47,15 @@ public:
     // useComputer takes the level of a "computer LEVEL" and answers why it cannot
     // (an unknown level, not on the main menu), or nothing when it took it.
     using UseComputer = std::function<std::optional<std::string>(const std::string& level)>;
+    // agreeDraw ends the battle under way as a draw for an "agreed-draw", or answers
+    // why it cannot (no battle under way).
+    using AgreeDraw = std::function<std::optional<std::string>()>;
     Player(ui::Form& form, const game::GameState& state, platform::ScriptedRandom& random,
            platform::FixedClock& clock, const platform::RecordingShell& shell,
-           UseLanguage useLanguage, UseComputer useComputer = {})
+           UseLanguage useLanguage, UseComputer useComputer = {}, AgreeDraw agreeDraw = {})
         : form_(form), state_(state), random_(random), clock_(clock), shell_(shell),
-          useLanguage_(std::move(useLanguage)), useComputer_(std::move(useComputer)) {}
+          useLanguage_(std::move(useLanguage)), useComputer_(std::move(useComputer)),
+          agreeDraw_(std::move(agreeDraw)) {}
 
     // Plays one entry; queries print to out. An action is checked whole before
     // anything of it runs. Throws BadEntry or Mismatch, and whatever the
@@ -70,6 +74,7 @@ private:
     const platform::RecordingShell& shell_;
     UseLanguage useLanguage_;
     UseComputer useComputer_;
+    AgreeDraw agreeDraw_;
     bool started_ = false;
 };
 

@@ -31,6 +31,16 @@ void Recorder::computer(std::string_view level, int version) {
     });
 }
 
+void Recorder::agreedDraw() {
+    // What was typed before stays before it, as before any action.
+    flushTyping();
+    guarded([&] {
+        Entry e;
+        e.command = Command::AgreedDraw;
+        writer_.write(e);
+    });
+}
+
 void Recorder::guarded(const std::function<void()>& writes) {
     if (!recording()) return;
     std::string reason;

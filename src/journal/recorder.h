@@ -35,6 +35,9 @@ public:
     // The level of the next single-player game, chosen before its first action
     // (the command line's, a menu's): "computer LEVEL VERSION".
     void computer(std::string_view level, int version);
+    // The battle under way ended as a draw both sides agreed on (the game menu's, not
+    // a control's): "agreed-draw".
+    void agreedDraw();
 
     void beforeAction(const ui::Action& action) override;
     void afterAction(const ui::Action& action) override;

@@ -40,7 +40,8 @@ public:
 private:
     journal::Player player_{session.form, session.game.s, random, clock, shell,
                             [this](text::Language l) { session.useLanguage(l); },
-                            [this](const std::string& l) { return session.chooseComputer(l); }};
+                            [this](const std::string& l) { return session.chooseComputer(l); },
+                            [this] { return session.agreeDraw(); }};
 };
 
 }  // namespace script

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/accessible_window.h"
+#include "battle/battle.h"
 #include "qt/accessibility.h"
 #include "game/body_parts.h"
 #include "qt/link_label.h"
@@ -250,6 +251,35 @@ TEST(ScreenReader, EveryActionThatChangesTheGameIsAnnounced) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->role(), QAccessible::Notification);
     EXPECT_EQ(note->text(QAccessible::Name), g.announced());
+}
+
+// A battle where nobody loses hit points is said to have stalled once, at its 50th
+// move; a draw the players agree on is said as the main menu shows it.
+TEST(ScreenReader, AStalledBattleIsSaidOnceAndADrawAsTheMenuShowsIt) {
+    ReadWindow g;
+    g.toBattle();
+    game::GameState& s = g.session.game.s;
+    const QString notice = q(app::stallNotice(text::Language::Russian));
+    std::vector<std::int32_t> saidAt;
+    for (int i = 0; i < 120 && g.w.Golova.visible(); ++i) {
+        g.move();
+        // Healed and refilled after each move: every move of a player is the same as
+        // his last, so the hit points a move leaves never fall.
+        s.hero1.hp = s.hero1.hpMax;
+        s.hero2.hp = s.hero2.hpMax;
+        s.hero1.mp = s.hero1.mpMax;
+        s.hero2.mp = s.hero2.mpMax;
+        if (g.announced().endsWith(notice)) saidAt.push_back(g.session.game.battleMoves);
+    }
+    ASSERT_TRUE(g.w.Golova.visible());
+    // Compared with the battle's start (full) the 50th move may be lower; the 51st
+    // equals the first.
+    ASSERT_EQ(saidAt.size(), 1u);
+    EXPECT_GE(saidAt[0], 50);
+    EXPECT_LE(saidAt[0], 51);
+    g.window.binding().perform([&g] { battle::agreeDraw(g.session.game); });
+    ASSERT_TRUE(g.w.Label5.visible());
+    EXPECT_EQ(g.announced(), QStringLiteral("Ничья по согласию сторон."));
 }
 
 // A press the rules refuse changes nothing a sighted player would see either: the

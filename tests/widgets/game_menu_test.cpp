@@ -32,6 +32,7 @@ struct FakeHost final : app::MenuHost {
         s.network = network;
         s.canResume = canResume;
         s.canRematch = canRematch;
+        s.battle = w.Golova.visible();
         s.networkGuest = guest;
         s.hostLevel = hostLevel;
         return s;
@@ -52,6 +53,7 @@ struct FakeHost final : app::MenuHost {
     void watchRecording(const QString& f) override { asked.push_back("watch " + f.toStdString()); }
     void resumeGame() override { asked.push_back("resume"); }
     void rematch() override { asked.push_back("rematch"); }
+    void agreeDraw() override { asked.push_back("draw"); }
     void chooseLanguage(text::Language l) override { asked.push_back("language " + std::string(text::code(l))); }
     const app::Statistics& statistics() override { return stats; }
     void resetStatistics() override {
@@ -173,7 +175,8 @@ TEST_F(GameMenuTest, F10TheMenuKeyAndARightClickOnTheGroundOpenItButAnEditKeepsI
     const auto openedAndClosed = [](bool byKey = true) {
         QWidget* popup = QApplication::activePopupWidget();
         auto* opened = qobject_cast<QMenu*>(popup);
-        const bool ours = opened && popup->parentWidget() != nullptr && opened->actions().size() == 8 &&
+        const bool ours = opened && popup->parentWidget() != nullptr && opened->actions().size() == 9 &&
+                          opened->actions().front()->text() == QStringLiteral("&Компьютер") &&
                           opened->activeAction() == (byKey ? opened->actions().front() : nullptr);
         if (popup) popup->close();
         return ours;
@@ -256,6 +259,38 @@ TEST_F(GameMenuTest, EachItemAsksForWhatItsOptionDoes) {
     EXPECT_EQ(host.asked, (std::vector<std::string>{"level hard", "language en", "resume", "preferences",
                                                     "rematch", "leave", "preferences", "host 47411 local " + shownCode,
                                                     "preferences", "join [::1]:47403 042917"}));
+}
+
+// "Ничья" acts only in a battle of a local game, and only after the player said yes.
+TEST_F(GameMenuTest, TheDrawItemActsInALocalBattleOnlyAfterTheQuestion) {
+    EXPECT_TRUE(has(items(menu.build()), "&Ничья… -")) << "on the main menu";
+    steps::toShop(g.w, false, 1, {}, 2, {});
+    EXPECT_TRUE(has(items(menu.build()), "&Ничья… -")) << "in the shop";
+    g.w.KonecShop1.click();
+    g.w.KonecShop1.click();
+    ASSERT_TRUE(g.w.Golova.visible());
+    host.network = true;
+    EXPECT_TRUE(has(items(menu.build()), "&Ничья… -")) << "in a network game";
+    host.network = false;
+    EXPECT_TRUE(has(items(menu.build()), "&Ничья… +")) << "in a local battle";
+
+    struct Answer {
+        const char* button;
+        std::vector<std::string> asked;
+    };
+    for (const Answer& a : {Answer{"&Продолжить бой", {}}, Answer{"&Ничья", {"draw"}}}) {
+        SCOPED_TRACE(a.button);
+        host.asked.clear();
+        onDialog([&a](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("Закончить бой вничью? Победителя не будет."));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromUtf8(a.button)) b->click();
+        });
+        item(menu.build(), QStringLiteral("&Ничья…"))->trigger();
+        EXPECT_EQ(host.asked, a.asked);
+    }
 }
 
 TEST_F(GameMenuTest, TheStatisticsDialogShowsTheTalliesAndResetsThem) {
