@@ -67,6 +67,26 @@ start_xvfb() {
     chmod 700 "$work/runtime"
 }
 
+# Waits, at most about 10 s, until the accessibility bus launcher started by the
+# check owns its name on the session bus and hands out the bus's address, so that
+# the program and the reader never look for the bus before it is there.
+await_atspi_bus() {
+    if ! command -v dbus-send >/dev/null; then
+        sleep 2
+        return
+    fi
+    for _ in $(seq 100); do
+        if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+            dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+                org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+            return
+        fi
+        sleep 0.1
+    done
+    fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
+}
+
 # Starts the program with ARGS in the running Xvfb and waits for its 805x620 window
 # (the window with its menu bar and status line, taller, when $with_bars is 1).
 with_bars=0

@@ -22,9 +22,14 @@ fi
 source "$here/common.sh"
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 
+# A runtime folder of its own: the launcher puts the bus's socket there, and
+# another check's launcher must not take it.
+export XDG_RUNTIME_DIR="$work/bus-runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
 launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null; cleanup' EXIT
+await_atspi_bus
 
 start_xvfb
 # The accessibility bridge on whether or not a reader asked for it.
