@@ -202,7 +202,10 @@ import -window root "$work/play.png" 2>/dev/null
 geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
 echo "window $geometry on :$display;" \
      "screenshot $work/play.png: $(/usr/bin/convert "$work/play.png" -format '%k colours' info:)"
-[ "$geometry" = 805x620 ] || fail "the window is $geometry, not 805x620"
+# The form is 805x620; a new player has the menu bar above it and the status line
+# under it, so the window is as wide and taller.
+[ "${geometry%%x*}" = 805 ] && [ "${geometry##*x}" -gt 620 ] ||
+    fail "the window is $geometry, not 805 wide and taller than 620 (the form and its bars)"
 xdotool windowfocus --sync "$wid"
 xdotool key Escape
 for _ in $(seq 100); do kill -0 "$play_pid" 2>/dev/null || break; sleep 0.1; done
