@@ -220,7 +220,9 @@ grep -q 'unable to initialize frontend' "$work/play.log" && fail "debconf lost i
 extra=$(test_only_packages play)
 [ -z "$extra" ] || fail "scripts/play installed test packages: $extra"
 echo "  built: $(ls "$root/home/player/quillor-torvel/build/bin" | tr '\n' ' ')"
-[ "$(ls "$root/home/player/quillor-torvel/build/bin")" = quillor-torvel ] || fail "the play build made more than the game"
+# The game and the tool its build decodes the window's pictures with, nothing else.
+[ "$(ls "$root/home/player/quillor-torvel/build/bin" | grep -vx torvel_decode_pictures)" = quillor-torvel ] ||
+    fail "the play build made more than the game"
 grep -q '^BUILD_TESTING:BOOL=OFF' "$root/home/player/quillor-torvel/build/CMakeCache.txt" ||
     fail "the play build configured the tests"
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
