@@ -9,28 +9,8 @@ set -u
 program=$1
 shots=$2/blind_game
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-
-command -v dbus-run-session >/dev/null || { echo "skipped: dbus-run-session (dbus-x11 / dbus) is not installed"; exit 77; }
-[ -x "$launcher" ] || { echo "skipped: at-spi2-core is not installed"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
-
-# A private session bus, so the check touches no desktop's.
-if [ -z "${TORVEL_PRIVATE_BUS:-}" ]; then
-    TORVEL_PRIVATE_BUS=1 exec timeout 580 dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$here/common.sh"
-export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
-
-# A runtime folder of its own: the launcher puts the bus's socket there, and
-# another check's launcher must not take it.
-export XDG_RUNTIME_DIR="$work/bus-runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-launcher_pid=$!
-trap 'kill "$launcher_pid" 2>/dev/null; cleanup' EXIT
-await_atspi_bus
+bus_seconds=580
+source "$here/atspi.sh"
 
 start_xvfb
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program --computer easy
